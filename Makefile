@@ -1,0 +1,43 @@
+# Wraps set-up, CMake and CTest. `make run` and `make test` are the two commands a new user needs.
+JOBS  ?= $(shell nproc)
+LIST  ?= examples/Tiere.txt
+BUILD ?= build
+ASAN  ?= build-asan
+BENCH ?= build-bench
+
+export XDG_RUNTIME_DIR ?= $(CURDIR)/$(BUILD)/runtime
+
+.PHONY: setup build run test test-normal test-asan bench clean
+
+setup:
+	@./scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display: run this from a desktop session, or try 'xvfb-run make run'."; exit 1; fi
+	./$(BUILD)/lexomand $(LIST)
+
+test: test-normal test-asan
+
+test-normal: build
+	@mkdir -p $(BUILD)/runtime && chmod 700 $(BUILD)/runtime
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-asan: setup
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLEXOMAND_SANITIZE=ON >/dev/null
+	cmake --build $(ASAN) -j $(JOBS)
+	@mkdir -p $(BUILD)/runtime && chmod 700 $(BUILD)/runtime
+	cd $(ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
+
+bench: setup
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DLEXOMAND_BENCH=ON >/dev/null
+	cmake --build $(BENCH) -j $(JOBS)
+	@for b in $(BENCH)/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN) $(BENCH)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// An open/save file dialog that keeps the chosen path as state, so that a window's "open list" is
+// literally the file name of its dialog. Cancel leaves FileName as it was.
+class CommonDialog
+{
+public:
+    QString FileName;
+    QString DialogTitle;
+    QString Filter; // "Description (*.txt)|*.txt", pairs separated by "|"
+    QString DefaultExt; // ".txt" or "txt"
+    QString InitDir;
+
+    // True when a file was chosen; FileName then holds its path.
+    bool ShowOpen(QWidget* parent = nullptr);
+    bool ShowSave(QWidget* parent = nullptr);
+
+    // Filter in Qt's form: "Description (*.txt);;Other (*.lst)".
+    QString qtFilter() const;
+
+    enum class Mode { Open, Save };
+    // Tests script the answers: the responder returns the chosen path, or nullopt for Cancel.
+    using Responder = std::function<std::optional<QString>(const CommonDialog&, Mode)>;
+    static void setResponder(Responder responder);
+
+private:
+    bool show(QWidget* parent, Mode mode);
+};

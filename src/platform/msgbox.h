@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgIcon { None, Question, Warning, Error, Information };
+enum class MsgResult { Ok, Yes, No, Cancel };
+
+// What a message box showed; title is the one on screen ("Lexomand" when none was given).
+struct MsgBoxCall
+{
+    QString text;
+    QString title;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+};
+
+// Shows a modal message box and returns the button pressed. An empty title shows "Lexomand".
+// Closing a box with its close button counts as Cancel, or No where there is no Cancel, or Ok.
+MsgResult msgBox(QWidget* parent, const QString& text, const QString& title = {},
+                 MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+
+// Tests answer boxes through a responder instead of showing them; an empty one restores real boxes.
+using MsgBoxResponder = std::function<MsgResult(const MsgBoxCall&)>;
+void setMsgBoxResponder(MsgBoxResponder responder);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The folder of the language files and sounds: the executable's folder when it holds a lang-*.lng
+// file, else <exe>/../share/lexomand (the installed layout). Tests set it.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+// The whole command line after the program's name, the arguments joined by single spaces.
+QString commandLineText(const QStringList& arguments);
