@@ -1,7 +1,15 @@
 #include <QApplication>
 
+#include "platform/programfolder.h"
+#include "shell/startup.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    // The program ends when its main window closes, not when the splash does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Startup startup;
+    if (!startup.run(commandLineText(QApplication::arguments())))
+        return 1;
+    return QApplication::exec();
 }

@@ -1,0 +1,27 @@
+#include "forms.h"
+
+#include <QPointer>
+
+#include "shell/frmBkg.h"
+#include "shell/frmLexomand.h"
+
+namespace {
+QPointer<frmBkg> g_background;
+QPointer<frmLexomand> g_mainWindow;
+} // namespace
+
+frmLexomand* forms::mainWindow()
+{
+    return g_mainWindow;
+}
+
+frmBkg* forms::background()
+{
+    return g_background;
+}
+
+void forms::registerLongLived(frmBkg* background, frmLexomand* mainWindow)
+{
+    g_background = background;
+    g_mainWindow = mainWindow;
+}

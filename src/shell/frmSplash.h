@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+// Shown while the program starts; closes on a key, a click, or after four seconds.
+class frmSplash : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmSplash();
+
+    QLabel* Image1;
+    QLabel* lblCompanyProduct;
+    QLabel* lblProductName;
+    QLabel* lblPlatform;
+    QLabel* lblVersion;
+    QLabel* lblWarning;
+    QTimer* Timer1;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void closeSplash();
+};
+
+// "Version 4.00" for version 4.0.0: the revision follows the minor number directly.
+QString versionText(const QString& prefix);

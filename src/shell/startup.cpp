@@ -1,0 +1,41 @@
+#include "shell/startup.h"
+
+#include "shell/forms.h"
+#include "shell/frmBkg.h"
+#include "shell/frmLexomand.h"
+#include "shell/frmSplash.h"
+
+Startup::~Startup()
+{
+    forms::registerLongLived(nullptr, nullptr);
+    delete m_background; // owns the main window
+}
+
+bool Startup::loadMainWindow()
+{
+    m_background = new frmBkg;
+    m_mainWindow = new frmLexomand(m_background);
+    forms::registerLongLived(m_background, m_mainWindow);
+    return m_mainWindow->Form_Load();
+}
+
+bool Startup::run(const QString& commandLine)
+{
+    if (commandLine.right(4).toLower() == QLatin1String(".txt")) {
+        if (!loadMainWindow())
+            return false;
+        m_background->showWithMainWindow(m_mainWindow);
+        m_mainWindow->CommonDialogList.FileName = commandLine;
+        if (m_mainWindow->doOpen())
+            m_mainWindow->mnuStart_Click();
+        return true;
+    }
+    {
+        frmSplash splash;
+        splash.exec();
+    }
+    if (!loadMainWindow())
+        return false;
+    m_background->showWithMainWindow(m_mainWindow);
+    return true;
+}

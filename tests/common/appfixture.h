@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <utility>
+
+#include "scriptedfiledialogs.h"
+#include "scriptedmessageboxes.h"
+#include "tempsettings.h"
+
+class Startup;
+class frmLexomand;
+
+// Builds the whole program headless as main.cpp does: a temporary program folder holding the data
+// files, settings in a temporary folder, and scripted message boxes and file dialogs.
+class AppFixture
+{
+public:
+    AppFixture();
+    ~AppFixture();
+
+    // Starts as with this command line; an empty one shows the splash, which the fixture closes at once.
+    // False when the program would end (no language file).
+    bool start(const QString& commandLine = QString());
+    frmLexomand* main() const;
+
+    ScriptedMessageBoxes& boxes() { return *m_boxes; }
+    ScriptedFileDialogs& dialogs() { return *m_dialogs; }
+    QString programFolder() const { return m_programFolder.path(); }
+    QString workFolder() const { return m_workFolder.path(); }
+
+    // Writes a two-column list (answer, question pairs) into the work folder and returns its path.
+    QString writeList(const QString& fileName, const QList<std::pair<QString, QString>>& pairs) const;
+    // Writes any text into the work folder as UTF-8 and returns its path.
+    QString writeFile(const QString& fileName, const QByteArray& bytes) const;
+    void removeProgramFile(const QString& fileName) const;
+
+private:
+    TempSettings m_settings;
+    QTemporaryDir m_programFolder;
+    QTemporaryDir m_workFolder;
+    std::unique_ptr<ScriptedMessageBoxes> m_boxes;
+    std::unique_ptr<ScriptedFileDialogs> m_dialogs;
+    std::unique_ptr<Startup> m_startup;
+};
