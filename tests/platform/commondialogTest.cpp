@@ -2,6 +2,7 @@
 
 #include "modalhelper.h"
 #include "scriptedfiledialogs.h"
+#include "tempsettings.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -79,6 +80,7 @@ class CommonDialogTest : public QObject
     // A real save dialog: how it is set up, and the default extension added to a bare name.
     void realSaveDialog()
     {
+        TempSettings settings; // the dialog keeps its history in the user's settings
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         CommonDialog dialog;
@@ -118,6 +120,7 @@ class CommonDialogTest : public QObject
     // A real open dialog starts in the folder of its file name; Cancel leaves that name alone.
     void realOpenDialogCancelled()
     {
+        TempSettings settings;
         QTemporaryDir initDir;
         QTemporaryDir listDir;
         QVERIFY(initDir.isValid() && listDir.isValid());
