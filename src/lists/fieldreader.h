@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Reads the fields of a list or language file, one pass over the decoded text:
+// - blanks (spaces, tabs) in front of a field are skipped, and so are those at the end of an unquoted field;
+// - a field ends at a comma or at the end of its line (CR, LF or CRLF); the comma or line end is consumed;
+// - an empty line is an empty field;
+// - "text" in quotes, closed on the same line and followed only by blanks before the comma or line end,
+//   is the text between the quotes; any other quote is an ordinary character, so that an entry that merely
+//   begins with a quote (‘"Hallo" sagte er’) comes back whole and never swallows the lines after it.
+// The text after the last line end is the end: "a\r\n" holds one field, "a\r\n\r\n" two.
+class FieldReader
+{
+public:
+    explicit FieldReader(QString text);
+
+    bool atEnd() const;
+    // False when the text is already at its end (reading past the end is an error for every caller).
+    bool next(QString& field);
+    // As next, without keeping the field: counting a long list need not copy it.
+    bool skip();
+
+    // The whole file decoded (UTF-8 when valid, else Windows-1252); nullopt when the path is not a regular
+    // file or cannot be opened or read. The file is closed before this returns.
+    static std::optional<QString> readFile(const QString& path);
+
+private:
+    bool scan(qsizetype& start, qsizetype& length);
+
+    QString m_text;
+    qsizetype m_pos = 0;
+};

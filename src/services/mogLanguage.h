@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Interface texts: the text of a key in the current language file (lines of key=value, "'" comments).
+namespace mogLanguage {
+// The value of the first line whose key (the text before the first "=", lower-cased) equals the key
+// lower-cased, "~" read as ","; "error" for the empty key when the file has a comment, an empty line or a
+// line without "="; "error 742" when the key is missing. Each result is kept until resetTextCache, so a key
+// asked once keeps its text while the file changes. When the file cannot be read the result is
+// "error 742" and is not kept, so the texts come back when the file does.
+QString translate(const QString& key);
+// Forgets every kept text, for a change of language.
+void resetTextCache();
+// Where the path of the current language file comes from (the main window's languageFile).
+void setLanguageFileSource(std::function<QString()> source);
+} // namespace mogLanguage
