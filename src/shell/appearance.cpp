@@ -1,31 +1,46 @@
 #include "shell/appearance.h"
 
+// The pictures are compiled into the static library, whose resources must be registered by hand.
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace {
+QString picture(const char* name)
+{
+    static const bool registered = (initPictures(), true);
+    Q_UNUSED(registered);
+    return QStringLiteral(":/pictures/") + QLatin1String(name);
+}
+} // namespace
+
 QIcon appearance::programIcon()
 {
-    return QIcon(QStringLiteral(":/pictures/icon.png"));
+    return QIcon(picture("icon.png"));
 }
 
 QPixmap appearance::programPicture()
 {
-    return QPixmap(QStringLiteral(":/pictures/icon.png"));
+    return QPixmap(picture("icon.png"));
 }
 
 QPixmap appearance::splashPicture()
 {
-    return QPixmap(QStringLiteral(":/pictures/splash.png"));
+    return QPixmap(picture("splash.png"));
 }
 
 QPixmap appearance::backgroundPicture()
 {
-    return QPixmap(QStringLiteral(":/pictures/background.png"));
+    return QPixmap(picture("background.png"));
 }
 
 QPixmap appearance::tickPicture()
 {
-    return QPixmap(QStringLiteral(":/pictures/tick.png"));
+    return QPixmap(picture("tick.png"));
 }
 
 QPixmap appearance::crossPicture()
 {
-    return QPixmap(QStringLiteral(":/pictures/cross.png"));
+    return QPixmap(picture("cross.png"));
 }

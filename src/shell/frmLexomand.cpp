@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "platform/keys.h"
+#include "services/mogLanguage.h"
 #include "shell/appearance.h"
 
 namespace {
@@ -66,6 +67,12 @@ frmLexomand::frmLexomand(QWidget* owner) : QMainWindow(owner, Qt::Window)
     buildControls();
     buildMenus();
     connectHandlers();
+}
+
+frmLexomand::~frmLexomand()
+{
+    // The text lookup reads the language file's path from this window.
+    mogLanguage::setLanguageFileSource({});
 }
 
 void frmLexomand::buildControls()

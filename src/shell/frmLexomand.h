@@ -26,6 +26,7 @@ class frmLexomand : public QMainWindow
 
 public:
     explicit frmLexomand(QWidget* owner = nullptr);
+    ~frmLexomand() override;
 
     // Runs the load sequence; false when no language file exists and the program must end.
     bool Form_Load();

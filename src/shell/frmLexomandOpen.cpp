@@ -88,9 +88,7 @@ void frmLexomand::handOverSingleList(const QString& path)
         return;
     }
     // Single-column lists are drilled in the Spelling Helper; until it is installed, say what the file is.
-    msgBox(this, translate(QStringLiteral("Single List")) + QStringLiteral(": '") + modFileFunctions::fileNameOf(path) +
-                     QLatin1Char('\''),
-           translate(QStringLiteral("Spelling Helper")), MsgButtons::Ok, MsgIcon::Information);
+    msgBox(this, translate(QStringLiteral("Single List")), translate(QStringLiteral("Spelling Helper")));
 }
 
 void frmLexomand::mnuOpenList_Click()

@@ -1,0 +1,70 @@
+#include "appfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "modalhelper.h"
+#include "platform/programfolder.h"
+#include "platform/textcodec.h"
+#include "services/mogLanguage.h"
+#include "shell/startup.h"
+
+AppFixture::AppFixture()
+{
+    const QDir data(QStringLiteral(LEXOMAND_DATA_DIR));
+    for (const QString& name : data.entryList({QStringLiteral("*.lng"), QStringLiteral("*.wav")}, QDir::Files))
+        QFile::copy(data.filePath(name), QDir(m_programFolder.path()).filePath(name));
+    setProgramFolder(m_programFolder.path());
+    mogLanguage::resetTextCache();
+    m_boxes = std::make_unique<ScriptedMessageBoxes>();
+    m_dialogs = std::make_unique<ScriptedFileDialogs>();
+}
+
+AppFixture::~AppFixture()
+{
+    m_startup.reset();
+    mogLanguage::setLanguageFileSource({});
+    mogLanguage::resetTextCache();
+    setProgramFolder(QString());
+}
+
+bool AppFixture::start(const QString& commandLine)
+{
+    m_startup = std::make_unique<Startup>();
+    if (commandLine.right(4).toLower() != QLatin1String(".txt")) {
+        // The splash waits for a key; press one as soon as it shows.
+        ModalHelper::onNextModal([](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Space); });
+    }
+    return m_startup->run(commandLine);
+}
+
+frmLexomand* AppFixture::main() const
+{
+    return m_startup ? m_startup->mainWindow() : nullptr;
+}
+
+QString AppFixture::writeList(const QString& fileName, const QList<std::pair<QString, QString>>& pairs) const
+{
+    QString text = QStringLiteral("Lexomand#\r\n");
+    for (const auto& [answer, question] : pairs) {
+        text += QString(answer).replace(QLatin1Char(','), QLatin1Char('~')) + QStringLiteral("\r\n");
+        text += QString(question).replace(QLatin1Char(','), QLatin1Char('~')) + QStringLiteral("\r\n");
+    }
+    return writeFile(fileName, encodeText(text));
+}
+
+QString AppFixture::writeFile(const QString& fileName, const QByteArray& bytes) const
+{
+    const QString path = QDir(m_workFolder.path()).filePath(fileName);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+void AppFixture::removeProgramFile(const QString& fileName) const
+{
+    QFile::remove(QDir(m_programFolder.path()).filePath(fileName));
+}
