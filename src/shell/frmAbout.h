@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class AddressBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class frmLexomand;
+
+// About Lexomand: version, description, contact addresses and the computer's physical memory.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(frmLexomand* main);
+
+    void Form_Load();
+    void showMemory();
+    void btnRefresh_Click();
+    void cmdOK_Click();
+
+    QLabel* picIcon;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QLabel* lblDescription;
+    QLabel* lblNote;
+    QFrame* Line1;
+    QLabel* lblUpdates;
+    AddressBox* txtUpdatesAddress;
+    QLabel* lblProgrammer;
+    QLabel* lblEmail;
+    AddressBox* txtEmail;
+    AddressBox* txtWeb;
+    QGroupBox* Frame1;
+    QLabel* lblTotalTxt;
+    QLabel* lblTotalPhys;
+    QLabel* lblAvailableTxt;
+    QLabel* lblAvailPhys;
+    QPushButton* btnRefresh;
+    QPushButton* cmdOK;
+
+private:
+    void buildControls();
+    frmLexomand* m_main;
+    bool m_memoryLow = false; // once shown in red, the free memory stays red while the window is open
+};

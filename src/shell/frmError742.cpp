@@ -1,0 +1,55 @@
+#include "shell/frmError742.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/addressBox.h"
+#include "shell/contactAddresses.h"
+#include "shell/frmLexomand.h"
+#include "shell/wrappedLabel.h"
+
+namespace {
+constexpr int textWidth = 340;
+}
+
+frmError742::frmError742(frmLexomand* main) : QDialog(main)
+{
+    setObjectName(QStringLiteral("frmError742"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(main->windowIcon());
+    setWindowTitle(QStringLiteral("About Error 742"));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    wrappedLabel::setText(Label1,
+                          QStringLiteral("You should never see the text, \"Error 742.\" If you do, the language file "
+                                         "is corrupt. Change languages or download a new language file at:"),
+                          textWidth);
+    Text1 = new AddressBox(contactAddresses::web(), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnOk->setMinimumWidth(90);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addStretch();
+    auto* all = new QVBoxLayout(this);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+    all->setSpacing(10);
+    all->addWidget(Label1);
+    all->addWidget(Text1);
+    all->addLayout(buttons);
+
+    connect(btnOk, &QPushButton::clicked, this, &frmError742::btnOk_Click);
+}
+
+void frmError742::btnOk_Click()
+{
+    accept();
+}

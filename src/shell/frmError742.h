@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class AddressBox;
+class QLabel;
+class QPushButton;
+class frmLexomand;
+
+// Explains the text "Error 742". Nothing here goes through the language file: the window must stay
+// readable when that file is broken.
+class frmError742 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmError742(frmLexomand* main);
+
+    void btnOk_Click();
+
+    QLabel* Label1;
+    AddressBox* Text1;
+    QPushButton* btnOk;
+};

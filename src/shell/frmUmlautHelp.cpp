@@ -1,0 +1,56 @@
+#include "shell/frmUmlautHelp.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "services/mogLanguage.h"
+#include "shell/frmLexomand.h"
+#include "shell/wrappedLabel.h"
+
+using mogLanguage::translate;
+
+namespace {
+constexpr int textWidth = 340;
+}
+
+frmUmlautHelp::frmUmlautHelp(frmLexomand* main) : QDialog(main), m_main(main)
+{
+    setObjectName(QStringLiteral("frmUmlautHelp"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    lblInfo = new QLabel(this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    Command1->setMinimumWidth(90);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addStretch();
+    auto* all = new QVBoxLayout(this);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+    all->setSpacing(12);
+    all->addWidget(lblInfo);
+    all->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, &frmUmlautHelp::Command1_Click);
+    Form_Load();
+}
+
+void frmUmlautHelp::Form_Load()
+{
+    setWindowIcon(m_main->windowIcon());
+    setWindowTitle(translate(QStringLiteral("Special Characters")));
+    wrappedLabel::setText(lblInfo, translate(QStringLiteral("Special_characters_txt")), textWidth);
+    Command1->setText(translate(QStringLiteral("Ok")));
+}
+
+void frmUmlautHelp::Command1_Click()
+{
+    accept();
+}

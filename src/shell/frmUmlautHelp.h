@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class frmLexomand;
+
+// How to type ä, ö, ü and ß with the Alt key.
+class frmUmlautHelp : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmUmlautHelp(frmLexomand* main);
+
+    void Form_Load();
+    void Command1_Click();
+
+    QLabel* lblInfo;
+    QPushButton* Command1;
+
+private:
+    frmLexomand* m_main;
+};
