@@ -201,7 +201,7 @@ void frmLexomand::wrong()
 {
     lastWasCorrect = false;
     currentStreak = 0;
-    if (guess->text().isEmpty() && drillCycle::emptyAnswerTeaseDue(guess->text(), rnd()))
+    if (drillCycle::emptyAnswerTeaseDue(guess->text(), rnd))
         msgBox(this, translate(QStringLiteral("You're not even going to try?!")), translate(QStringLiteral("Oops!")),
                MsgButtons::Ok, MsgIcon::Question);
     modCollectionFunctions::addUniquePair(wrongGer, wrongEng, ger, eng);

@@ -7,6 +7,10 @@
 // file, else <exe>/../share/lexomand (the installed layout). Tests set it.
 QString programFolder();
 void setProgramFolder(const QString& folder);
+// A file in the program folder: folder + "/" + name.
+QString programFilePath(const QString& fileName);
+// The rule above for an executable in the given folder.
+QString programFolderFor(const QString& executableFolder);
 
 // The whole command line after the program's name, the arguments joined by single spaces.
 QString commandLineText(const QStringList& arguments);

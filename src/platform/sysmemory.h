@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -14,3 +15,7 @@ struct PhysicalMemory
 PhysicalMemory physicalMemory();
 // Tests set fixed figures; nullopt returns to the real ones.
 void setPhysicalMemoryOverride(std::optional<PhysicalMemory> memory);
+
+// The figures in a text of /proc/meminfo's form; MemFree stands in for a missing MemAvailable, and a
+// missing or unreadable line gives 0.
+PhysicalMemory parseMeminfo(const QString& text);

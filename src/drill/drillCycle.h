@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The test cycle shared by the vocabulary drill and the Spelling Helper. Each window keeps its own
+// state; these functions take what they need and hand back the result. A working list is two lists
+// kept in step: ger (the side to type) and eng (the side shown); recNum counts from 1.
+// Random choices take a draw function returning numbers in [0, 1), so tests can pass fixed draws.
+namespace drillCycle {
+using Draw = std::function<double()>;
+
+// Fills the working lists from the two columns of a list. Normal direction (askEnglish) expects the
+// first column and shows the second; Reverse the other way round. Takes the columns by value, so
+// callers that std::move them in copy no strings.
+void orientPairs(QStringList first, QStringList second, bool askEnglish, QStringList& ger, QStringList& eng);
+
+// Cuts the working lists down to keep pairs, in one pass. Without random the first keep pairs stay;
+// with random a uniformly chosen set of keep pairs stays, still in list order (every set equally
+// likely, as when random pairs are removed one by one). keep >= the size keeps all; keep <= 0 empties
+// both lists. Draws at most one number per pair, none once the outcome is settled.
+void cutToCount(QStringList& ger, QStringList& eng, int keep, bool random, const Draw& draw);
+
+// The number progress must reach for a test to end. Practice mode and "All" run over every pair left
+// after the cut; test mode asks selectedNumWords pairs, but never more than there are, and a count
+// below 1 asks all.
+int testLimit(bool practice, bool optAll, int pairs, int selectedNumWords);
+
+// Answers that count towards the limit: right answers in practice mode, all answers in test mode.
+int progress(bool practice, int score, int total);
+
+// Questions still to come, never below 0.
+int remaining(int testLimit, int progress);
+
+// Whether the test asks another question: the limit is not reached and a pair is left to ask.
+bool testGoesOn(int progress, int testLimit, int pairsLeft);
+
+// floor(r * n) + 1, held within 1..n (n <= 0 gives 0: there is nothing to choose).
+int randomIndex(int n, double r);
+
+// recNum of the next question: a random pair, or the first one (1) in list order. Draws only when
+// random and a pair is left; with no pair left it gives 0.
+int nextRecNum(int pairsLeft, bool random, const Draw& draw);
+
+// Right when the typed text, without the spaces at both ends (U+0020 only), equals the expected text
+// exactly, upper and lower case distinct.
+bool isRightAnswer(const QString& typed, const QString& expected);
+
+// For a wrong answer: whether to remind the learner to capitalise nouns. Both texts are noun entries
+// ("der ", "die ", "das " and a word) and the letter after the typed article is not "A".."Z".
+bool capitalReminderDue(bool checkGrammar, const QString& expected, const QString& typed);
+
+// For a wrong answer: whether to tease an empty answer, about one time in four. Only a text with
+// nothing at all counts (spaces are typed); draws only then.
+bool emptyAnswerTeaseDue(const QString& typed, const Draw& draw);
+
+// Books a right answer: pair recNum leaves both lists. A recNum outside the lists changes nothing.
+void removePair(QStringList& ger, QStringList& eng, int recNum);
+
+// Books a wrong answer: in practice mode pair recNum moves to the end of both lists (it comes back
+// after every pair still waiting); in test mode it leaves them. A recNum outside the lists changes
+// nothing.
+void requeueWrongPair(QStringList& ger, QStringList& eng, int recNum, bool practice);
+
+// The integer part of 100 * score / total, exact; before any answer (total 0) it is 0.
+int percentRight(qint64 score, qint64 total);
+
+// Seconds per answer cut (not rounded) to one decimal, without trailing zeros: "2.5", "3", "0", with
+// the locale's decimal point. Computed in integers, so 29 s for 10 answers gives "2.9". total <= 0
+// gives an empty text: there is no figure yet, and the label keeps what it shows. elapsed >= 0.
+QString secondsPerWord(qint64 elapsed, qint64 total, const QLocale& locale = QLocale());
+
+// The longest run so far, raised to the current one when that is longer.
+int longestAfter(int longest, int current);
+
+// The time factor from the seconds per answer elapsed / total, exactly: 100 up to 5 s, 10 from 15 s,
+// and 145 - 9 * x rounded half to even in between (5.5 s -> 96). total <= 0 gives 100.
+int timeFactor(qint64 elapsedSeconds, qint64 total);
+
+// 10 * (right answers + longest run + perfect bonus + time points). The perfect bonus, a third of the
+// answers, is earned when the longest run covers every answer; the time points are
+// total * timeFactor / 100 rounded half to even. A test without answers (total <= 0) scores 0.
+qint64 finalScore(qint64 total, qint64 score, qint64 longestStreak, qint64 elapsedSeconds);
+} // namespace drillCycle

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// The program's settings: named string values under one program key. Every call goes to the store at
+// once; failures are silent and reads then give the caller's default.
+namespace modRegistry {
+enum class RegRoot { LocalMachine };
+inline constexpr RegRoot HKEY_LOCAL_MACHINE = RegRoot::LocalMachine;
+inline const QString programKey = QStringLiteral("Software\\Lexomand");
+
+// The stored text up to its first NUL; defaultText when the value is absent or not a string.
+QString getSetting(RegRoot root, const QString& keyPath, const QString& valueName,
+                   const QString& defaultText);
+// Creates or replaces the value; a failed write leaves the old value.
+void saveSetting(RegRoot root, const QString& keyPath, const QString& valueName, const QString& text);
+// Removing a value that is not there does nothing.
+void deleteSetting(RegRoot root, const QString& keyPath, const QString& valueName);
+
+// "True" or "False".
+QString boolText(bool flag);
+// "True"/"False" in any case, or a decimal number (0 is false, any other true); any other text is
+// treated as absent and gives the fallback.
+bool readBool(const QString& text, bool fallback);
+
+bool loadShowTranslation();
+void saveShowTranslation(bool flag);
+bool loadSoundsOn();
+void saveSoundsOn(bool flag);
+
+struct TestModes
+{
+    bool modeIsPractice = true;
+    bool doRandom = true;
+    bool askEnglish = true;
+    bool checkGrammar = true;
+};
+TestModes readTestModes();
+void saveTestModes(bool practice, bool random, bool normalDirection, bool grammar);
+
+// The stored text of "LargeText" ("True" when absent), unconverted: each caller reads it with readBool.
+QString getLargeTextSetting();
+void saveLargeTextSetting(bool flag);
+} // namespace modRegistry
