@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace answerPrefix {
+// What is left of a typed text once it is cut from its end until it is a beginning of the answer
+// (case-sensitive, character for character): the longest common beginning of the two. The empty text
+// is a beginning of every answer. A surrogate pair is never split.
+QString keepAnswerBeginning(const QString& typed, const QString& answer);
+} // namespace answerPrefix

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class frmLexomand;
+
+// Shown after every wrong answer: the question, the right answer and the struck-out guess. The learner
+// copies the right answer into inputBox, which only ever holds a beginning of it, before the test goes on.
+class frmWrong : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit frmWrong(frmLexomand* main);
+
+    QLineEdit* dispEng;
+    QLineEdit* dispGer;
+    QLineEdit* dispGuess;
+    QLineEdit* inputBox;
+    QPushButton* OKbutton;
+    QLabel* lblEnglish;
+    QLabel* lblGerman;
+    QLabel* lblYourGuess;
+    QLabel* Label1;
+
+    // Closes when the typed answer is right; otherwise shows it and lets the learner start again.
+    void OKbutton_Click();
+    // Cuts the input back to a beginning of the answer and puts the caret at its end.
+    void inputBox_Change();
+    // Enter presses Ok; every other key may type a German special character.
+    bool inputBox_KeyDown(int keyCode, int modifierMask);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildControls();
+    void Form_Load();
+    void loadCaptions();
+    void sizeText();
+
+    frmLexomand* m_main;
+};
