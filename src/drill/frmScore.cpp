@@ -17,7 +17,7 @@ using mogLanguage::translate;
 
 namespace {
 // Layout in pixels (15 twips a pixel). Viewing only, the window loses the results row: 3735 -> 3300 twips.
-constexpr int clientWidth = 480;
+constexpr int clientWidth = 536;
 constexpr int clientHeight = 249;
 constexpr int viewOnlyHeight = 220;
 constexpr int tableTop = 6;
@@ -40,11 +40,11 @@ struct Column
 };
 
 constexpr Column columns[] = {
-    {"fraName", "lblHSname", 8, 120, Qt::AlignLeft | Qt::AlignVCenter},
-    {"fraDate", "lblHSdate", 132, 90, Qt::AlignLeft | Qt::AlignVCenter},
-    {"fraListSize", "lblHSlistSize", 226, 62, Qt::AlignCenter},
-    {"fraListName", "lblHSlistName", 292, 112, Qt::AlignLeft | Qt::AlignVCenter},
-    {"fraScore", "lblHSscore", 408, 64, Qt::AlignCenter},
+    {"fraName", "lblHSname", 8, 140, Qt::AlignLeft | Qt::AlignVCenter},
+    {"fraDate", "lblHSdate", 152, 100, Qt::AlignLeft | Qt::AlignVCenter},
+    {"fraListSize", "lblHSlistSize", 256, 60, Qt::AlignCenter},
+    {"fraListName", "lblHSlistName", 320, 140, Qt::AlignLeft | Qt::AlignVCenter},
+    {"fraScore", "lblHSscore", 464, 64, Qt::AlignCenter},
 };
 
 template <typename T> T* named(T* widget, const QString& name)
@@ -127,17 +127,17 @@ void frmScore::buildControls()
            lblPercent);
 
     lblScore = named(new QLabel(this), QStringLiteral("lblScore"));
-    lblScore->setGeometry(228, 170, 120, 56);
+    lblScore->setGeometry(240, 170, 160, 56);
     lblScore->setAlignment(Qt::AlignCenter);
     QFont large = lblScore->font();
     large.setPointSize(18);
     lblScore->setFont(large);
 
     btnClear = named(new QPushButton(this), QStringLiteral("btnClear"));
-    btnClear->setGeometry(352, btnClearTop, 56, 24);
+    btnClear->setGeometry(404, btnClearTop, 60, 24);
     btnClear->setAutoDefault(false);
     btnOk = named(new QPushButton(this), QStringLiteral("btnOk"));
-    btnOk->setGeometry(414, btnOkTop, 58, 40);
+    btnOk->setGeometry(470, btnOkTop, 58, 40);
     btnOk->setDefault(true);
 
     connect(btnOk, &QPushButton::clicked, this, &frmScore::btnOk_Click);

@@ -41,6 +41,8 @@ frmWrongWords::frmWrongWords(frmLexomand* main)
     lstGerman->addItems(main->wrongGer);
     lstEnglish->addItems(main->wrongEng);
     loadCaptions();
+    // Enter closes at once; the lists wait for a click.
+    btnClose->setFocus();
 }
 
 void frmWrongWords::buildControls()
