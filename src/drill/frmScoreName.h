@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class frmLexomand;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Asks the player for a name when a score earns a place among the best eight.
+class frmScoreName : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    // newName receives the name as typed when the player confirms one; it is left alone otherwise.
+    frmScoreName(frmLexomand* main, QString& newName);
+
+    // True when a name was handed over; false when the window was closed without one.
+    bool nameGiven() const { return m_nameGiven; }
+
+    void btnOk_Click();
+
+    QLabel* lblCaption;
+    QLineEdit* txtName;
+    QPushButton* btnOk;
+
+  private:
+    void loadCaptions();
+
+    QString& m_newName;
+    bool m_nameGiven = false;
+};
