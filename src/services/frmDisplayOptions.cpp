@@ -27,8 +27,8 @@ template <typename T> T* named(T* widget, const char* name)
 frmDisplayOptions::frmDisplayOptions(frmLexomand* main) : QDialog(main), m_main(main)
 {
     setObjectName(QStringLiteral("frmDisplayOptions"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     buildControls();
@@ -51,7 +51,8 @@ frmDisplayOptions::frmDisplayOptions(frmLexomand* main) : QDialog(main), m_main(
 
 void frmDisplayOptions::buildControls()
 {
-    chkShowAdvanced = named(new QCheckBox(QStringLiteral("Show Advanced Statistics"), this), "chkShowAdvanced");
+    chkShowAdvanced =
+        named(new QCheckBox(QStringLiteral("Show Advanced Statistics"), this), "chkShowAdvanced");
     chkShowStreak = named(new QCheckBox(QStringLiteral("Show Streak"), this), "chkShowStreak");
     chkShowSPW = named(new QCheckBox(QStringLiteral("Show Seconds per Word"), this), "chkShowSPW");
     chkElapsedTime = named(new QCheckBox(QStringLiteral("Show Elapsed Time"), this), "chkElapsedTime");
@@ -73,6 +74,8 @@ void frmDisplayOptions::buildControls()
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
     all->setSpacing(6);
+    // Wide enough for the caption in the title bar.
+    chkShowAdvanced->setMinimumWidth(220);
     all->addWidget(chkShowAdvanced);
     for (QCheckBox* panelBox : {chkShowStreak, chkShowSPW, chkElapsedTime}) {
         auto* row = new QHBoxLayout;
@@ -102,8 +105,9 @@ void frmDisplayOptions::buildControls()
 void frmDisplayOptions::Form_Load()
 {
     setWindowIcon(m_main->windowIcon());
-    const std::pair<QGroupBox*, QCheckBox*> panels[] = {
-        {m_main->fraStreak, chkShowStreak}, {m_main->fraSecPerWord, chkShowSPW}, {m_main->freElapsedTime, chkElapsedTime}};
+    const std::pair<QGroupBox*, QCheckBox*> panels[] = {{m_main->fraStreak, chkShowStreak},
+                                                        {m_main->fraSecPerWord, chkShowSPW},
+                                                        {m_main->freElapsedTime, chkElapsedTime}};
     // isHidden, not isVisible: the panels count as shown even while the main window itself is hidden.
     for (const auto& [panel, box] : panels) {
         if (!panel->isHidden())
@@ -134,8 +138,7 @@ void frmDisplayOptions::loadCaptions()
 void frmDisplayOptions::chkShowAdvanced_Click(bool ticked)
 {
     // Set by the panel rule to mirror the panel boxes: leave them as they are.
-    if (m_panelRuleRunning)
-        return;
+    if (m_panelRuleRunning) return;
     m_masterRuleRunning = true;
     for (QCheckBox* box : {chkShowStreak, chkShowSPW, chkElapsedTime})
         box->setChecked(ticked);
@@ -146,10 +149,10 @@ void frmDisplayOptions::panelBoxChanged(QGroupBox* panel, bool ticked)
 {
     panel->setVisible(ticked);
     // While the master box sets all three, it must not be changed back half-way.
-    if (m_masterRuleRunning)
-        return;
+    if (m_masterRuleRunning) return;
     m_panelRuleRunning = true;
-    chkShowAdvanced->setChecked(chkShowStreak->isChecked() || chkShowSPW->isChecked() || chkElapsedTime->isChecked());
+    chkShowAdvanced->setChecked(chkShowStreak->isChecked() || chkShowSPW->isChecked() ||
+                                chkElapsedTime->isChecked());
     m_panelRuleRunning = false;
 }
 

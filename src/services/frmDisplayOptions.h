@@ -14,7 +14,7 @@ class frmDisplayOptions : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit frmDisplayOptions(frmLexomand* main);
 
     void Form_Load();
@@ -40,7 +40,7 @@ public:
     QPushButton* btnChange;
     QPushButton* btnClose;
 
-private:
+  private:
     void buildControls();
     void panelBoxChanged(QGroupBox* panel, bool ticked);
 

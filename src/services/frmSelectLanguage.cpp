@@ -17,8 +17,8 @@ frmSelectLanguage::frmSelectLanguage(frmLexomand* main, QWidget* opener)
     : QDialog(opener ? opener : main), m_main(main)
 {
     setObjectName(QStringLiteral("frmSelectLanguage"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     lstLanguages = new QListWidget(this);
@@ -54,8 +54,7 @@ void frmSelectLanguage::Form_Load()
         msgBox(parentWidget(), QStringLiteral("No language modules installed!"), QStringLiteral("ERROR"),
                MsgButtons::Ok, MsgIcon::Error);
     lstLanguages->addItems(languageFiles::installedLanguages(File1));
-    if (lstLanguages->count() > 0)
-        lstLanguages->setCurrentRow(0);
+    if (lstLanguages->count() > 0) lstLanguages->setCurrentRow(0);
     lstLanguages->setFocus();
 }
 
@@ -69,7 +68,6 @@ void frmSelectLanguage::btnOk_Click()
 {
     // With no entry chosen (an empty list, or the selection cleared) there is no language to take.
     const QList<QListWidgetItem*> chosen = lstLanguages->selectedItems();
-    if (!chosen.isEmpty())
-        m_main->setLanguageFile(chosen.first()->text());
+    if (!chosen.isEmpty()) m_main->setLanguageFile(chosen.first()->text());
     accept();
 }

@@ -12,7 +12,7 @@ class frmSelectLanguage : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     frmSelectLanguage(frmLexomand* main, QWidget* opener);
 
     void Form_Load();
@@ -23,6 +23,6 @@ public:
     QPushButton* btnOk;
     QStringList File1; // the "*.lng" files of the program folder, sorted by name
 
-private:
+  private:
     frmLexomand* m_main;
 };

@@ -21,7 +21,8 @@ AboutMemoryTexts aboutMemoryTexts(qint64 total, qint64 available, const QLocale&
     if (totalKb > 18000) {
         texts.total = amount(modMathFunctions::roundTo(double(total) / 1048576.0, 2), locale, "mb");
         if (availableKb > 40000)
-            texts.available = amount(modMathFunctions::roundTo(double(available) / 1048576.0, 2), locale, "mb");
+            texts.available =
+                amount(modMathFunctions::roundTo(double(available) / 1048576.0, 2), locale, "mb");
         else
             texts.available = amount(availableKb, locale, "kb");
     } else {

@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-AddressBox::AddressBox(const QString& address, QWidget* parent) : QLineEdit(address, parent), m_address(address)
+AddressBox::AddressBox(const QString& address, QWidget* parent)
+    : QLineEdit(address, parent), m_address(address)
 {
     // Read-only keeps the caret and the undo history out of the way; the text rule below still
     // catches changes made from code.
@@ -17,15 +18,13 @@ AddressBox::AddressBox(const QString& address, QWidget* parent) : QLineEdit(addr
 
 void AddressBox::restoreAddress()
 {
-    if (text() != m_address)
-        setText(m_address);
+    if (text() != m_address) setText(m_address);
 }
 
 void AddressBox::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        selectAll();
+    if (event->button() == Qt::LeftButton) selectAll();
 }
 
 void AddressBox::mouseMoveEvent(QMouseEvent* event)
@@ -37,8 +36,7 @@ void AddressBox::mouseMoveEvent(QMouseEvent* event)
 void AddressBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        selectAll();
+    if (event->button() == Qt::LeftButton) selectAll();
 }
 
 void AddressBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -14,7 +14,7 @@ class frmAbout : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit frmAbout(frmLexomand* main);
 
     void Form_Load();
@@ -42,7 +42,7 @@ public:
     QPushButton* btnRefresh;
     QPushButton* cmdOK;
 
-private:
+  private:
     void buildControls();
     frmLexomand* m_main;
     bool m_memoryLow = false; // once shown in red, the free memory stays red while the window is open

@@ -17,17 +17,18 @@ constexpr int textWidth = 340;
 frmError742::frmError742(frmLexomand* main) : QDialog(main)
 {
     setObjectName(QStringLiteral("frmError742"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(main->windowIcon());
     setWindowTitle(QStringLiteral("About Error 742"));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    wrappedLabel::setText(Label1,
-                          QStringLiteral("You should never see the text, \"Error 742.\" If you do, the language file "
-                                         "is corrupt. Change languages or download a new language file at:"),
-                          textWidth);
+    wrappedLabel::setText(
+        Label1,
+        QStringLiteral("You should never see the text, \"Error 742.\" If you do, the language file "
+                       "is corrupt. Change languages or download a new language file at:"),
+        textWidth);
     Text1 = new AddressBox(contactAddresses::web(), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     btnOk = new QPushButton(QStringLiteral("Ok"), this);

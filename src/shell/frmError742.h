@@ -13,7 +13,7 @@ class frmError742 : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit frmError742(frmLexomand* main);
 
     void btnOk_Click();

@@ -11,7 +11,7 @@ class frmUmlautHelp : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit frmUmlautHelp(frmLexomand* main);
 
     void Form_Load();
@@ -20,6 +20,6 @@ public:
     QLabel* lblInfo;
     QPushButton* Command1;
 
-private:
+  private:
     frmLexomand* m_main;
 };

@@ -19,8 +19,8 @@ constexpr int textWidth = 320;
 frmUpdates::frmUpdates(frmLexomand* main) : QDialog(main), m_main(main)
 {
     setObjectName(QStringLiteral("frmUpdates"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

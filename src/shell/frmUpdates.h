@@ -11,7 +11,7 @@ class frmUpdates : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit frmUpdates(frmLexomand* main);
 
     void Form_Load();
@@ -21,6 +21,6 @@ public:
     QLabel* Label2;
     QPushButton* btnOk;
 
-private:
+  private:
     frmLexomand* m_main;
 };

@@ -7,5 +7,6 @@ void wrappedLabel::setText(QLabel* label, const QString& text, int width)
     label->setWordWrap(true);
     label->setText(text);
     label->setFixedWidth(width);
-    label->setMinimumHeight(label->heightForWidth(width));
+    // An empty label has no height for a width (-1).
+    label->setMinimumHeight(qMax(0, label->heightForWidth(width)));
 }

@@ -54,7 +54,7 @@ class frmDisplayOptionsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void firstStart()
     {
         AppFixture app;
@@ -93,23 +93,33 @@ private slots:
         const QString streak = QStringLiteral("chkShowStreak");
         const QString spw = QStringLiteral("chkShowSPW");
         const QString elapsed = QStringLiteral("chkElapsedTime");
-        QTest::newRow("master_cleared_hides_all") << "111" << QStringList{master} << "0000" << "000";
-        QTest::newRow("master_ticked_again_shows_all") << "111" << QStringList{master, master} << "1111" << "111";
-        QTest::newRow("one_panel_cleared") << "111" << QStringList{streak} << "1011" << "011";
-        QTest::newRow("two_panels_cleared") << "111" << QStringList{streak, spw} << "1001" << "001";
+        QTest::newRow("master_cleared_hides_all") << "111" << QStringList{master} << "0000"
+                                                  << "000";
+        QTest::newRow("master_ticked_again_shows_all") << "111" << QStringList{master, master} << "1111"
+                                                       << "111";
+        QTest::newRow("one_panel_cleared") << "111" << QStringList{streak} << "1011"
+                                           << "011";
+        QTest::newRow("two_panels_cleared") << "111" << QStringList{streak, spw} << "1001"
+                                            << "001";
         QTest::newRow("all_panels_cleared_one_by_one") << "111" << QStringList{streak, spw, elapsed} << "0000"
                                                        << "000";
         QTest::newRow("one_panel_ticked_with_all_hidden") << "111" << QStringList{master, elapsed} << "1001"
                                                           << "001";
-        QTest::newRow("panel_ticked_again") << "111" << QStringList{streak, streak} << "1111" << "111";
+        QTest::newRow("panel_ticked_again") << "111" << QStringList{streak, streak} << "1111"
+                                            << "111";
         QTest::newRow("master_cleared_with_one_shown") << "111" << QStringList{streak, spw, master} << "0000"
                                                        << "000";
-        QTest::newRow("master_ticked_after_panels_cleared") << "111" << QStringList{streak, spw, elapsed, master}
-                                                            << "1111" << "111";
-        QTest::newRow("opens_mirroring_some_hidden") << "010" << QStringList{} << "1010" << "010";
-        QTest::newRow("opens_mirroring_all_hidden") << "000" << QStringList{} << "0000" << "000";
-        QTest::newRow("opens_mirroring_last_shown") << "001" << QStringList{} << "1001" << "001";
-        QTest::newRow("master_ticked_from_all_hidden") << "000" << QStringList{master} << "1111" << "111";
+        QTest::newRow("master_ticked_after_panels_cleared")
+            << "111" << QStringList{streak, spw, elapsed, master} << "1111"
+            << "111";
+        QTest::newRow("opens_mirroring_some_hidden") << "010" << QStringList{} << "1010"
+                                                     << "010";
+        QTest::newRow("opens_mirroring_all_hidden") << "000" << QStringList{} << "0000"
+                                                    << "000";
+        QTest::newRow("opens_mirroring_last_shown") << "001" << QStringList{} << "1001"
+                                                    << "001";
+        QTest::newRow("master_ticked_from_all_hidden") << "000" << QStringList{master} << "1111"
+                                                       << "111";
     }
 
     void panelBoxes()
@@ -156,7 +166,8 @@ private slots:
         QVERIFY(app.start());
         frmLexomand* main = app.main();
         frmDisplayOptions* options = openOptions(main);
-        QTest::mouseClick(options->chkSounds, Qt::LeftButton, {}, QPoint(8, options->chkSounds->height() / 2));
+        QTest::mouseClick(options->chkSounds, Qt::LeftButton, {},
+                          QPoint(8, options->chkSounds->height() / 2));
         QCOMPARE(stored(QStringLiteral("SoundsOn")), QStringLiteral("False"));
         QVERIFY(!main->soundsOn);
         QTest::keyClick(options->chkSounds, Qt::Key_Space);
@@ -198,8 +209,8 @@ private slots:
         frmDisplayOptions* options = openOptions(main);
         const auto sizes = [main] {
             return QList<int>{main->guess->font().pointSize(), main->engDisplay->font().pointSize(),
-                              main->guess->height(),          main->engDisplay->height(),
-                              main->btnGuess->height(),       main->engDisplay->y()};
+                              main->guess->height(),           main->engDisplay->height(),
+                              main->btnGuess->height(),        main->engDisplay->y()};
         };
         QCOMPARE(sizes(), (QList<int>{18, 18, 35, 35, 35, 8}));
 
@@ -228,13 +239,12 @@ private slots:
             if (list && ok) {
                 for (int row = 0; row < list->count(); ++row)
                     listed.append(list->item(row)->text());
-                const QList<QListWidgetItem*> deutsch = list->findItems(QStringLiteral("Deutsch"), Qt::MatchExactly);
-                if (!deutsch.isEmpty())
-                    list->setCurrentItem(deutsch.first());
+                const QList<QListWidgetItem*> deutsch =
+                    list->findItems(QStringLiteral("Deutsch"), Qt::MatchExactly);
+                if (!deutsch.isEmpty()) list->setCurrentItem(deutsch.first());
                 QTest::mouseClick(ok, Qt::LeftButton);
             }
-            if (modal->isVisible())
-                modal->close();
+            if (modal->isVisible()) modal->close();
         });
         QTest::mouseClick(options->btnChange, Qt::LeftButton);
 

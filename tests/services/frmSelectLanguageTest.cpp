@@ -29,12 +29,10 @@ void keepProgramFiles(const AppFixture& app, const QStringList& names)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     for (const QString& name : folder.entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden))
-        if (!names.contains(name))
-            QFile::remove(folder.filePath(name));
+        if (!names.contains(name)) QFile::remove(folder.filePath(name));
     for (const QString& name : names) {
         QFile file(folder.filePath(name));
-        if (!file.exists() && file.open(QIODevice::WriteOnly))
-            file.write(english);
+        if (!file.exists() && file.open(QIODevice::WriteOnly)) file.write(english);
     }
 }
 
@@ -51,7 +49,7 @@ class frmSelectLanguageTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void listsLanguageFiles_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -60,10 +58,12 @@ private slots:
         QTest::newRow("only_lang_prefix_counts")
             << QStringList{"lang-Deutsch.lng", "lang-English.lng", "Lang-Test.lng"}
             << QStringList{"Deutsch", "English"} << false;
-        QTest::newRow("sorted_by_name") << QStringList{"lang-Nederlands.lng", "lang-Deutsch.lng", "lang-English.lng"}
-                                        << QStringList{"Deutsch", "English", "Nederlands"} << false;
+        QTest::newRow("sorted_by_name")
+            << QStringList{"lang-Nederlands.lng", "lang-Deutsch.lng", "lang-English.lng"}
+            << QStringList{"Deutsch", "English", "Nederlands"} << false;
         QTest::newRow("no_language_file_at_all") << QStringList{} << QStringList{} << true;
-        QTest::newRow("no_file_named_lang") << QStringList{"Lang-Test.lng", "readme.lng"} << QStringList{} << false;
+        QTest::newRow("no_file_named_lang")
+            << QStringList{"Lang-Test.lng", "readme.lng"} << QStringList{} << false;
         QTest::newRow("hidden_file_counts_as_a_file") << QStringList{".hidden.lng"} << QStringList{} << false;
     }
 
@@ -75,14 +75,10 @@ private slots:
         AppFixture app;
         QVERIFY(app.start());
         keepProgramFiles(app, files);
-        if (errorBox)
-            app.boxes().expect(MsgResult::Ok);
+        if (errorBox) app.boxes().expect(MsgResult::Ok);
         frmSelectLanguage window(app.main(), app.main());
         QCOMPARE(listed(window), languages);
         QCOMPARE(window.lstLanguages->currentRow(), languages.isEmpty() ? -1 : 0);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Select Language"));
-        QCOMPARE(window.btnOk->text(), QStringLiteral("Ok"));
-        QVERIFY(window.btnOk->isDefault());
         QCOMPARE(app.boxes().calls().size(), errorBox ? 1 : 0);
         if (errorBox) {
             const MsgBoxCall box = app.boxes().calls().first();
@@ -110,6 +106,10 @@ private slots:
         frmSelectLanguage window(main, main);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Select Language"));
+        QCOMPARE(window.btnOk->text(), QStringLiteral("Ok"));
+        QVERIFY(window.btnOk->isDefault());
+        QCOMPARE(window.windowIcon().cacheKey(), main->windowIcon().cacheKey());
         QCOMPARE(window.lstLanguages->currentItem()->text(), QStringLiteral("Deutsch"));
         if (how == QLatin1String("ok")) {
             QTest::mouseClick(window.btnOk, Qt::LeftButton);
@@ -117,6 +117,8 @@ private slots:
             QTest::keyClick(window.lstLanguages, Qt::Key_Return);
         } else {
             const QRect row = window.lstLanguages->visualItemRect(window.lstLanguages->item(0));
+            // A real double click starts with a plain click; the widget overload sends only the second part.
+            QTest::mouseClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, row.center());
             QTest::mouseDClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, row.center());
         }
         QVERIFY(!window.isVisible());
@@ -131,8 +133,8 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("how");
         QTest::newRow("ok_with_empty_list") << QStringList{"Lang-Test.lng"} << "ok";
-        QTest::newRow("ok_with_nothing_selected") << QStringList{"lang-Deutsch.lng", "lang-English.lng"}
-                                                  << "okUnselected";
+        QTest::newRow("ok_with_nothing_selected")
+            << QStringList{"lang-Deutsch.lng", "lang-English.lng"} << "okUnselected";
         QTest::newRow("close_box") << QStringList{"lang-Deutsch.lng", "lang-English.lng"} << "closeBox";
         QTest::newRow("escape") << QStringList{"lang-Deutsch.lng", "lang-English.lng"} << "escape";
     }

@@ -35,7 +35,7 @@ class frmAboutTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void texts_data()
     {
         QTest::addColumn<QString>("language");
@@ -45,14 +45,24 @@ private slots:
         QTest::addColumn<QString>("ok");
         QTest::addColumn<QString>("refresh");
         QTest::addColumn<QString>("updates");
-        QTest::newRow("English") << "English" << "About Lexomand" << "Programmer: Bastel Quorrin" << "e-mail:"
-                                 << "Ok" << "Refresh"
-                                 << "If you would like to receive updated versions of this program free of charge, "
-                                    "send an e-mail to:";
-        QTest::newRow("Deutsch") << "Deutsch" << "Über Lexomand" << "Programmierer: Bastel Quorrin" << "E-Mail:"
-                                 << "OK" << "Aktualisieren"
-                                 << "Wenn Sie neue Versionen dieses Programms kostenlos erhalten möchten, schreiben "
-                                    "Sie eine E-Mail an:";
+        QTest::newRow("English")
+            << "English"
+            << "About Lexomand"
+            << "Programmer: Bastel Quorrin"
+            << "e-mail:"
+            << "Ok"
+            << "Refresh"
+            << "If you would like to receive updated versions of this program free of charge, "
+               "send an e-mail to:";
+        QTest::newRow("Deutsch")
+            << "Deutsch"
+            << "Über Lexomand"
+            << "Programmierer: Bastel Quorrin"
+            << "E-Mail:"
+            << "OK"
+            << "Aktualisieren"
+            << "Wenn Sie neue Versionen dieses Programms kostenlos erhalten möchten, schreiben "
+               "Sie eine E-Mail an:";
     }
 
     void texts()
@@ -98,9 +108,12 @@ private slots:
         QTest::addColumn<QString>("textAtRefresh");
         QTest::addColumn<bool>("redAtLoad");
         QTest::addColumn<bool>("redAtRefresh");
-        QTest::newRow("low_stays_red") << 10 * mb << 50 * mb << "10240kb" << "50mb" << true << true;
-        QTest::newRow("turns_red_on_refresh") << 50 * mb << 10 * mb << "50mb" << "10240kb" << false << true;
-        QTest::newRow("never_low") << 50 * mb << 40 * mb << "50mb" << "40960kb" << false << false;
+        QTest::newRow("low_stays_red") << 10 * mb << 50 * mb << "10240kb"
+                                       << "50mb" << true << true;
+        QTest::newRow("turns_red_on_refresh") << 50 * mb << 10 * mb << "50mb"
+                                              << "10240kb" << false << true;
+        QTest::newRow("never_low") << 50 * mb << 35 * mb << "50mb"
+                                   << "35840kb" << false << false;
     }
 
     void memoryAndRefresh()
@@ -131,7 +144,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("result");
         QTest::newRow("enter_in_address") << "txtEmail" << int(Qt::Key_Return) << int(QDialog::Accepted);
-        QTest::newRow("keypad_enter_on_refresh") << "btnRefresh" << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow("keypad_enter_on_refresh")
+            << "btnRefresh" << int(Qt::Key_Enter) << int(QDialog::Accepted);
         QTest::newRow("escape_in_address") << "txtWeb" << int(Qt::Key_Escape) << int(QDialog::Rejected);
         QTest::newRow("escape_on_ok") << "cmdOK" << int(Qt::Key_Escape) << int(QDialog::Rejected);
     }
@@ -163,10 +177,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("address");
-        QTest::newRow("about_updates") << "about" << "txtUpdatesAddress" << "updates@lexomand.org";
-        QTest::newRow("about_email") << "about" << "txtEmail" << "bastel.quorrin@lexomand.org";
-        QTest::newRow("about_web") << "about" << "txtWeb" << "https://www.lexomand.org";
-        QTest::newRow("error742_web") << "error742" << "Text1" << "https://www.lexomand.org";
+        QTest::newRow("about_updates") << "about"
+                                       << "txtUpdatesAddress"
+                                       << "updates@lexomand.org";
+        QTest::newRow("about_email") << "about"
+                                     << "txtEmail"
+                                     << "bastel.quorrin@lexomand.org";
+        QTest::newRow("about_web") << "about"
+                                   << "txtWeb"
+                                   << "https://www.lexomand.org";
+        QTest::newRow("error742_web") << "error742"
+                                      << "Text1"
+                                      << "https://www.lexomand.org";
     }
 
     void addressBoxes()
