@@ -130,10 +130,10 @@ QString generalValue(const QString& field)
 PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHook)
 {
     PairList list;
-    std::optional<QString> text = FieldReader::readFile(path);
-    if (!text)
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes)
         return list;
-    FieldReader reader(std::move(*text));
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString header;
     list.kind = modListFormat::listKind(reader.next(header) ? header : QString());
     if (list.kind != u"Double") {
@@ -147,10 +147,10 @@ PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHoo
 EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHook)
 {
     EntryList list;
-    std::optional<QString> text = FieldReader::readFile(path);
-    if (!text)
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes)
         return list;
-    FieldReader reader(std::move(*text));
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString field;
     list.kind = modListFormat::listKind(reader.next(field) ? field : QString());
     if (list.kind != u"Single") {
@@ -166,10 +166,10 @@ EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHo
 PairList readOldList(const QString& path)
 {
     PairList list;
-    std::optional<QString> text = FieldReader::readFile(path);
-    if (!text)
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes)
         return list;
-    FieldReader reader(std::move(*text));
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     list.status = readPairs(reader, FieldMode::Text, false, list) ? ReadStatus::Ok : ReadStatus::OddFields;
     return list;
 }
@@ -177,11 +177,11 @@ PairList readOldList(const QString& path)
 ListSummary summarizeList(const QString& path)
 {
     ListSummary summary;
-    std::optional<QString> text = FieldReader::readFile(path);
-    if (!text)
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes)
         return summary;
     summary.readable = true;
-    FieldReader reader(std::move(*text));
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString header;
     summary.kind = modListFormat::listKind(reader.next(header) ? header : QString());
     if (summary.kind != u"Double")

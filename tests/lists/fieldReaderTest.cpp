@@ -65,14 +65,24 @@ void FieldReaderTest::fields()
     QFETCH(QString, text);
     QFETCH(QStringList, expected);
 
-    FieldReader reader(text);
-    QStringList fields;
-    QString field;
-    while (!reader.atEnd()) {
-        QVERIFY(reader.next(field));
-        fields << field;
+    // The same fields from the text, and from its bytes in each encoding a file may have. The first line
+    // "ä" in Windows-1252 makes the last file invalid UTF-8.
+    const QList<QByteArray> files{text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(), "\xE4\r\n" + ::encodeText(text)};
+    QList<FieldReader> readers{FieldReader(text)};
+    for (const QByteArray& bytes : files)
+        readers << FieldReader::fromFileBytes(bytes);
+    for (qsizetype i = 0; i < readers.size(); ++i) {
+        FieldReader& reader = readers[i];
+        QStringList fields;
+        QString field;
+        while (!reader.atEnd()) {
+            QVERIFY(reader.next(field));
+            fields << field;
+        }
+        if (i == 3)
+            QCOMPARE(fields.takeFirst(), QString::fromUtf8("ä"));
+        QCOMPARE(fields, expected);
     }
-    QCOMPARE(fields, expected);
 
     FieldReader counter(text);
     int skipped = 0;

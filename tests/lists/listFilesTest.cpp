@@ -355,6 +355,9 @@ void ListFilesTest::badInputNeverBreaksAReader_data()
     QTest::newRow("huge header line") << "Lexomand#" + hugeLine + "\r\na\r\nb\r\n" << ReadStatus::Ok << "Double"
                                       << qint64(1);
     QTest::newRow("huge entry") << "Lexomand#\r\n" + hugeLine + "\r\nb" << ReadStatus::Ok << "Double" << qint64(1);
+    // The whole file decides: a byte-order mark in front of Windows-1252 text is three characters of it.
+    QTest::newRow("bom before windows-1252") << QByteArray("\xEF\xBB\xBFLexomand#\r\nB\xe4r\r\nbear\r\n")
+                                             << ReadStatus::WrongKind << "False" << qint64(0);
     QTest::newRow("header then binary") << "Lexomand#\r\n" + binary << ReadStatus::Ok << "Double" << qint64(-1);
 }
 
