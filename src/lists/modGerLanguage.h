@@ -17,6 +17,6 @@ QString stripArticle(const QString& text);
 bool nounInList(const QStringList& entries, const QString& text);
 // Alt+A/O/U/S (mask 4) insert ä ö ü ß, Alt+Shift (mask 5) Ä Ö Ü ß, at the caret or in front of a selection
 // (which stays); the caret then follows the new character. Any other key or mask changes nothing.
-// The text is set as a whole, so the field's textChanged fires as for typing.
+// The field signals the change (textChanged, textEdited) and can undo it, as for typing.
 void insertSpecialChar(QLineEdit* field, int keyCode, int modifierMask);
 } // namespace modGerLanguage

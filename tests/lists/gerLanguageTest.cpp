@@ -41,6 +41,7 @@ private slots:
     void insertSpecialChar_data();
     void insertSpecialChar();
     void altKeysTypedIntoAField();
+    void insertionCanBeUndone();
 };
 
 void GerLanguageTest::isNoun_data()
@@ -219,6 +220,7 @@ void GerLanguageTest::insertSpecialChar()
     else
         field.setCursorPosition(caret);
     QSignalSpy changed(&field, &QLineEdit::textChanged);
+    QSignalSpy edited(&field, &QLineEdit::textEdited);
 
     modGerLanguage::insertSpecialChar(&field, keyCode, mask);
 
@@ -226,6 +228,7 @@ void GerLanguageTest::insertSpecialChar()
     QCOMPARE(field.text(), inserts ? expected : text);
     QCOMPARE(field.cursorPosition(), expectedCaret);
     QCOMPARE(changed.count(), inserts ? 1 : 0);
+    QCOMPARE(edited.count(), inserts ? 1 : 0);
     if (inserts)
         QVERIFY(!field.hasSelectedText());
 }
@@ -261,6 +264,18 @@ void GerLanguageTest::altKeysTypedIntoAField()
     QCOMPARE(field->cursorPosition(), 4);
     QCOMPARE(pressed.count(), 0);
     QCOMPARE(changed.count(), 5);
+}
+
+void GerLanguageTest::insertionCanBeUndone()
+{
+    QLineEdit field("Gr");
+    modGerLanguage::insertSpecialChar(&field, keyU, alt);
+    QCOMPARE(field.text(), QString::fromUtf8("Grü"));
+    QVERIFY(field.isUndoAvailable());
+    field.undo();
+    QCOMPARE(field.text(), QString("Gr"));
+    field.redo();
+    QCOMPARE(field.text(), QString::fromUtf8("Grü"));
 }
 
 LEXOMAND_TEST(GerLanguageTest)
