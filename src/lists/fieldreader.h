@@ -15,7 +15,7 @@
 // The text after the last line end is the end: "a\r\n" holds one field, "a\r\n\r\n" two.
 class FieldReader
 {
-public:
+  public:
     explicit FieldReader(QString text);
     // A file's undecoded bytes, each field decoded as decodeText would decode the whole file. Every
     // character that quotes or ends a field is ASCII in UTF-8 and Windows-1252 alike, so the fields are the
@@ -33,7 +33,7 @@ public:
     static std::optional<QByteArray> readBytes(const QString& path);
     static std::optional<QString> readFile(const QString& path);
 
-private:
+  private:
     FieldReader() = default;
     bool scan(qsizetype& start, qsizetype& length);
 
