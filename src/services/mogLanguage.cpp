@@ -30,9 +30,7 @@ struct FileIdentity
 // The identity of a regular file, nullopt for anything else; a new inode means the file was replaced.
 std::optional<FileIdentity> identityOf(const QString& path)
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     return FileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
