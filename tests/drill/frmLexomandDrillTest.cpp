@@ -35,7 +35,7 @@ struct Options
 frmLexomand* startTest(AppFixture& app, const QList<std::pair<QString, QString>>& pairs, const Options& options)
 {
     const QString path = app.writeList(QStringLiteral("Liste.txt"), pairs);
-    if (!app.main() && !app.start(QStringLiteral("none.txt")))
+    if (!app.main() && !app.start())
         return nullptr;
     frmLexomand* w = app.main();
     w->CommonDialogList.FileName = path;
@@ -373,7 +373,7 @@ private slots:
     void listDeletedSinceOpeningStartsNoTest()
     {
         AppFixture app;
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         w->CommonDialogList.FileName = app.writeList(QStringLiteral("Weg.txt"), numbered(3));
         QVERIFY(w->doOpen());
