@@ -227,7 +227,7 @@ bool frmLexomand::btnGuess_KeyDown(int keyCode, int modifierMask)
 {
     if (modifierMask > 1 || keyCode < 48)
         return false;
-    QChar typed(char16_t(keyCode));
+    QChar typed = QChar(char16_t(keyCode));
     if (modifierMask == 0)
         typed = typed.toLower();
     guess->setText(guess->text() + typed);

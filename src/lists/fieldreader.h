@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
 
-// Reads the fields of a list or language file, one pass over the decoded text:
+// Reads the fields of a list or language file, one pass over its text:
 // - blanks (spaces, tabs) in front of a field are skipped, and so are those at the end of an unquoted field;
 // - a field ends at a comma or at the end of its line (CR, LF or CRLF); the comma or line end is consumed;
 // - an empty line is an empty field;
@@ -14,8 +15,12 @@
 // The text after the last line end is the end: "a\r\n" holds one field, "a\r\n\r\n" two.
 class FieldReader
 {
-public:
+  public:
     explicit FieldReader(QString text);
+    // A file's undecoded bytes, each field decoded as decodeText would decode the whole file. Every
+    // character that quotes or ends a field is ASCII in UTF-8 and Windows-1252 alike, so the fields are the
+    // same, and a long list never needs a decoded copy of the whole file beside its entries.
+    static FieldReader fromFileBytes(QByteArray bytes);
 
     bool atEnd() const;
     // False when the text is already at its end (reading past the end is an error for every caller).
@@ -23,13 +28,18 @@ public:
     // As next, without keeping the field: counting a long list need not copy it.
     bool skip();
 
-    // The whole file decoded (UTF-8 when valid, else Windows-1252); nullopt when the path is not a regular
-    // file or cannot be opened or read. The file is closed before this returns.
+    // The whole file, as bytes or decoded (UTF-8 when valid, else Windows-1252); nullopt when the path is
+    // not a regular file or cannot be opened or read. The file is closed before these return.
+    static std::optional<QByteArray> readBytes(const QString& path);
     static std::optional<QString> readFile(const QString& path);
 
-private:
+  private:
+    FieldReader() = default;
     bool scan(qsizetype& start, qsizetype& length);
 
     QString m_text;
+    QByteArray m_bytes;
+    bool m_fromBytes = false;
+    bool m_utf8 = false;
     qsizetype m_pos = 0;
 };

@@ -17,10 +17,8 @@ bool isDigit(QChar c)
 
 QString takeField(QString field, FieldMode mode, bool applyDecodeHook)
 {
-    if (mode == FieldMode::GeneralValue)
-        field = generalValue(field);
-    if (applyDecodeHook)
-        field = modListFormat::decodeField(field);
+    if (mode == FieldMode::GeneralValue) field = generalValue(field);
+    if (applyDecodeHook) field = modListFormat::decodeField(field);
     field.replace(u'~', u',');
     return field;
 }
@@ -32,8 +30,7 @@ bool readPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, PairLi
     QString question;
     while (!reader.atEnd()) {
         reader.next(answer);
-        if (!reader.next(question))
-            return false;
+        if (!reader.next(question)) return false;
         list.answers.append(takeField(answer, mode, applyDecodeHook));
         list.questions.append(takeField(question, mode, applyDecodeHook));
     }
@@ -54,8 +51,7 @@ WriteResult writeText(const QString& path, const QString& text)
 {
     const QByteArray bytes = encodeText(text);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
+    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
     // A write can stop short without an error (a full disk, a size limit); only the next one tells why.
     qint64 written = 0;
     while (written < bytes.size()) {
@@ -67,8 +63,7 @@ WriteResult writeText(const QString& path, const QString& text)
         }
         written += n;
     }
-    if (!file.commit())
-        return {false, file.errorString()};
+    if (!file.commit()) return {false, file.errorString()};
     return {true, {}};
 }
 
@@ -77,8 +72,7 @@ const QString lineEnd = QStringLiteral("\r\n");
 
 bool fileExists(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
 }
@@ -110,8 +104,7 @@ QString generalValue(const QString& field)
             ++i;
         fracEnd = i;
     }
-    if (i != n || (intEnd == intStart && fracEnd == fracStart))
-        return field;
+    if (i != n || (intEnd == intStart && fracEnd == fracStart)) return field;
 
     qsizetype intFirst = intStart;
     while (intFirst < intEnd && field[intFirst] == u'0')
@@ -120,20 +113,17 @@ QString generalValue(const QString& field)
         --fracEnd;
 
     QString number = intFirst == intEnd ? QStringLiteral("0") : field.mid(intFirst, intEnd - intFirst);
-    if (fracEnd > fracStart)
-        number += u'.' + field.mid(fracStart, fracEnd - fracStart);
-    if (negative && number != u"0")
-        number.prepend(u'-');
+    if (fracEnd > fracStart) number += u'.' + field.mid(fracStart, fracEnd - fracStart);
+    if (negative && number != u"0") number.prepend(u'-');
     return number;
 }
 
 PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHook)
 {
     PairList list;
-    std::optional<QString> text = FieldReader::readFile(path);
-    if (!text)
-        return list;
-    FieldReader reader(std::move(*text));
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return list;
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString header;
     list.kind = modListFormat::listKind(reader.next(header) ? header : QString());
     if (list.kind != u"Double") {
@@ -147,10 +137,9 @@ PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHoo
 EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHook)
 {
     EntryList list;
-    std::optional<QString> text = FieldReader::readFile(path);
-    if (!text)
-        return list;
-    FieldReader reader(std::move(*text));
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return list;
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString field;
     list.kind = modListFormat::listKind(reader.next(field) ? field : QString());
     if (list.kind != u"Single") {
@@ -166,10 +155,9 @@ EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHo
 PairList readOldList(const QString& path)
 {
     PairList list;
-    std::optional<QString> text = FieldReader::readFile(path);
-    if (!text)
-        return list;
-    FieldReader reader(std::move(*text));
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return list;
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     list.status = readPairs(reader, FieldMode::Text, false, list) ? ReadStatus::Ok : ReadStatus::OddFields;
     return list;
 }
@@ -177,15 +165,13 @@ PairList readOldList(const QString& path)
 ListSummary summarizeList(const QString& path)
 {
     ListSummary summary;
-    std::optional<QString> text = FieldReader::readFile(path);
-    if (!text)
-        return summary;
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return summary;
     summary.readable = true;
-    FieldReader reader(std::move(*text));
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString header;
     summary.kind = modListFormat::listKind(reader.next(header) ? header : QString());
-    if (summary.kind != u"Double")
-        return summary;
+    if (summary.kind != u"Double") return summary;
     qint64 fields = 0;
     while (reader.skip())
         ++fields;

@@ -13,10 +13,11 @@ bool isNoun(const QString& text);
 // texts without leading spaces.
 QString stripArticle(const QString& text);
 // True when an entry equals the text, or holds the same noun under any article ("die Hund" for "der Hund").
-// Entries that are not nouns never match by their noun; a text that is not a noun matches only an equal entry.
+// Entries that are not nouns never match by their noun; a text that is not a noun matches only an equal
+// entry.
 bool nounInList(const QStringList& entries, const QString& text);
 // Alt+A/O/U/S (mask 4) insert ä ö ü ß, Alt+Shift (mask 5) Ä Ö Ü ß, at the caret or in front of a selection
 // (which stays); the caret then follows the new character. Any other key or mask changes nothing.
-// The text is set as a whole, so the field's textChanged fires as for typing.
+// The field signals the change (textChanged, textEdited) and can undo it, as for typing.
 void insertSpecialChar(QLineEdit* field, int keyCode, int modifierMask);
 } // namespace modGerLanguage

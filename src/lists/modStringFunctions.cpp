@@ -3,8 +3,7 @@
 namespace modStringFunctions {
 bool isUpperLetterAt(const QString& text, int position)
 {
-    if (position < 1 || position > text.size())
-        return false;
+    if (position < 1 || position > text.size()) return false;
     const QChar c = text.at(position - 1);
     return c >= u'A' && c <= u'Z';
 }

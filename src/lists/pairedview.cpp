@@ -12,18 +12,15 @@ namespace {
 int selectedIndex(const QListWidget* list)
 {
     const int row = list->currentRow();
-    if (list->selectionMode() != QAbstractItemView::SingleSelection)
-        return row;
-    if (row >= 0 && list->item(row)->isSelected())
-        return row;
+    if (list->selectionMode() != QAbstractItemView::SingleSelection) return row;
+    if (row >= 0 && list->item(row)->isSelected()) return row;
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void setSelectedIndex(QListWidget* list, int row)
 {
-    if (selectedIndex(list) == row)
-        return;
+    if (selectedIndex(list) == row) return;
     QItemSelectionModel* selection = list->selectionModel();
     const bool single = list->selectionMode() == QAbstractItemView::SingleSelection;
     if (row < 0 || row >= list->count()) {
@@ -35,7 +32,8 @@ void setSelectedIndex(QListWidget* list, int row)
     }
     // A multi-selection list keeps its own selection; only its current row moves.
     const QModelIndex index = list->model()->index(row, 0);
-    selection->setCurrentIndex(index, single ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    selection->setCurrentIndex(index,
+                               single ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
     list->scrollTo(index);
 }
 
@@ -67,8 +65,7 @@ void PairedView::watch(QListWidget* list, bool followOnClick)
         // A mouse press or release is followed once the list has handled it whole (below): half way
         // through, the partner would scroll this list under the mouse.
         const auto follow = [this, list] {
-            if (!m_redelivering)
-                followSelection(list);
+            if (!m_redelivering) followSelection(list);
         };
         connect(list, &QListWidget::currentRowChanged, this, follow);
         connect(list, &QListWidget::itemSelectionChanged, this, follow);
@@ -82,10 +79,8 @@ QListWidget* PairedView::partnerOf(const QListWidget* list) const
 
 QListWidget* PairedView::listOfViewport(const QObject* viewport) const
 {
-    if (m_left && viewport == m_left->viewport())
-        return m_left;
-    if (m_right && viewport == m_right->viewport())
-        return m_right;
+    if (m_left && viewport == m_left->viewport()) return m_left;
+    if (m_right && viewport == m_right->viewport()) return m_right;
     return nullptr;
 }
 
@@ -93,8 +88,7 @@ void PairedView::followSelection(QListWidget* source)
 {
     // Moving the partner raises its own signals; the partner would only find the same row again.
     QListWidget* other = partnerOf(source);
-    if (m_following || !other)
-        return;
+    if (m_following || !other) return;
     m_following = true;
     setSelectedIndex(other, selectedIndex(source));
     setTopIndex(source, topIndex(other));
@@ -105,8 +99,7 @@ void PairedView::followSelection(QListWidget* source)
 void PairedView::followScroll(QListWidget* source)
 {
     QListWidget* other = partnerOf(source);
-    if (m_following || !other)
-        return;
+    if (m_following || !other) return;
     m_following = true;
     setTopIndex(other, topIndex(source));
     m_following = false;
@@ -118,15 +111,14 @@ bool PairedView::eventFilter(QObject* watched, QEvent* event)
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || watched == m_redelivering)
         return QObject::eventFilter(watched, event);
     QPointer<QListWidget> list = listOfViewport(watched);
-    if (!list)
-        return QObject::eventFilter(watched, event);
+    if (!list) return QObject::eventFilter(watched, event);
 
     // The list must handle the press first, so that the row it selects is the one that follows.
     m_redelivering = watched;
     QCoreApplication::sendEvent(watched, event);
     m_redelivering = nullptr;
     event->accept(); // delivered already; the parents must not get it a second time
-    if (list) // a handler of the press may have closed the window
+    if (list)        // a handler of the press may have closed the window
         followSelection(list);
     return true;
 }

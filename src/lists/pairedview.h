@@ -14,21 +14,21 @@ class PairedView : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     PairedView(QListWidget* left, QListWidget* right, bool followOnClick, QObject* parent = nullptr);
 
     // Selects this list's row in the other, then shows in this list the rows the other shows.
     void followSelection(QListWidget* source);
     void followScroll(QListWidget* source);
 
-signals:
+  signals:
     // After every follow of the selection, so that a window can add its own step (fill its entry fields).
     void followed(QListWidget* source);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QListWidget* partnerOf(const QListWidget* list) const;
     QListWidget* listOfViewport(const QObject* viewport) const;
     void watch(QListWidget* list, bool followOnClick);

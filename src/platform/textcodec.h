@@ -7,3 +7,9 @@
 QString decodeText(const QByteArray& bytes);
 // Windows-1252 when every character fits it, otherwise UTF-8, so that no character is lost.
 QByteArray encodeText(const QString& text);
+
+// For a reader that takes a large file apart before decoding it, so that it never holds a decoded copy of
+// the whole: whether decodeText reads these bytes as UTF-8, and one part of them decoded under that
+// choice (a byte-order mark is the caller's to skip).
+bool isUtf8Text(const QByteArray& bytes);
+QString decodeTextPart(const char* data, qsizetype size, bool utf8);

@@ -17,7 +17,7 @@
 
 namespace {
 // Layout in pixels (15 twips a pixel), as the window has always been laid out: fixed, not resizable.
-constexpr int clientWidth = 632;
+constexpr int clientWidth = 652;
 constexpr int clientHeight = 286;
 
 template <typename T> T* named(T* widget, const char* name)
@@ -105,18 +105,18 @@ void frmLexomand::buildControls()
     imgRight->hide();
 
     fraListInfo = frame(client, "fraListInfo", QStringLiteral("List Info"), QStringLiteral("#7C90DF"));
-    fraListInfo->setGeometry(16, 104, 140, 112);
+    fraListInfo->setGeometry(16, 104, 136, 112);
     lblTotalWordsD = captionLabel(fraListInfo, "lblTotalWordsD", QStringLiteral("Total"));
     lblTotalWordsD->setGeometry(8, 22, 64, 20);
     numWordsd = valueLabel(fraListInfo, "numWordsd", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    numWordsd->setGeometry(76, 22, 56, 20);
+    numWordsd->setGeometry(76, 22, 52, 20);
     lblRemainingD = captionLabel(fraListInfo, "lblRemainingD", QStringLiteral("Remaining"));
     lblRemainingD->setGeometry(8, 50, 68, 20);
     lblRemaining = valueLabel(fraListInfo, "lblRemaining", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    lblRemaining->setGeometry(76, 50, 56, 20);
+    lblRemaining->setGeometry(76, 50, 52, 20);
 
     fraBasicStats = frame(client, "fraBasicStats", QStringLiteral("Basic Statistics"), QStringLiteral("#7C90DF"));
-    fraBasicStats->setGeometry(166, 104, 170, 112);
+    fraBasicStats->setGeometry(162, 104, 170, 112);
     lblCorrect = captionLabel(fraBasicStats, "lblCorrect", QStringLiteral("Correct"));
     lblCorrect->setGeometry(8, 22, 80, 20);
     txtCorrect = valueLabel(fraBasicStats, "txtCorrect", QStringLiteral("0"), QStringLiteral("#C0FFC0"));
@@ -131,7 +131,7 @@ void frmLexomand::buildControls()
     txtPercent->setGeometry(96, 78, 64, 20);
 
     fraStreak = frame(client, "fraStreak", QStringLiteral("Streak"), QStringLiteral("#5A72D1"));
-    fraStreak->setGeometry(346, 104, 136, 84);
+    fraStreak->setGeometry(342, 104, 136, 84);
     lblCurrent = captionLabel(fraStreak, "lblCurrent", QStringLiteral("Current"));
     lblCurrent->setGeometry(8, 22, 64, 20);
     streakDisp = valueLabel(fraStreak, "streakDisp", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
@@ -142,14 +142,14 @@ void frmLexomand::buildControls()
     longestStreakDisp->setGeometry(76, 50, 52, 20);
 
     fraSecPerWord = frame(client, "fraSecPerWord", QStringLiteral("Seconds per word"), QStringLiteral("#5A72D1"));
-    fraSecPerWord->setGeometry(492, 104, 124, 54);
+    fraSecPerWord->setGeometry(488, 104, 148, 54);
     lblSecPerWord = valueLabel(fraSecPerWord, "lblSecPerWord", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    lblSecPerWord->setGeometry(12, 24, 100, 20);
+    lblSecPerWord->setGeometry(14, 24, 120, 20);
 
     freElapsedTime = frame(client, "freElapsedTime", QStringLiteral("Elapsed Time"), QStringLiteral("#5A72D1"));
-    freElapsedTime->setGeometry(492, 166, 124, 54);
+    freElapsedTime->setGeometry(488, 166, 148, 54);
     lblTimer = valueLabel(freElapsedTime, "lblTimer", QStringLiteral("00:00"), QStringLiteral("#E0E0E0"));
-    lblTimer->setGeometry(12, 24, 100, 20);
+    lblTimer->setGeometry(14, 24, 120, 20);
 
     btnStartEnd = named(new QPushButton(QStringLiteral("&Start Test"), client), "btnStartEnd");
     btnStartEnd->setGeometry(16, 236, 140, 34);

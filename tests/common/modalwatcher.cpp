@@ -18,7 +18,8 @@ ModalWatcher::~ModalWatcher()
 void ModalWatcher::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_current || !modal->isVisible())
+    // The splash belongs to start-up, which the fixture answers itself.
+    if (!modal || modal == m_current || !modal->isVisible() || modal->objectName() == QLatin1String("frmSplash"))
         return;
     m_current = modal;
     m_seen.append(modal->objectName());

@@ -35,7 +35,7 @@ struct Options
 frmLexomand* startTest(AppFixture& app, const QList<std::pair<QString, QString>>& pairs, const Options& options)
 {
     const QString path = app.writeList(QStringLiteral("Liste.txt"), pairs);
-    if (!app.main() && !app.start(QStringLiteral("none.txt")))
+    if (!app.main() && !app.start())
         return nullptr;
     frmLexomand* w = app.main();
     w->CommonDialogList.FileName = path;
@@ -225,12 +225,13 @@ private slots:
         Options options;
         options.practice = true;
         options.grammar = grammar;
-        frmLexomand* w = startTest(app, {{expected, "question"}}, options);
+        options.all = true;
+        frmLexomand* w = startTest(app, {{expected, "question"}, {"zwei", "two"}}, options);
         if (reminder)
             app.boxes().expect(MsgResult::Ok);
         answer(w, typed);
         QCOMPARE(w->score, right ? 1 : 0);
-        QCOMPARE(w->total, right ? 0 : 1); // a right answer here ends the test, which resets the counters
+        QCOMPARE(w->total, 1);
         QCOMPARE(app.boxes().calls().size(), reminder ? 1 : 0);
         if (reminder) {
             QCOMPARE(app.boxes().calls().first().text, QStringLiteral("Don't forget to capitalize your nouns!"));
@@ -373,7 +374,7 @@ private slots:
     void listDeletedSinceOpeningStartsNoTest()
     {
         AppFixture app;
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         w->CommonDialogList.FileName = app.writeList(QStringLiteral("Weg.txt"), numbered(3));
         QVERIFY(w->doOpen());

@@ -11,7 +11,7 @@ class FieldReaderTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void fields_data();
     void fields();
     void readingPastTheEndFails();
@@ -57,7 +57,8 @@ void FieldReaderTest::fields_data()
     QTest::newRow("quote never closed on its line")
         << "\"open\r\nnext\"\r\nlast" << QStringList{"\"open", "next\"", "last"};
     QTest::newRow("quote inside a field") << "5\" nail\r\n" << QStringList{"5\" nail"};
-    QTest::newRow("nul character") << QString("a") + QChar(0) + "b\r\n" << QStringList{QString("a") + QChar(0) + "b"};
+    QTest::newRow("nul character") << QString("a") + QChar(0) + "b\r\n"
+                                   << QStringList{QString("a") + QChar(0) + "b"};
 }
 
 void FieldReaderTest::fields()
@@ -65,14 +66,24 @@ void FieldReaderTest::fields()
     QFETCH(QString, text);
     QFETCH(QStringList, expected);
 
-    FieldReader reader(text);
-    QStringList fields;
-    QString field;
-    while (!reader.atEnd()) {
-        QVERIFY(reader.next(field));
-        fields << field;
+    // The same fields from the text, and from its bytes in each encoding a file may have. The first line
+    // "ä" in Windows-1252 makes the last file invalid UTF-8.
+    const QList<QByteArray> files{text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(),
+                                  "\xE4\r\n" + ::encodeText(text)};
+    QList<FieldReader> readers{FieldReader(text)};
+    for (const QByteArray& bytes : files)
+        readers << FieldReader::fromFileBytes(bytes);
+    for (qsizetype i = 0; i < readers.size(); ++i) {
+        FieldReader& reader = readers[i];
+        QStringList fields;
+        QString field;
+        while (!reader.atEnd()) {
+            QVERIFY(reader.next(field));
+            fields << field;
+        }
+        if (i == 3) QCOMPARE(fields.takeFirst(), QString::fromUtf8("ä"));
+        QCOMPARE(fields, expected);
     }
-    QCOMPARE(fields, expected);
 
     FieldReader counter(text);
     int skipped = 0;
@@ -138,8 +149,7 @@ void FieldReaderTest::readFile()
     }
     const std::optional<QString> read = FieldReader::readFile(path);
     QCOMPARE(read.has_value(), readable);
-    if (readable)
-        QCOMPARE(*read, text);
+    if (readable) QCOMPARE(*read, text);
 }
 
 void FieldReaderTest::decodeText_data()
@@ -148,7 +158,8 @@ void FieldReaderTest::decodeText_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("ascii") << QByteArray("Lexomand#\r\n") << QString("Lexomand#\r\n");
-    QTest::newRow("1252 umlauts") << QByteArray("\xe4\xf6\xfc\xdf\xc4\xd6\xdc") << QString::fromUtf8("äöüßÄÖÜ");
+    QTest::newRow("1252 umlauts") << QByteArray("\xe4\xf6\xfc\xdf\xc4\xd6\xdc")
+                                  << QString::fromUtf8("äöüßÄÖÜ");
     QTest::newRow("1252 high range") << QByteArray("\x80\x9f\x8a") << QString::fromUtf8("€ŸŠ");
     QTest::newRow("1252 undefined byte kept") << QByteArray("\x81") << QString(QChar(0x81));
     QTest::newRow("utf-8") << QByteArray("\xc3\xa4 \xc4\x8d \xe2\x82\xac") << QString::fromUtf8("ä č €");
@@ -170,7 +181,9 @@ void FieldReaderTest::encodeText_data()
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("ascii") << QString("dog\r\n") << QByteArray("dog\r\n");
-    QTest::newRow("umlauts one byte each") << QString::fromUtf8("Bär Straße") << QByteArray("B\xe4r Stra\xdf" "e");
+    QTest::newRow("umlauts one byte each") << QString::fromUtf8("Bär Straße")
+                                           << QByteArray("B\xe4r Stra\xdf"
+                                                         "e");
     QTest::newRow("euro in 1252") << QString::fromUtf8("€") << QByteArray("\x80");
     QTest::newRow("c-caron forces utf-8") << QString::fromUtf8("Bär č") << QByteArray("B\xc3\xa4r \xc4\x8d");
     QTest::newRow("control 0x85 is not 1252") << QString(QChar(0x85)) << QByteArray("\xc2\x85");

@@ -27,7 +27,7 @@ class GerLanguageTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void isNoun_data();
     void isNoun();
     void stripArticle_data();
@@ -41,6 +41,7 @@ private slots:
     void insertSpecialChar_data();
     void insertSpecialChar();
     void altKeysTypedIntoAField();
+    void insertionCanBeUndone();
 };
 
 void GerLanguageTest::isNoun_data()
@@ -78,11 +79,16 @@ void GerLanguageTest::stripArticle_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stripped");
 
-    QTest::newRow("noun") << "das Haus" << "Haus";
-    QTest::newRow("not a noun") << "Haus" << "";
-    QTest::newRow("two spaces") << "der  Hund" << " Hund";
-    QTest::newRow("shortest") << "die X" << "X";
-    QTest::newRow("capital article") << "Die Katze" << "";
+    QTest::newRow("noun") << "das Haus"
+                          << "Haus";
+    QTest::newRow("not a noun") << "Haus"
+                                << "";
+    QTest::newRow("two spaces") << "der  Hund"
+                                << " Hund";
+    QTest::newRow("shortest") << "die X"
+                              << "X";
+    QTest::newRow("capital article") << "Die Katze"
+                                     << "";
 }
 
 void GerLanguageTest::stripArticle()
@@ -151,12 +157,20 @@ void GerLanguageTest::trimming_data()
     QTest::addColumn<QString>("trimmed");
     QTest::addColumn<QString>("leftTrimmed");
 
-    QTest::newRow("both sides") << "  a b  " << "a b" << "a b  ";
-    QTest::newRow("tabs stay") << "\t a \t" << "\t a \t" << "\t a \t";
-    QTest::newRow("only spaces") << "   " << "" << "";
-    QTest::newRow("empty") << "" << "" << "";
-    QTest::newRow("no-break space stays") << QString(QChar(0xA0)) + "a" << QString(QChar(0xA0)) + "a"
-                                          << QString(QChar(0xA0)) + "a";
+    QTest::newRow("both sides") << "  a b  "
+                                << "a b"
+                                << "a b  ";
+    QTest::newRow("tabs stay") << "\t a \t"
+                               << "\t a \t"
+                               << "\t a \t";
+    QTest::newRow("only spaces") << "   "
+                                 << ""
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("no-break space stays")
+        << QString(QChar(0xA0)) + "a" << QString(QChar(0xA0)) + "a" << QString(QChar(0xA0)) + "a";
 }
 
 void GerLanguageTest::trimming()
@@ -186,14 +200,14 @@ void GerLanguageTest::insertSpecialChar_data()
     QTest::newRow("alt s") << "Stra" << -1 << 0 << 4 << keyS << alt << QString::fromUtf8("Straß") << 5;
     QTest::newRow("alt shift a") << "" << -1 << 0 << 0 << keyA << alt + shift << QString::fromUtf8("Ä") << 1;
     QTest::newRow("alt shift o") << "" << -1 << 0 << 0 << keyO << alt + shift << QString::fromUtf8("Ö") << 1;
-    QTest::newRow("alt shift u inside") << "Fuer" << -1 << 0 << 3 << keyU << alt + shift
-                                        << QString::fromUtf8("FueÜr") << 4;
-    QTest::newRow("alt shift s is not a capital") << "" << -1 << 0 << 0 << keyS << alt + shift
-                                                  << QString::fromUtf8("ß") << 1;
+    QTest::newRow("alt shift u inside")
+        << "Fuer" << -1 << 0 << 3 << keyU << alt + shift << QString::fromUtf8("FueÜr") << 4;
+    QTest::newRow("alt shift s is not a capital")
+        << "" << -1 << 0 << 0 << keyS << alt + shift << QString::fromUtf8("ß") << 1;
     QTest::newRow("selection stays after the character")
         << "abc" << 0 << 3 << 3 << keyA << alt << QString::fromUtf8("äabc") << 1;
-    QTest::newRow("selection made backwards") << "abcd" << 3 << -2 << 1 << keyO << alt
-                                              << QString::fromUtf8("aöbcd") << 2;
+    QTest::newRow("selection made backwards")
+        << "abcd" << 3 << -2 << 1 << keyO << alt << QString::fromUtf8("aöbcd") << 2;
     QTest::newRow("ctrl alt a") << "x" << -1 << 0 << 1 << keyA << ctrl + alt << same << 1;
     QTest::newRow("alt e") << "x" << -1 << 0 << 1 << keyE << alt << same << 1;
     QTest::newRow("shift a") << "x" << -1 << 0 << 1 << keyA << shift << same << 1;
@@ -219,6 +233,7 @@ void GerLanguageTest::insertSpecialChar()
     else
         field.setCursorPosition(caret);
     QSignalSpy changed(&field, &QLineEdit::textChanged);
+    QSignalSpy edited(&field, &QLineEdit::textEdited);
 
     modGerLanguage::insertSpecialChar(&field, keyCode, mask);
 
@@ -226,8 +241,8 @@ void GerLanguageTest::insertSpecialChar()
     QCOMPARE(field.text(), inserts ? expected : text);
     QCOMPARE(field.cursorPosition(), expectedCaret);
     QCOMPARE(changed.count(), inserts ? 1 : 0);
-    if (inserts)
-        QVERIFY(!field.hasSelectedText());
+    QCOMPARE(edited.count(), inserts ? 1 : 0);
+    if (inserts) QVERIFY(!field.hasSelectedText());
 }
 
 void GerLanguageTest::altKeysTypedIntoAField()
@@ -261,6 +276,18 @@ void GerLanguageTest::altKeysTypedIntoAField()
     QCOMPARE(field->cursorPosition(), 4);
     QCOMPARE(pressed.count(), 0);
     QCOMPARE(changed.count(), 5);
+}
+
+void GerLanguageTest::insertionCanBeUndone()
+{
+    QLineEdit field("Gr");
+    modGerLanguage::insertSpecialChar(&field, keyU, alt);
+    QCOMPARE(field.text(), QString::fromUtf8("Grü"));
+    QVERIFY(field.isUndoAvailable());
+    field.undo();
+    QCOMPARE(field.text(), QString("Gr"));
+    field.redo();
+    QCOMPARE(field.text(), QString::fromUtf8("Grü"));
 }
 
 LEXOMAND_TEST(GerLanguageTest)

@@ -47,7 +47,7 @@ QStringList u8(std::initializer_list<const char*> texts)
 // Lowers the largest file size this process may write, so that a write fails part way as on a full disk.
 class FileSizeLimit
 {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_old);
@@ -62,7 +62,7 @@ public:
         std::signal(SIGXFSZ, m_oldHandler);
     }
 
-private:
+  private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
@@ -72,7 +72,7 @@ class ListFilesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void fileNameOf_data();
     void fileNameOf();
     void fileExists();
@@ -103,13 +103,20 @@ void ListFilesTest::fileNameOf_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("backslashes") << "C:\\Lists\\Tiere.txt" << "Tiere.txt";
-    QTest::newRow("slashes") << "C:/Lists/Tiere.txt" << "Tiere.txt";
-    QTest::newRow("mixed, last wins") << "/home/a\\b/Tiere.txt" << "Tiere.txt";
-    QTest::newRow("mixed, backslash last") << "/home/a/b\\Tiere.txt" << "Tiere.txt";
-    QTest::newRow("no separator") << "Tiere.txt" << "Tiere.txt";
-    QTest::newRow("ends in separator") << "/home/lists/" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("backslashes") << "C:\\Lists\\Tiere.txt"
+                                 << "Tiere.txt";
+    QTest::newRow("slashes") << "C:/Lists/Tiere.txt"
+                             << "Tiere.txt";
+    QTest::newRow("mixed, last wins") << "/home/a\\b/Tiere.txt"
+                                      << "Tiere.txt";
+    QTest::newRow("mixed, backslash last") << "/home/a/b\\Tiere.txt"
+                                           << "Tiere.txt";
+    QTest::newRow("no separator") << "Tiere.txt"
+                                  << "Tiere.txt";
+    QTest::newRow("ends in separator") << "/home/lists/"
+                                       << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ListFilesTest::fileNameOf()
@@ -142,28 +149,48 @@ void ListFilesTest::generalValue_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("leading zeros") << "007" << "7";
-    QTest::newRow("zero") << "0" << "0";
-    QTest::newRow("zeros") << "000" << "0";
-    QTest::newRow("plus and trailing zero") << "+3.50" << "3.5";
-    QTest::newRow("negative") << "-12" << "-12";
-    QTest::newRow("negative zero") << "-0" << "0";
-    QTest::newRow("negative zero fraction") << "-0.000" << "0";
-    QTest::newRow("bare fraction") << ".5" << "0.5";
-    QTest::newRow("negative bare fraction") << "-.25" << "-0.25";
-    QTest::newRow("trailing point") << "5." << "5";
-    QTest::newRow("fraction of zeros") << "12.000" << "12";
+    QTest::newRow("leading zeros") << "007"
+                                   << "7";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("zeros") << "000"
+                           << "0";
+    QTest::newRow("plus and trailing zero") << "+3.50"
+                                            << "3.5";
+    QTest::newRow("negative") << "-12"
+                              << "-12";
+    QTest::newRow("negative zero") << "-0"
+                                   << "0";
+    QTest::newRow("negative zero fraction") << "-0.000"
+                                            << "0";
+    QTest::newRow("bare fraction") << ".5"
+                                   << "0.5";
+    QTest::newRow("negative bare fraction") << "-.25"
+                                            << "-0.25";
+    QTest::newRow("trailing point") << "5."
+                                    << "5";
+    QTest::newRow("fraction of zeros") << "12.000"
+                                       << "12";
     QTest::newRow("long digits stay exact") << "00012345678901234567890.1234567890123456789"
                                             << "12345678901234567890.1234567890123456789";
-    QTest::newRow("word") << "sieben" << "sieben";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("point alone") << "." << ".";
-    QTest::newRow("sign alone") << "-" << "-";
-    QTest::newRow("exponent") << "1E3" << "1E3";
-    QTest::newRow("thousands separator") << "1.000.000" << "1.000.000";
-    QTest::newRow("two signs") << "+-1" << "+-1";
-    QTest::newRow("digits and word") << "3 Hunde" << "3 Hunde";
-    QTest::newRow("inner blank") << "1 000" << "1 000";
+    QTest::newRow("word") << "sieben"
+                          << "sieben";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("point alone") << "."
+                                 << ".";
+    QTest::newRow("sign alone") << "-"
+                                << "-";
+    QTest::newRow("exponent") << "1E3"
+                              << "1E3";
+    QTest::newRow("thousands separator") << "1.000.000"
+                                         << "1.000.000";
+    QTest::newRow("two signs") << "+-1"
+                               << "+-1";
+    QTest::newRow("digits and word") << "3 Hunde"
+                                     << "3 Hunde";
+    QTest::newRow("inner blank") << "1 000"
+                                 << "1 000";
     QTest::newRow("non-ascii digits") << QString::fromUtf8("٣") << QString::fromUtf8("٣");
 }
 
@@ -179,15 +206,24 @@ void ListFilesTest::listKind_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("kind");
 
-    QTest::newRow("double") << "Lexomand#" << "Double";
-    QTest::newRow("double with text after") << "Lexomand#2" << "Double";
-    QTest::newRow("single") << "Lexomand-Single#" << "Single";
-    QTest::newRow("single with text after") << "Lexomand-Single#x" << "Single";
-    QTest::newRow("lower case") << "lexomand#" << "False";
-    QTest::newRow("no hash") << "Lexomand" << "False";
-    QTest::newRow("single lower case") << "Lexomand-single#" << "False";
-    QTest::newRow("leading text") << " Lexomand#" << "False";
-    QTest::newRow("empty") << "" << "False";
+    QTest::newRow("double") << "Lexomand#"
+                            << "Double";
+    QTest::newRow("double with text after") << "Lexomand#2"
+                                            << "Double";
+    QTest::newRow("single") << "Lexomand-Single#"
+                            << "Single";
+    QTest::newRow("single with text after") << "Lexomand-Single#x"
+                                            << "Single";
+    QTest::newRow("lower case") << "lexomand#"
+                                << "False";
+    QTest::newRow("no hash") << "Lexomand"
+                             << "False";
+    QTest::newRow("single lower case") << "Lexomand-single#"
+                                       << "False";
+    QTest::newRow("leading text") << " Lexomand#"
+                                  << "False";
+    QTest::newRow("empty") << ""
+                           << "False";
 }
 
 void ListFilesTest::listKind()
@@ -214,13 +250,14 @@ void ListFilesTest::readDoubleList_data()
         << u8({"der Bär", "eins, zwei", "Übung", "sieben"}) << u8({"bear", "one, two", "exercise", "7"});
     QTest::newRow("utf-8 with bom") << dataFile("tiere-utf8-bom.txt") << FieldMode::Text << ReadStatus::Ok
                                     << "Double" << u8({"der Bär", "brčko"}) << u8({"bear", "Czech word"});
-    QTest::newRow("header only") << dataFile("header-only.txt") << FieldMode::Text << ReadStatus::Ok << "Double"
-                                 << QStringList{} << QStringList{};
+    QTest::newRow("header only") << dataFile("header-only.txt") << FieldMode::Text << ReadStatus::Ok
+                                 << "Double" << QStringList{} << QStringList{};
     QTest::newRow("hand-made comma shifts pairs")
         << dataFile("hand-made-comma.txt") << FieldMode::Text << ReadStatus::Ok << "Double"
         << u8({"der Hund", "hound"}) << u8({"dog", "die Katze"});
-    QTest::newRow("empty line at the end") << dataFile("trailing-empty-line.txt") << FieldMode::Text
-                                           << ReadStatus::OddFields << "Double" << u8({"der Hund"}) << u8({"dog"});
+    QTest::newRow("empty line at the end")
+        << dataFile("trailing-empty-line.txt") << FieldMode::Text << ReadStatus::OddFields << "Double"
+        << u8({"der Hund"}) << u8({"dog"});
     QTest::newRow("lower-case header") << dataFile("lowercase-header.txt") << FieldMode::Text
                                        << ReadStatus::WrongKind << "False" << QStringList{} << QStringList{};
     QTest::newRow("single-column list") << dataFile("single.txt") << FieldMode::Text << ReadStatus::WrongKind
@@ -266,10 +303,10 @@ void ListFilesTest::readSingleList_data()
                           << u8({"Straße", "Haus", "eins,zwei", "42.50"});
     QTest::newRow("general values") << dataFile("single.txt") << FieldMode::GeneralValue << ReadStatus::Ok
                                     << "Single" << u8({"Straße", "Haus", "eins,zwei", "42.5"});
-    QTest::newRow("two-column list") << dataFile("tiere-cp1252.txt") << FieldMode::Text << ReadStatus::WrongKind
-                                     << "Double" << QStringList{};
-    QTest::newRow("missing") << dataFile("single.txt") + ".missing" << FieldMode::Text << ReadStatus::CannotOpen
-                             << "" << QStringList{};
+    QTest::newRow("two-column list") << dataFile("tiere-cp1252.txt") << FieldMode::Text
+                                     << ReadStatus::WrongKind << "Double" << QStringList{};
+    QTest::newRow("missing") << dataFile("single.txt") + ".missing" << FieldMode::Text
+                             << ReadStatus::CannotOpen << "" << QStringList{};
 }
 
 void ListFilesTest::readSingleList()
@@ -314,7 +351,8 @@ void ListFilesTest::summarizeList_data()
 
     QTest::newRow("four pairs") << dataFile("tiere-cp1252.txt") << true << "Double" << true << qint64(4);
     QTest::newRow("header only") << dataFile("header-only.txt") << true << "Double" << true << qint64(0);
-    QTest::newRow("odd fields") << dataFile("trailing-empty-line.txt") << true << "Double" << false << qint64(1);
+    QTest::newRow("odd fields") << dataFile("trailing-empty-line.txt") << true << "Double" << false
+                                << qint64(1);
     QTest::newRow("single") << dataFile("single.txt") << true << "Single" << false << qint64(0);
     QTest::newRow("not a list") << dataFile("lowercase-header.txt") << true << "False" << false << qint64(0);
     QTest::newRow("old list") << dataFile("old.lst") << true << "False" << false << qint64(0);
@@ -351,11 +389,17 @@ void ListFilesTest::badInputNeverBreaksAReader_data()
 
     QTest::newRow("empty file") << QByteArray() << ReadStatus::WrongKind << "False" << qint64(0);
     QTest::newRow("binary") << binary << ReadStatus::WrongKind << "False" << qint64(0);
-    QTest::newRow("only nul bytes") << QByteArray(1000, '\0') << ReadStatus::WrongKind << "False" << qint64(0);
-    QTest::newRow("huge header line") << "Lexomand#" + hugeLine + "\r\na\r\nb\r\n" << ReadStatus::Ok << "Double"
-                                      << qint64(1);
-    QTest::newRow("huge entry") << "Lexomand#\r\n" + hugeLine + "\r\nb" << ReadStatus::Ok << "Double" << qint64(1);
-    QTest::newRow("header then binary") << "Lexomand#\r\n" + binary << ReadStatus::Ok << "Double" << qint64(-1);
+    QTest::newRow("only nul bytes") << QByteArray(1000, '\0') << ReadStatus::WrongKind << "False"
+                                    << qint64(0);
+    QTest::newRow("huge header line") << "Lexomand#" + hugeLine + "\r\na\r\nb\r\n"
+                                      << ReadStatus::Ok << "Double" << qint64(1);
+    QTest::newRow("huge entry") << "Lexomand#\r\n" + hugeLine + "\r\nb" << ReadStatus::Ok << "Double"
+                                << qint64(1);
+    // The whole file decides: a byte-order mark in front of Windows-1252 text is three characters of it.
+    QTest::newRow("bom before windows-1252") << QByteArray("\xEF\xBB\xBFLexomand#\r\nB\xe4r\r\nbear\r\n")
+                                             << ReadStatus::WrongKind << "False" << qint64(0);
+    QTest::newRow("header then binary")
+        << "Lexomand#\r\n" + binary << ReadStatus::Ok << "Double" << qint64(-1);
 }
 
 void ListFilesTest::badInputNeverBreaksAReader()
@@ -397,16 +441,21 @@ void ListFilesTest::writtenBytes_data()
     QTest::newRow("pairs in windows-1252")
         << false << u8({"der Bär", "eins, zwei", "a~b"}) << u8({"bear", "one, two", "x"})
         << QByteArray("Lexomand#\r\nder B\xe4r\r\nbear\r\neins~ zwei\r\none~ two\r\na~b\r\nx\r\n");
-    QTest::newRow("empty double list") << false << QStringList{} << QStringList{} << QByteArray("Lexomand#\r\n");
+    QTest::newRow("empty double list")
+        << false << QStringList{} << QStringList{} << QByteArray("Lexomand#\r\n");
     QTest::newRow("c-caron makes the whole file utf-8")
-        << false << u8({"der Bär"}) << u8({"brčko"}) << QByteArray("Lexomand#\r\nder B\xc3\xa4r\r\nbr\xc4\x8dko\r\n");
-    QTest::newRow("empty entries are lines") << false << u8({""}) << u8({""}) << QByteArray("Lexomand#\r\n\r\n\r\n");
+        << false << u8({"der Bär"}) << u8({"brčko"})
+        << QByteArray("Lexomand#\r\nder B\xc3\xa4r\r\nbr\xc4\x8dko\r\n");
+    QTest::newRow("empty entries are lines")
+        << false << u8({""}) << u8({""}) << QByteArray("Lexomand#\r\n\r\n\r\n");
     QTest::newRow("line break in an entry stays one line")
-        << false << QStringList{"two\r\nlines"} << QStringList{"x\ny"} << QByteArray("Lexomand#\r\ntwo  lines\r\nx y\r\n");
+        << false << QStringList{"two\r\nlines"} << QStringList{"x\ny"}
+        << QByteArray("Lexomand#\r\ntwo  lines\r\nx y\r\n");
     QTest::newRow("single list") << true << u8({"Straße", "a, b"}) << QStringList{}
-                                 << QByteArray("Lexomand-Single#\r\nStra\xdf" "e\r\na~ b\r\n");
-    QTest::newRow("empty single list") << true << QStringList{} << QStringList{}
-                                       << QByteArray("Lexomand-Single#\r\n");
+                                 << QByteArray("Lexomand-Single#\r\nStra\xdf"
+                                               "e\r\na~ b\r\n");
+    QTest::newRow("empty single list")
+        << true << QStringList{} << QStringList{} << QByteArray("Lexomand-Single#\r\n");
 }
 
 void ListFilesTest::writtenBytes()
@@ -420,7 +469,8 @@ void ListFilesTest::writtenBytes()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("list.txt");
     QVERIFY(writeBytes(path, "an older and much longer file that the new list replaces completely\r\n"));
-    const WriteResult result = single ? writeSingleList(path, answers) : writeDoubleList(path, answers, questions);
+    const WriteResult result =
+        single ? writeSingleList(path, answers) : writeDoubleList(path, answers, questions);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.error.isEmpty());
     QCOMPARE(contentsOf(path), bytes);
@@ -433,16 +483,26 @@ void ListFilesTest::roundTrip_data()
     QTest::addColumn<QString>("readBack");
 
     QTest::newRow("umlauts") << QString::fromUtf8("die Übung") << QString::fromUtf8("die Übung");
-    QTest::newRow("outside windows-1252") << QString::fromUtf8("brčko „x“ €") << QString::fromUtf8("brčko „x“ €");
-    QTest::newRow("comma") << "eins, zwei" << "eins, zwei";
-    QTest::newRow("tilde comes back as comma") << "a~b" << "a,b";
-    QTest::newRow("leading blanks lost") << "  Haus" << "Haus";
-    QTest::newRow("trailing blanks lost") << "Haus  " << "Haus";
-    QTest::newRow("begins with a quoted word") << "\"Hallo\" sagte er" << "\"Hallo\" sagte er";
-    QTest::newRow("quote without its partner") << "\"Hallo" << "\"Hallo";
-    QTest::newRow("wholly quoted loses its quotes") << "\"Hallo\"" << "Hallo";
-    QTest::newRow("number kept as text") << "007" << "007";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("outside windows-1252")
+        << QString::fromUtf8("brčko „x“ €") << QString::fromUtf8("brčko „x“ €");
+    QTest::newRow("comma") << "eins, zwei"
+                           << "eins, zwei";
+    QTest::newRow("tilde comes back as comma") << "a~b"
+                                               << "a,b";
+    QTest::newRow("leading blanks lost") << "  Haus"
+                                         << "Haus";
+    QTest::newRow("trailing blanks lost") << "Haus  "
+                                          << "Haus";
+    QTest::newRow("begins with a quoted word") << "\"Hallo\" sagte er"
+                                               << "\"Hallo\" sagte er";
+    QTest::newRow("quote without its partner") << "\"Hallo"
+                                               << "\"Hallo";
+    QTest::newRow("wholly quoted loses its quotes") << "\"Hallo\""
+                                                    << "Hallo";
+    QTest::newRow("number kept as text") << "007"
+                                         << "007";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ListFilesTest::roundTrip()

@@ -1,6 +1,6 @@
+#include "lists/pairedview.h"
 #include "lists/modCollectionFunctions.h"
 #include "lists/modListBoxFunctions.h"
-#include "lists/pairedview.h"
 #include "testregistry.h"
 
 #include <QHBoxLayout>
@@ -16,7 +16,8 @@ namespace {
 // A window with two list boxes of 100 rows, each showing about eight rows, paired as in the windows.
 struct Pair
 {
-    explicit Pair(bool followOnClick, QAbstractItemView::SelectionMode mode = QAbstractItemView::SingleSelection)
+    explicit Pair(bool followOnClick,
+                  QAbstractItemView::SelectionMode mode = QAbstractItemView::SingleSelection)
     {
         auto* layout = new QHBoxLayout(&window);
         left = new QListWidget(&window);
@@ -79,8 +80,7 @@ QList<int> selectedRows(const QListWidget* list)
 {
     QList<int> rows;
     for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->isSelected())
-            rows << i;
+        if (list->item(i)->isSelected()) rows << i;
     }
     return rows;
 }
@@ -90,7 +90,7 @@ class PairedViewTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { qRegisterMetaType<QListWidget*>(); }
     void clickSelectsSameRowAndAlignsTops_data();
     void clickSelectsSameRowAndAlignsTops();
@@ -253,7 +253,8 @@ void PairedViewTest::listSearch_data()
     QTest::newRow("any case") << QStringList{"die Katze", "der hund"} << "Der Hund" << false << 1;
     QTest::newRow("exact case differs") << QStringList{"die Katze", "der hund"} << "Der Hund" << true << -1;
     QTest::newRow("exact") << QStringList{"Der Hund"} << "Der Hund" << true << 0;
-    QTest::newRow("umlaut case") << QStringList{QString::fromUtf8("ÜBUNG")} << QString::fromUtf8("übung") << false << 0;
+    QTest::newRow("umlaut case") << QStringList{QString::fromUtf8("ÜBUNG")} << QString::fromUtf8("übung")
+                                 << false << 0;
     QTest::newRow("first of two equal rows") << QStringList{"a", "b", "a"} << "a" << true << 0;
     QTest::newRow("empty list") << QStringList{} << "a" << true << -1;
     QTest::newRow("empty text") << QStringList{"a", ""} << "" << false << 1;
@@ -307,14 +308,16 @@ void PairedViewTest::addUniquePair_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<bool>("added");
 
-    QTest::newRow("case differs") << QStringList{"hund"} << QStringList{"dog"} << "Hund" << "dog" << true;
-    QTest::newRow("already there") << QStringList{"Katze", "Hund"} << QStringList{"cat", "dog"} << "Hund" << "dog"
-                                   << false;
-    QTest::newRow("shares the answer") << QStringList{"die Bank"} << QStringList{"bank"} << "die Bank" << "bench"
-                                       << true;
-    QTest::newRow("sides crossed over") << QStringList{"Hund", "x"} << QStringList{"y", "dog"} << "Hund" << "dog"
-                                        << true;
-    QTest::newRow("empty collections") << QStringList{} << QStringList{} << "Hund" << "dog" << true;
+    QTest::newRow("case differs") << QStringList{"hund"} << QStringList{"dog"} << "Hund"
+                                  << "dog" << true;
+    QTest::newRow("already there") << QStringList{"Katze", "Hund"} << QStringList{"cat", "dog"} << "Hund"
+                                   << "dog" << false;
+    QTest::newRow("shares the answer") << QStringList{"die Bank"} << QStringList{"bank"} << "die Bank"
+                                       << "bench" << true;
+    QTest::newRow("sides crossed over") << QStringList{"Hund", "x"} << QStringList{"y", "dog"} << "Hund"
+                                        << "dog" << true;
+    QTest::newRow("empty collections") << QStringList{} << QStringList{} << "Hund"
+                                       << "dog" << true;
 }
 
 void PairedViewTest::addUniquePair()

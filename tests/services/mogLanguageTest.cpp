@@ -25,7 +25,7 @@ class MogLanguageTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanupTestCase();
     void translate_data();
@@ -38,7 +38,7 @@ private slots:
     void unreadableFileIsNotRemembered();
     void languageChange();
 
-private:
+  private:
     QString useFile(const QByteArray& bytes);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -72,21 +72,35 @@ void MogLanguageTest::translate_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("plain") << "Open List" << "Open List";
-    QTest::newRow("blanks before the key") << "Percent" << "Prozent";
-    QTest::newRow("equals sign in the value") << "a" << "b=c";
-    QTest::newRow("first line of a key wins") << "start test" << "Test starten";
-    QTest::newRow("tilde in the value") << "eins" << "eins, zwei";
-    QTest::newRow("tilde kept in the key") << "Check for capitalized nouns~ etc." << "Check for capitalized nouns, etc.";
-    QTest::newRow("blank after equals kept") << "spaced" << " blank kept";
-    QTest::newRow("field before a comma") << "x" << "1";
-    QTest::newRow("field after a comma") << "y" << "2";
+    QTest::newRow("plain") << "Open List"
+                           << "Open List";
+    QTest::newRow("blanks before the key") << "Percent"
+                                           << "Prozent";
+    QTest::newRow("equals sign in the value") << "a"
+                                              << "b=c";
+    QTest::newRow("first line of a key wins") << "start test"
+                                              << "Test starten";
+    QTest::newRow("tilde in the value") << "eins"
+                                        << "eins, zwei";
+    QTest::newRow("tilde kept in the key") << "Check for capitalized nouns~ etc."
+                                           << "Check for capitalized nouns, etc.";
+    QTest::newRow("blank after equals kept") << "spaced"
+                                             << " blank kept";
+    QTest::newRow("field before a comma") << "x"
+                                          << "1";
+    QTest::newRow("field after a comma") << "y"
+                                         << "2";
     QTest::newRow("umlaut key in windows-1252") << QString::fromUtf8("ÜBUNG") << "Exercise";
-    QTest::newRow("commented-out line") << "'percent" << "error 742";
-    QTest::newRow("field without equals sign") << "dog" << "error 742";
-    QTest::newRow("second field without equals sign") << "hound" << "error 742";
-    QTest::newRow("missing key") << "No such key" << "error 742";
-    QTest::newRow("empty key meets a comment") << "" << "error";
+    QTest::newRow("commented-out line") << "'percent"
+                                        << "error 742";
+    QTest::newRow("field without equals sign") << "dog"
+                                               << "error 742";
+    QTest::newRow("second field without equals sign") << "hound"
+                                                      << "error 742";
+    QTest::newRow("missing key") << "No such key"
+                                 << "error 742";
+    QTest::newRow("empty key meets a comment") << ""
+                                               << "error";
 }
 
 void MogLanguageTest::translate()
@@ -185,7 +199,7 @@ void MogLanguageTest::languageChange()
     QCOMPARE(mogLanguage::translate("Open List"), QString("Open List"));
     QVERIFY(!useFile("open list=Liste öffnen\r\npercent=Prozent\r\n").isEmpty());
     QCOMPARE(mogLanguage::translate("Open List"), QString("Open List")); // kept until the cache is reset
-    QCOMPARE(mogLanguage::translate("a"), QString("error 742"));       // a new key reads the new file
+    QCOMPARE(mogLanguage::translate("a"), QString("error 742"));         // a new key reads the new file
     mogLanguage::resetTextCache();
     QCOMPARE(mogLanguage::translate("Open List"), QString::fromUtf8("Liste öffnen"));
     QCOMPARE(mogLanguage::translate("Percent"), QString("Prozent"));

@@ -100,7 +100,7 @@ private slots:
     void firstStartReadsDefaultOptions()
     {
         AppFixture app;
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         QVERIFY(w->ModeIsPractice && w->doRandom && w->askEnglish && w->checkGrammar && w->optAll);
         QVERIFY(w->soundsOn && w->LargeText);
@@ -113,7 +113,7 @@ private slots:
         AppFixture app;
         app.removeProgramFile(QStringLiteral("lang-English.lng"));
         app.boxes().expect(MsgResult::Ok);
-        QVERIFY(!app.start(QStringLiteral("none.txt")));
+        QVERIFY(!app.start());
         QCOMPARE(app.boxes().calls().size(), 1);
         QCOMPARE(app.boxes().calls().first().text, QStringLiteral("No language module installed!"));
         QCOMPARE(app.boxes().calls().first().title, QStringLiteral("FATAL ERROR"));
@@ -136,7 +136,7 @@ private slots:
         AppFixture app;
         modRegistry::saveSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
                                  QStringLiteral("language"), stored);
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         QCOMPARE(app.main()->currentLanguage, language);
         QCOMPARE(app.main()->mnuOpenList->text(), openList);
     }
@@ -177,7 +177,7 @@ private slots:
         QFETCH(int, icon);
         AppFixture app;
         const QString good = app.writeList(QStringLiteral("Tiere.txt"), animals);
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         w->CommonDialogList.FileName = good;
         QVERIFY(w->doOpen());
@@ -223,7 +223,7 @@ private slots:
     {
         AppFixture app;
         const QString path = app.writeFile(QStringLiteral("Leer.txt"), "Lexomand#\r\n");
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         app.main()->CommonDialogList.FileName = path;
         QVERIFY(app.main()->doOpen());
         QCOMPARE(app.main()->numWordsd->text(), QStringLiteral("0"));
@@ -234,7 +234,7 @@ private slots:
     {
         AppFixture app;
         const QString path = app.writeFile(QStringLiteral("Kaputt.txt"), "Lexomand#\r\nHund\r\ndog\r\nKatze\r\n");
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         app.boxes().expect(MsgResult::Ok);
         w->CommonDialogList.FileName = path;
@@ -250,7 +250,7 @@ private slots:
     {
         AppFixture app;
         const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         w->CommonDialogList.FileName = path;
         QVERIFY(w->doOpen());
@@ -268,7 +268,7 @@ private slots:
     void cancelledOpenDialogWithoutListChangesNothing()
     {
         AppFixture app;
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         app.dialogs().cancel();
         app.main()->mnuOpenList->trigger();
         QVERIFY(!app.main()->isListOpen());
@@ -279,7 +279,7 @@ private slots:
     {
         AppFixture app;
         const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         QCOMPARE(menuState(w), QStringLiteral("1100001100"));
         w->CommonDialogList.FileName = path;
@@ -304,7 +304,7 @@ private slots:
     {
         AppFixture app;
         const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         w->CommonDialogList.FileName = path;
         QVERIFY(w->doOpen());
@@ -336,7 +336,7 @@ private slots:
         AppFixture app;
         const QString other = app.writeList(QStringLiteral("Haus.txt"), {{"das Dach", "roof"}});
         const QString dropped = app.writeList(fileName, animals);
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         w->CommonDialogList.FileName = other;
         QVERIFY(w->doOpen());
@@ -354,7 +354,7 @@ private slots:
         AppFixture app;
         const QString good = app.writeList(QStringLiteral("Tiere.txt"), animals);
         const QString bad = app.writeFile(QStringLiteral("bad.txt"), "nothing here\r\n");
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         w->CommonDialogList.FileName = good;
         QVERIFY(w->doOpen());
@@ -369,7 +369,7 @@ private slots:
     {
         AppFixture app;
         const QString path = app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\nKatze\r\n");
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         QString handed;
         w->singleListHandler = [&handed](const QString& p) { handed = p; };
@@ -397,7 +397,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, questionTop);
         AppFixture app;
-        QVERIFY(app.start(QStringLiteral("none.txt")));
+        QVERIFY(app.start());
         frmLexomand* w = app.main();
         w->LargeText = large;
         w->doLargeText();

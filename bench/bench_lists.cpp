@@ -1,0 +1,100 @@
+#include "lists/modFileFunctions.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+#include <malloc.h>
+
+namespace {
+constexpr qint64 sizes[] = {1'000, 100'000, 500'000, 1'000'000, 2'000'000};
+
+// A two-column list of the given number of pairs, written once per run. The answers hold umlauts, so the
+// file is Windows-1252 and every read tries UTF-8 first, as for most lists made on Windows.
+QString listFile(qint64 pairs)
+{
+    static QTemporaryDir dir;
+    static std::map<qint64, QString> files;
+    auto found = files.find(pairs);
+    if (found != files.end()) return found->second;
+    QStringList answers;
+    QStringList questions;
+    answers.reserve(pairs);
+    questions.reserve(pairs);
+    for (qint64 i = 0; i < pairs; ++i) {
+        answers << QStringLiteral("der Bär, braun %1").arg(i);
+        questions << (i % 10 == 0 ? QString::number(i) : QStringLiteral("the brown bear %1").arg(i));
+    }
+    const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
+    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok) return {};
+    return files.emplace(pairs, path).first->second;
+}
+
+// Opening a list is done once, on memory the program has never touched. Between measurements the freed
+// memory goes back to the system, so that every list pays for its own fresh pages, as on a first opening;
+// otherwise lists below the allocator's trim threshold would reuse the pages of the measurement before.
+void releaseFreedMemory(benchmark::State& state, bool freshMemory)
+{
+    if (!freshMemory) return;
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
+void readDoubleList(benchmark::State& state, bool freshMemory)
+{
+    const QString path = listFile(state.range(0));
+    for (auto _ : state) {
+        {
+            const modFileFunctions::PairList list =
+                modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::GeneralValue);
+            if (list.answers.size() != state.range(0)) state.SkipWithError("wrong number of pairs");
+            benchmark::DoNotOptimize(list.answers.constData());
+        }
+        releaseFreedMemory(state, freshMemory);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+void summarizeList(benchmark::State& state, bool freshMemory)
+{
+    const QString path = listFile(state.range(0));
+    for (auto _ : state) {
+        const modFileFunctions::ListSummary summary = modFileFunctions::summarizeList(path);
+        if (summary.pairCount != state.range(0) || !summary.pairsValid) state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(summary.pairCount);
+        releaseFreedMemory(state, freshMemory);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+void withSizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (const qint64 pairs : sizes)
+        benchmark->Arg(pairs);
+    benchmark->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->MinTime(1.0);
+}
+} // namespace
+
+BENCHMARK_CAPTURE(readDoubleList, fresh, true)->Apply(withSizes);
+BENCHMARK_CAPTURE(summarizeList, fresh, true)->Apply(withSizes);
+BENCHMARK_CAPTURE(readDoubleList, reused, false)->Apply(withSizes);
+BENCHMARK_CAPTURE(summarizeList, reused, false)->Apply(withSizes);
+
+int main(int argc, char** argv)
+{
+    // Every file is written before the first measurement, so that no measurement pays for writing one.
+    for (const qint64 pairs : sizes) {
+        if (listFile(pairs).isEmpty()) return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
