@@ -26,6 +26,25 @@ void orientPairs(QStringList first, QStringList second, bool askEnglish, QString
     }
 }
 
+PairSampler::PairSampler(qint64 pairs, qint64 keep, bool random, Draw draw)
+    : m_left(std::max<qint64>(pairs, 0)), m_needed(std::clamp<qint64>(keep, 0, m_left)), m_random(random),
+      m_draw(std::move(draw))
+{
+}
+
+bool PairSampler::keepNext()
+{
+    if (m_left <= 0 || m_needed <= 0) {
+        m_left = std::max<qint64>(m_left - 1, 0);
+        return false;
+    }
+    // Pair i stays with probability needed / left.
+    const bool keep = !m_random || m_needed == m_left || double(m_left) * m_draw() < double(m_needed);
+    --m_left;
+    if (keep) --m_needed;
+    return keep;
+}
+
 void cutToCount(QStringList& ger, QStringList& eng, int keep, bool random, const Draw& draw)
 {
     Q_ASSERT(ger.size() == eng.size());
@@ -36,21 +55,16 @@ void cutToCount(QStringList& ger, QStringList& eng, int keep, bool random, const
         return;
     }
     if (keep >= n) return;
-    if (random) {
-        // Selection sampling: pair i stays with probability needed / left, which makes every set of
-        // keep pairs equally likely and leaves the survivors in list order. They close up in place.
-        qsizetype kept = 0;
-        for (qsizetype i = 0; i < n && kept < keep; ++i) {
-            const qsizetype needed = keep - kept;
-            const qsizetype left = n - i;
-            if (needed == left || double(left) * draw() < double(needed)) {
-                if (kept != i) {
-                    ger[kept] = std::move(ger[i]);
-                    eng[kept] = std::move(eng[i]);
-                }
-                ++kept;
-            }
+    // The survivors close up in place, still in list order.
+    PairSampler sampler(n, keep, random, draw);
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < n && kept < keep; ++i) {
+        if (!sampler.keepNext()) continue;
+        if (kept != i) {
+            ger[kept] = std::move(ger[i]);
+            eng[kept] = std::move(eng[i]);
         }
+        ++kept;
     }
     ger.resize(keep);
     eng.resize(keep);

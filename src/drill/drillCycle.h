@@ -18,6 +18,23 @@ using Draw = std::function<double()>;
 // callers that std::move them in copy no strings.
 void orientPairs(QStringList first, QStringList second, bool askEnglish, QStringList& ger, QStringList& eng);
 
+// Decides, pair by pair in list order, which of n pairs stay when keep are kept: without random the first
+// keep; with random a uniformly chosen set of keep (selection sampling: every set equally likely, as when
+// random pairs are removed one by one). Draws at most one number per pair, none once the outcome is settled.
+class PairSampler
+{
+public:
+    PairSampler(qint64 pairs, qint64 keep, bool random, Draw draw);
+    // Whether the next pair in list order stays; false for every call past the last pair.
+    bool keepNext();
+
+private:
+    qint64 m_left;
+    qint64 m_needed;
+    bool m_random;
+    Draw m_draw;
+};
+
 // Cuts the working lists down to keep pairs, in one pass. Without random the first keep pairs stay;
 // with random a uniformly chosen set of keep pairs stays, still in list order (every set equally
 // likely, as when random pairs are removed one by one). keep >= the size keeps all; keep <= 0 empties

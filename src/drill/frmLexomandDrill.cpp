@@ -39,7 +39,7 @@ bool frmLexomand::startTestPrep()
     const QString path = CommonDialogList.FileName;
     modFileFunctions::PairList list;
     if (modFileFunctions::fileExists(path))
-        list = modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::GeneralValue);
+        list = readTestPairs(path);
     // A list deleted or spoilt since it was opened starts no test; the learner is told why.
     if (list.status != modFileFunctions::ReadStatus::Ok) {
         btnGuess->setEnabled(false);
@@ -69,6 +69,22 @@ bool frmLexomand::startTestPrep()
     lblSecPerWord->setText(QStringLiteral("0"));
     tmrTimer->start();
     return true;
+}
+
+modFileFunctions::PairList frmLexomand::readTestPairs(const QString& path) const
+{
+    using namespace modFileFunctions;
+    // A test of a few words reads only the pairs it will ask, chosen as the cut chooses them (the first
+    // ones, or a random set in list order), so a cut of a huge list starts at once. In test mode the
+    // chosen pairs are then asked in order or at random, exactly as when they are picked from the whole list.
+    if (!optAll && selectedNumWords > 0) {
+        const ListSummary summary = summarizeList(path);
+        if (summary.kind == QLatin1String("Double") && summary.pairsValid && selectedNumWords < summary.pairCount) {
+            drillCycle::PairSampler sampler(summary.pairCount, selectedNumWords, doRandom, rnd);
+            return readDoubleList(path, FieldMode::GeneralValue, [&sampler] { return sampler.keepNext(); });
+        }
+    }
+    return readDoubleList(path, FieldMode::GeneralValue);
 }
 
 void frmLexomand::doTest()

@@ -37,6 +37,25 @@ bool readPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, PairLi
     return true;
 }
 
+// Reads pairs to the end, keeping those that keepPair chooses; false when the last pair lacks its question.
+bool readChosenPairs(FieldReader& reader, FieldMode mode, const std::function<bool()>& keepPair, PairList& list)
+{
+    QString answer;
+    QString question;
+    while (!reader.atEnd()) {
+        if (!keepPair()) {
+            reader.skip();
+            if (!reader.skip()) return false;
+            continue;
+        }
+        reader.next(answer);
+        if (!reader.next(question)) return false;
+        list.answers.append(takeField(answer, mode, false));
+        list.questions.append(takeField(question, mode, false));
+    }
+    return true;
+}
+
 // The line an entry is written as.
 QString lineOf(const QString& entry)
 {
@@ -131,6 +150,22 @@ PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHoo
         return list;
     }
     list.status = readPairs(reader, mode, applyDecodeHook, list) ? ReadStatus::Ok : ReadStatus::OddFields;
+    return list;
+}
+
+PairList readDoubleList(const QString& path, FieldMode mode, const std::function<bool()>& keepPair)
+{
+    PairList list;
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return list;
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
+    QString header;
+    list.kind = modListFormat::listKind(reader.next(header) ? header : QString());
+    if (list.kind != u"Double") {
+        list.status = ReadStatus::WrongKind;
+        return list;
+    }
+    list.status = readChosenPairs(reader, mode, keepPair, list) ? ReadStatus::Ok : ReadStatus::OddFields;
     return list;
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Word-list files: a header line ("Lexomand#" two-column, "Lexomand-Single#" single-column; old ".lst"
 // lists have none), then one field per line, a "," in an entry stored as "~".
 namespace modFileFunctions {
@@ -33,6 +35,9 @@ struct PairList
 // is; an empty file is "False"). OddFields when the last pair lacks its question; the whole pairs before it
 // are kept. Each field: generalValue in GeneralValue mode, decodeField when asked, then "~" -> ",".
 PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHook = false);
+// The same, keeping only the pairs for which keepPair (asked once per pair, in list order) says yes; the
+// others are passed over without being copied. The whole file is still checked for an odd number of fields.
+PairList readDoubleList(const QString& path, FieldMode mode, const std::function<bool()>& keepPair);
 
 struct EntryList
 {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "lists/modFileFunctions.h"
 #include "platform/commondialog.h"
 
 class QAction;
@@ -168,6 +169,7 @@ private:
     void buildMenus();
     void connectHandlers();
     void refuseList();
+    modFileFunctions::PairList readTestPairs(const QString& path) const;
     void handOverSingleList(const QString& path);
     void mnuHighScores_Click();
     void mnuSelectMode_Click();

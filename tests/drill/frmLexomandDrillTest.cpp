@@ -137,7 +137,7 @@ private slots:
         options.words = 5;
         frmLexomand* w = startTest(app, numbered(10), options);
         QCOMPARE(w->TestLimit, 5);
-        QCOMPARE(w->gerList.size(), 10);
+        QCOMPARE(w->gerList.size(), 5); // only the pairs the test asks are read
         QStringList asked;
         for (int i = 1; i <= 5; ++i) {
             QVERIFY(w->isTestRunning());

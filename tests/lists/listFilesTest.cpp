@@ -85,6 +85,8 @@ class ListFilesTest : public QObject
     void readSingleList_data();
     void readSingleList();
     void readOldList();
+    void readChosenPairs_data();
+    void readChosenPairs();
     void summarizeList_data();
     void summarizeList();
     void badInputNeverBreaksAReader_data();
@@ -124,6 +126,44 @@ void ListFilesTest::fileNameOf()
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(modFileFunctions::fileNameOf(path), name);
+}
+
+void ListFilesTest::readChosenPairs_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("pattern"); // one letter per pair: k keep, s skip
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("status");
+
+    const QByteArray three = "Lexomand#\r\neins\r\none\r\nzwei\r\ntwo\r\n007\r\nsie~ben\r\n";
+    QTest::newRow("keep all") << three << "kkk" << QStringList{"eins", "zwei", "7"} << int(ReadStatus::Ok);
+    QTest::newRow("keep middle") << three << "sks" << QStringList{"zwei"} << int(ReadStatus::Ok);
+    QTest::newRow("keep none") << three << "sss" << QStringList{} << int(ReadStatus::Ok);
+    QTest::newRow("odd fields found after the kept pairs")
+        << QByteArray("Lexomand#\r\neins\r\none\r\nzwei\r\n") << "ks" << QStringList{"eins"}
+        << int(ReadStatus::OddFields);
+    QTest::newRow("wrong kind") << QByteArray("Lexomand-Single#\r\neins\r\n") << "k" << QStringList{}
+                                << int(ReadStatus::WrongKind);
+}
+
+void ListFilesTest::readChosenPairs()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, answers);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("list.txt");
+    QVERIFY(writeBytes(file, content));
+    qsizetype asked = 0;
+    const PairList list = modFileFunctions::readDoubleList(file, FieldMode::GeneralValue, [&] {
+        return asked < pattern.size() && pattern.at(asked++) == u'k';
+    });
+    QCOMPARE(int(list.status), status);
+    QCOMPARE(list.answers, answers);
+    QCOMPARE(list.questions.size(), answers.size());
+    if (pattern == u"kkk")
+        QCOMPARE(list.questions.last(), QStringLiteral("sie,ben"));
 }
 
 void ListFilesTest::fileExists()
