@@ -23,12 +23,19 @@ QString takeField(QString field, FieldMode mode, bool applyDecodeHook)
     return field;
 }
 
-// Reads pairs to the end; false when the last pair lacks its second field.
-bool readPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, PairList& list)
+// Reads pairs to the end, keeping those that keepPair chooses (all when it is empty); false when the last
+// pair lacks its question.
+bool readChosenPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, const std::function<bool()>& keepPair,
+                     PairList& list)
 {
     QString answer;
     QString question;
     while (!reader.atEnd()) {
+        if (keepPair && !keepPair()) {
+            reader.skip();
+            if (!reader.skip()) return false;
+            continue;
+        }
         reader.next(answer);
         if (!reader.next(question)) return false;
         list.answers.append(takeField(answer, mode, applyDecodeHook));
@@ -37,23 +44,22 @@ bool readPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, PairLi
     return true;
 }
 
-// Reads pairs to the end, keeping those that keepPair chooses; false when the last pair lacks its question.
-bool readChosenPairs(FieldReader& reader, FieldMode mode, const std::function<bool()>& keepPair, PairList& list)
+// Reads a two-column list's header and then its pairs (all of them when keepPair is empty).
+PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook, const std::function<bool()>& keepPair)
 {
-    QString answer;
-    QString question;
-    while (!reader.atEnd()) {
-        if (!keepPair()) {
-            reader.skip();
-            if (!reader.skip()) return false;
-            continue;
-        }
-        reader.next(answer);
-        if (!reader.next(question)) return false;
-        list.answers.append(takeField(answer, mode, false));
-        list.questions.append(takeField(question, mode, false));
+    PairList list;
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return list;
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
+    QString header;
+    list.kind = modListFormat::listKind(reader.next(header) ? header : QString());
+    if (list.kind != u"Double") {
+        list.status = ReadStatus::WrongKind;
+        return list;
     }
-    return true;
+    const bool whole = readChosenPairs(reader, mode, applyDecodeHook, keepPair, list);
+    list.status = whole ? ReadStatus::Ok : ReadStatus::OddFields;
+    return list;
 }
 
 // The line an entry is written as.
@@ -139,34 +145,12 @@ QString generalValue(const QString& field)
 
 PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHook)
 {
-    PairList list;
-    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
-    if (!bytes) return list;
-    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
-    QString header;
-    list.kind = modListFormat::listKind(reader.next(header) ? header : QString());
-    if (list.kind != u"Double") {
-        list.status = ReadStatus::WrongKind;
-        return list;
-    }
-    list.status = readPairs(reader, mode, applyDecodeHook, list) ? ReadStatus::Ok : ReadStatus::OddFields;
-    return list;
+    return readPairList(path, mode, applyDecodeHook, {});
 }
 
 PairList readDoubleList(const QString& path, FieldMode mode, const std::function<bool()>& keepPair)
 {
-    PairList list;
-    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
-    if (!bytes) return list;
-    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
-    QString header;
-    list.kind = modListFormat::listKind(reader.next(header) ? header : QString());
-    if (list.kind != u"Double") {
-        list.status = ReadStatus::WrongKind;
-        return list;
-    }
-    list.status = readChosenPairs(reader, mode, keepPair, list) ? ReadStatus::Ok : ReadStatus::OddFields;
-    return list;
+    return readPairList(path, mode, false, keepPair);
 }
 
 EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHook)
@@ -193,7 +177,7 @@ PairList readOldList(const QString& path)
     std::optional<QByteArray> bytes = FieldReader::readBytes(path);
     if (!bytes) return list;
     FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
-    list.status = readPairs(reader, FieldMode::Text, false, list) ? ReadStatus::Ok : ReadStatus::OddFields;
+    list.status = readChosenPairs(reader, FieldMode::Text, false, {}, list) ? ReadStatus::Ok : ReadStatus::OddFields;
     return list;
 }
 
