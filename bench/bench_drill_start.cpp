@@ -78,14 +78,16 @@ void rightAnswer(benchmark::State& state)
     configure(w, TestAllRandom);
     w.mnuStart_Click();
     for (auto _ : state) {
-        w.guess->setText(w.ger);
-        w.btnGuess_Click();
-        w.tmrDelay_Timer();
-        if (!w.isTestRunning()) {
+        // A fresh test before the last pair, since a finished test would open the score window.
+        if (w.gerList.size() < 2) {
             state.PauseTiming();
+            w.mnuEnd_Click();
             w.mnuStart_Click();
             state.ResumeTiming();
         }
+        w.guess->setText(w.ger);
+        w.btnGuess_Click();
+        w.tmrDelay_Timer();
     }
     w.mnuEnd_Click();
     state.SetComplexityN(state.range(0));
