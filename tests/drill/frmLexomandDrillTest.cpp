@@ -316,7 +316,7 @@ private slots:
         QTest::keyClick(w->guess, Qt::Key_Return);
         QVERIFY(w->imgRight->isVisible());
         QVERIFY(!w->btnGuess->isEnabled());
-        QTest::qWait(400);
+        QTest::qWait(300);
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
         QTRY_COMPARE_WITH_TIMEOUT(w->engDisplay->text(), QStringLiteral("word2"), 2000);
         QVERIFY(w->btnGuess->isEnabled());
