@@ -213,16 +213,19 @@ bool frmScore::insertScore()
 
 void frmScore::saveHighScores()
 {
-    highScoreTable::writeRows(rowsOnScreen(), [](const QString& valueName, const QString& value) {
-        modRegistry::saveSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, valueName, value);
+    // The whole table in one write of the settings file.
+    QList<std::pair<QString, QString>> values;
+    highScoreTable::writeRows(rowsOnScreen(), [&values](const QString& valueName, const QString& value) {
+        values.append({valueName, value});
     });
+    modRegistry::saveSettings(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, values);
 }
 
 void frmScore::clearHighScores()
 {
     // Every value of all eight rows, whether it exists or not.
-    for (const QString& valueName : highScoreTable::allValueNames())
-        modRegistry::deleteSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, valueName);
+    modRegistry::deleteSettings(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
+                                highScoreTable::allValueNames());
     for (int row = 1; row <= rowCount; ++row)
         showRow(row, {}, false);
     m_filledRows = 0;

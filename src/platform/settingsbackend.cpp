@@ -45,6 +45,29 @@ bool removeValue(const QString& keyPath, const QString& name)
     return store->status() == QSettings::NoError;
 }
 
+bool writeStrings(const QString& keyPath, const QList<std::pair<QString, QString>>& values)
+{
+    const auto store = openStore(keyPath);
+    for (const auto& [name, text] : values)
+        if (!name.isEmpty()) store->setValue(name, text);
+    store->sync();
+    return store->status() == QSettings::NoError;
+}
+
+bool removeValues(const QString& keyPath, const QStringList& names)
+{
+    const auto store = openStore(keyPath);
+    bool changed = false;
+    for (const QString& name : names) {
+        if (name.isEmpty() || !store->contains(name)) continue;
+        store->remove(name);
+        changed = true;
+    }
+    if (!changed) return true;
+    store->sync();
+    return store->status() == QSettings::NoError;
+}
+
 QString filePath()
 {
     return openStore(QString())->fileName();

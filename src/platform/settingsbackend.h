@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 #include <optional>
 
@@ -13,5 +17,8 @@ std::optional<QString> readString(const QString& keyPath, const QString& name);
 bool writeString(const QString& keyPath, const QString& name, const QString& text);
 // Removing a value that does not exist succeeds and changes nothing.
 bool removeValue(const QString& keyPath, const QString& name);
+// Many values in one write of the file: what the high-score table stores and clears at once.
+bool writeStrings(const QString& keyPath, const QList<std::pair<QString, QString>>& values);
+bool removeValues(const QString& keyPath, const QStringList& names);
 QString filePath();
 } // namespace settingsbackend

@@ -38,6 +38,16 @@ void deleteSetting(RegRoot, const QString& keyPath, const QString& valueName)
     settingsbackend::removeValue(keyPath, valueName);
 }
 
+void saveSettings(RegRoot, const QString& keyPath, const QList<std::pair<QString, QString>>& values)
+{
+    settingsbackend::writeStrings(keyPath, values);
+}
+
+void deleteSettings(RegRoot, const QString& keyPath, const QStringList& valueNames)
+{
+    settingsbackend::removeValues(keyPath, valueNames);
+}
+
 QString boolText(bool flag)
 {
     return flag ? trueText : QStringLiteral("False");

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 // The program's settings: named string values under one program key. Every call goes to the store at
 // once; failures are silent and reads then give the caller's default.
@@ -16,6 +20,9 @@ QString getSetting(RegRoot root, const QString& keyPath, const QString& valueNam
 void saveSetting(RegRoot root, const QString& keyPath, const QString& valueName, const QString& text);
 // Removing a value that is not there does nothing.
 void deleteSetting(RegRoot root, const QString& keyPath, const QString& valueName);
+// The same for many values at once, in one write of the settings file.
+void saveSettings(RegRoot root, const QString& keyPath, const QList<std::pair<QString, QString>>& values);
+void deleteSettings(RegRoot root, const QString& keyPath, const QStringList& valueNames);
 
 // "True" or "False".
 QString boolText(bool flag);

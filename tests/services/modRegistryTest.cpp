@@ -79,6 +79,19 @@ class ModRegistryTest : public QObject
         QCOMPARE(getSetting(HKEY_LOCAL_MACHINE, programKey, "name1", "default"), read);
     }
 
+    void manyValuesAtOnce()
+    {
+        TempSettings settings;
+        saveSetting(HKEY_LOCAL_MACHINE, programKey, "language", "lang-English.lng");
+        saveSettings(HKEY_LOCAL_MACHINE, programKey, {{"name1", "Anna"}, {"score1", "460"}, {"name2", "Ben"}});
+        QCOMPARE(storedValues(), (QMap<QString, QVariant>{{"language", QString("lang-English.lng")},
+                                                          {"name1", QString("Anna")},
+                                                          {"score1", QString("460")},
+                                                          {"name2", QString("Ben")}}));
+        deleteSettings(HKEY_LOCAL_MACHINE, programKey, {"name1", "score1", "name2", "date8"});
+        QCOMPARE(storedValues(), (QMap<QString, QVariant>{{"language", QString("lang-English.lng")}}));
+    }
+
     void deleteSetting()
     {
         TempSettings settings;
