@@ -53,8 +53,7 @@ bool frmLexomand::startTestPrep()
             msgBox(this, translate(QStringLiteral("Not a valid list")));
         return false;
     }
-    gerList = askEnglish ? std::move(list.answers) : std::move(list.questions);
-    engList = askEnglish ? std::move(list.questions) : std::move(list.answers);
+    drillCycle::orientPairs(std::move(list.answers), std::move(list.questions), askEnglish, gerList, engList);
     longestStreakDisp->setText(QStringLiteral("0"));
 
     const int pairs = int(gerList.size());
@@ -92,7 +91,7 @@ void frmLexomand::doTest()
     progress = drillCycle::progress(ModeIsPractice, score, total);
     if (TestLimit == 0)
         TestLimit = totNum;
-    if (progress < TestLimit && !gerList.isEmpty()) {
+    if (drillCycle::testGoesOn(progress, TestLimit, int(gerList.size()))) {
         if (lastWasCorrect)
             tmrDelay->start();
         else
@@ -140,7 +139,7 @@ void frmLexomand::getwords()
 
 bool frmLexomand::chooseWordRandom()
 {
-    recNum = drillCycle::randomIndex(int(gerList.size()), rnd());
+    recNum = drillCycle::nextRecNum(int(gerList.size()), true, rnd);
     ger = gerList.at(recNum - 1);
     eng = engList.at(recNum - 1);
     return true;
@@ -258,7 +257,7 @@ void frmLexomand::updateStats()
     txtWrong->setText(QString::number(total - score));
     txtPercent->setText(QString::number(drillCycle::percentRight(score, total)));
     streakDisp->setText(QString::number(currentStreak));
-    longestStreak = std::max(longestStreak, currentStreak);
+    longestStreak = drillCycle::longestAfter(longestStreak, currentStreak);
     longestStreakDisp->setText(QString::number(longestStreak));
     if (total > 0)
         lblSecPerWord->setText(drillCycle::secondsPerWord(elapsedSeconds, total));
