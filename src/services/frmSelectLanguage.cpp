@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/dialogParts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "services/languageFiles.h"
@@ -25,19 +26,12 @@ frmSelectLanguage::frmSelectLanguage(frmLexomand* main, QWidget* opener)
     lstLanguages->setObjectName(QStringLiteral("lstLanguages"));
     lstLanguages->setSelectionMode(QAbstractItemView::SingleSelection);
     lstLanguages->setFixedSize(200, 140);
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnOk->setMinimumWidth(90);
+    btnOk = dialogParts::defaultButton(this, "btnOk", QStringLiteral("Ok"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addStretch();
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
     all->addWidget(lstLanguages);
-    all->addLayout(buttons);
+    all->addLayout(dialogParts::centredRow(btnOk));
 
     connect(btnOk, &QPushButton::clicked, this, &frmSelectLanguage::btnOk_Click);
     // A double click chooses the entry, as in any chooser.

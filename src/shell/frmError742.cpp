@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/dialogParts.h"
 #include "shell/addressBox.h"
 #include "shell/contactAddresses.h"
 #include "shell/frmLexomand.h"
@@ -31,21 +32,14 @@ frmError742::frmError742(frmLexomand* main) : QDialog(main)
         textWidth);
     Text1 = new AddressBox(contactAddresses::web(), this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnOk->setMinimumWidth(90);
+    btnOk = dialogParts::defaultButton(this, "btnOk", QStringLiteral("Ok"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addStretch();
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
     all->setSpacing(10);
     all->addWidget(Label1);
     all->addWidget(Text1);
-    all->addLayout(buttons);
+    all->addLayout(dialogParts::centredRow(btnOk));
 
     connect(btnOk, &QPushButton::clicked, this, &frmError742::btnOk_Click);
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/dialogParts.h"
 #include "services/mogLanguage.h"
 #include "shell/frmLexomand.h"
 #include "shell/wrappedLabel.h"
@@ -23,20 +24,13 @@ frmUmlautHelp::frmUmlautHelp(frmLexomand* main) : QDialog(main), m_main(main)
 
     lblInfo = new QLabel(this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command1->setMinimumWidth(90);
+    Command1 = dialogParts::defaultButton(this, "Command1", QStringLiteral("Ok"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addStretch();
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
     all->setSpacing(12);
     all->addWidget(lblInfo);
-    all->addLayout(buttons);
+    all->addLayout(dialogParts::centredRow(Command1));
 
     connect(Command1, &QPushButton::clicked, this, &frmUmlautHelp::Command1_Click);
     Form_Load();

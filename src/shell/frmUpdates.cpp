@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/dialogParts.h"
 #include "services/mogLanguage.h"
 #include "shell/contactAddresses.h"
 #include "shell/frmLexomand.h"
@@ -32,21 +33,14 @@ frmUpdates::frmUpdates(frmLexomand* main) : QDialog(main), m_main(main)
     Label2->setFont(addressFont);
     // The address can be selected and copied.
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnOk->setMinimumWidth(90);
+    btnOk = dialogParts::defaultButton(this, "btnOk", QStringLiteral("&Ok"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addStretch();
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
     all->setSpacing(10);
     all->addWidget(Label1);
     all->addWidget(Label2);
-    all->addLayout(buttons);
+    all->addLayout(dialogParts::centredRow(btnOk));
 
     connect(btnOk, &QPushButton::clicked, this, &frmUpdates::btnOk_Click);
     Form_Load();
