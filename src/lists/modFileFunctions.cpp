@@ -44,20 +44,29 @@ bool readChosenPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, 
     return true;
 }
 
+// Reads a list's header: a reader placed after it when the list is of the wanted kind; otherwise nullopt,
+// with status and kind telling why.
+std::optional<FieldReader> openList(const QString& path, QStringView wantedKind, ReadStatus& status, QString& kind)
+{
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return std::nullopt;
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
+    QString header;
+    kind = modListFormat::listKind(reader.next(header) ? header : QString());
+    if (kind != wantedKind) {
+        status = ReadStatus::WrongKind;
+        return std::nullopt;
+    }
+    return reader;
+}
+
 // Reads a two-column list's header and then its pairs (all of them when keepPair is empty).
 PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook, const std::function<bool()>& keepPair)
 {
     PairList list;
-    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
-    if (!bytes) return list;
-    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
-    QString header;
-    list.kind = modListFormat::listKind(reader.next(header) ? header : QString());
-    if (list.kind != u"Double") {
-        list.status = ReadStatus::WrongKind;
-        return list;
-    }
-    const bool whole = readChosenPairs(reader, mode, applyDecodeHook, keepPair, list);
+    std::optional<FieldReader> reader = openList(path, u"Double", list.status, list.kind);
+    if (!reader) return list;
+    const bool whole = readChosenPairs(*reader, mode, applyDecodeHook, keepPair, list);
     list.status = whole ? ReadStatus::Ok : ReadStatus::OddFields;
     return list;
 }
@@ -156,16 +165,10 @@ PairList readDoubleList(const QString& path, FieldMode mode, const std::function
 EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHook)
 {
     EntryList list;
-    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
-    if (!bytes) return list;
-    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
+    std::optional<FieldReader> reader = openList(path, u"Single", list.status, list.kind);
+    if (!reader) return list;
     QString field;
-    list.kind = modListFormat::listKind(reader.next(field) ? field : QString());
-    if (list.kind != u"Single") {
-        list.status = ReadStatus::WrongKind;
-        return list;
-    }
-    while (reader.next(field))
+    while (reader->next(field))
         list.entries.append(takeField(field, mode, applyDecodeHook));
     list.status = ReadStatus::Ok;
     return list;
