@@ -45,10 +45,7 @@ bool frmLexomand::startTestPrep()
         btnGuess->setEnabled(false);
         guess->setEnabled(false);
         if (list.status == modFileFunctions::ReadStatus::CannotOpen)
-            msgBox(this,
-                   translate(QStringLiteral("File not found")) + QStringLiteral(": '") +
-                       modFileFunctions::fileNameOf(path) + QLatin1Char('\''),
-                   translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+            reportMissingFile(path);
         else
             msgBox(this, translate(QStringLiteral("Not a valid list")));
         return false;

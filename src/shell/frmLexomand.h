@@ -169,6 +169,7 @@ private:
     void buildMenus();
     void connectHandlers();
     void refuseList();
+    void reportMissingFile(const QString& path);
     modFileFunctions::PairList readTestPairs(const QString& path) const;
     void handOverSingleList(const QString& path);
     void mnuHighScores_Click();

@@ -27,6 +27,14 @@ bool frmLexomand::isTestRunning() const
     return mnuEnd->isEnabled();
 }
 
+void frmLexomand::reportMissingFile(const QString& path)
+{
+    msgBox(this,
+           translate(QStringLiteral("File not found")) + QStringLiteral(": '") + modFileFunctions::fileNameOf(path) +
+               QLatin1Char('\''),
+           translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+}
+
 void frmLexomand::refuseList()
 {
     msgBox(this, translate(QStringLiteral("Not a valid list")));
@@ -44,10 +52,7 @@ bool frmLexomand::doOpen()
         return false;
     }
     if (!modFileFunctions::fileExists(path)) {
-        msgBox(this,
-               translate(QStringLiteral("File not found")) + QStringLiteral(": '") +
-                   modFileFunctions::fileNameOf(path) + QLatin1Char('\''),
-               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+        reportMissingFile(path);
         return false;
     }
     totNum = 0;
