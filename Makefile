@@ -13,7 +13,7 @@ setup:
 	@./scripts/setup.sh
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXOMAND_WERROR=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -28,7 +28,7 @@ test-normal: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-asan: setup
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLEXOMAND_SANITIZE=ON >/dev/null
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLEXOMAND_SANITIZE=ON -DLEXOMAND_WERROR=ON >/dev/null
 	cmake --build $(ASAN) -j $(JOBS)
 	@mkdir -p $(BUILD)/runtime && chmod 700 $(BUILD)/runtime
 	cd $(ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \

@@ -1,4 +1,4 @@
-#include "drill/drillCycle.h"
+#include "core/drillcycle.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "benchapp.h"
-#include "lists/modFileFunctions.h"
-#include "shell/frmLexomand.h"
+#include "core/modfilefunctions.h"
+#include "shell/frmlexomand.h"
 
 namespace {
 QString listFile(qint64 pairs)

@@ -1,4 +1,4 @@
-#include "lists/modFileFunctions.h"
+#include "core/modfilefunctions.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

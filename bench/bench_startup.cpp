@@ -5,8 +5,8 @@
 #include <QWindow>
 
 #include "benchapp.h"
-#include "lists/modFileFunctions.h"
-#include "shell/frmLexomand.h"
+#include "core/modfilefunctions.h"
+#include "shell/frmlexomand.h"
 #include "shell/startup.h"
 
 namespace {

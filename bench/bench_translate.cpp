@@ -1,4 +1,4 @@
-#include "services/mogLanguage.h"
+#include "services/moglanguage.h"
 
 #include <QFile>
 #include <QStringList>

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/programfolder.h"
+#include "services/programfolder.h"
 
 // Runs Google Benchmark inside a headless Qt application whose settings live in a temporary folder and
 // whose program folder is the build folder (the data files are copied beside the binaries).

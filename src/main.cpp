@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "platform/programfolder.h"
+#include "services/programfolder.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv)

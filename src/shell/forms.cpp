@@ -1,9 +1,9 @@
-#include "forms.h"
+#include "shell/forms.h"
 
 #include <QPointer>
 
-#include "shell/frmBkg.h"
-#include "shell/frmLexomand.h"
+#include "shell/frmbkg.h"
+#include "shell/frmlexomand.h"
 
 namespace {
 QPointer<frmBkg> g_background;

@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
 #include "shell/forms.h"
-#include "shell/frmBkg.h"
-#include "shell/frmLexomand.h"
-#include "shell/frmSplash.h"
+#include "shell/frmbkg.h"
+#include "shell/frmlexomand.h"
+#include "shell/frmsplash.h"
 
 Startup::~Startup()
 {

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "modalhelper.h"
-#include "platform/programfolder.h"
-#include "platform/textcodec.h"
-#include "services/mogLanguage.h"
+#include "services/programfolder.h"
+#include "core/textcodec.h"
+#include "services/moglanguage.h"
 #include "shell/startup.h"
 
 AppFixture::AppFixture()

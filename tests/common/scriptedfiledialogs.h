@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/commondialog.h"
+#include "services/commondialog.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/msgbox.h"
+#include "services/msgbox.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,0 +1,34 @@
+#include "core/aboutmemory.h"
+
+#include "core/modmathfunctions.h"
+
+namespace {
+QString amount(double value, const QLocale& locale, const char* unit)
+{
+    QLocale form = locale;
+    form.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Fifteen significant digits write every figure in full, as the old number form did.
+    return form.toString(value, 'g', 15) + QLatin1String(unit);
+}
+} // namespace
+
+AboutMemoryTexts aboutMemoryTexts(qint64 total, qint64 available, const QLocale& locale)
+{
+    // 64-bit byte counts divided as reals: sizes of 2 GB and more show as they are.
+    const double totalKb = double(total) / 1024.0;
+    const double availableKb = double(available) / 1024.0;
+    AboutMemoryTexts texts;
+    if (totalKb > 18000) {
+        texts.total = amount(modMathFunctions::roundTo(double(total) / 1048576.0, 2), locale, "mb");
+        if (availableKb > 40000)
+            texts.available =
+                amount(modMathFunctions::roundTo(double(available) / 1048576.0, 2), locale, "mb");
+        else
+            texts.available = amount(availableKb, locale, "kb");
+    } else {
+        texts.total = amount(totalKb, locale, "kb");
+        texts.available = amount(availableKb, locale, "kb");
+    }
+    texts.low = double(total) / 4.0 > double(available);
+    return texts;
+}

@@ -1,0 +1,183 @@
+#include "core/drillcycle.h"
+
+#include "core/modmathfunctions.h"
+#include "core/modgerlanguage.h"
+#include "core/modstringfunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drillCycle {
+namespace {
+bool holdsPair(const QStringList& ger, const QStringList& eng, int recNum)
+{
+    return recNum >= 1 && recNum <= ger.size() && recNum <= eng.size();
+}
+} // namespace
+
+void orientPairs(QStringList first, QStringList second, bool askEnglish, QStringList& ger, QStringList& eng)
+{
+    if (askEnglish) {
+        ger = std::move(first);
+        eng = std::move(second);
+    } else {
+        ger = std::move(second);
+        eng = std::move(first);
+    }
+}
+
+PairSampler::PairSampler(qint64 pairs, qint64 keep, bool random, Draw draw)
+    : m_left(std::max<qint64>(pairs, 0)), m_needed(std::clamp<qint64>(keep, 0, m_left)), m_random(random),
+      m_draw(std::move(draw))
+{
+}
+
+bool PairSampler::keepNext()
+{
+    if (m_left <= 0 || m_needed <= 0) {
+        m_left = std::max<qint64>(m_left - 1, 0);
+        return false;
+    }
+    // Pair i stays with probability needed / left.
+    const bool keep = !m_random || m_needed == m_left || double(m_left) * m_draw() < double(m_needed);
+    --m_left;
+    if (keep) --m_needed;
+    return keep;
+}
+
+void cutToCount(QStringList& ger, QStringList& eng, int keep, bool random, const Draw& draw)
+{
+    Q_ASSERT(ger.size() == eng.size());
+    const qsizetype n = std::min(ger.size(), eng.size());
+    if (keep <= 0) {
+        ger.clear();
+        eng.clear();
+        return;
+    }
+    if (keep >= n) return;
+    // The survivors close up in place, still in list order.
+    PairSampler sampler(n, keep, random, draw);
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < n && kept < keep; ++i) {
+        if (!sampler.keepNext()) continue;
+        if (kept != i) {
+            ger[kept] = std::move(ger[i]);
+            eng[kept] = std::move(eng[i]);
+        }
+        ++kept;
+    }
+    ger.resize(keep);
+    eng.resize(keep);
+}
+
+int testLimit(bool practice, bool optAll, int pairs, int selectedNumWords)
+{
+    if (practice || optAll || selectedNumWords < 1) return pairs;
+    // A shorter list opened after the count was chosen must not leave the test asking for pairs
+    // that are not there.
+    return std::min(selectedNumWords, pairs);
+}
+
+int progress(bool practice, int score, int total)
+{
+    return practice ? score : total;
+}
+
+int remaining(int testLimit, int progress)
+{
+    return std::max(testLimit - progress, 0);
+}
+
+bool testGoesOn(int progress, int testLimit, int pairsLeft)
+{
+    return progress < testLimit && pairsLeft > 0;
+}
+
+int randomIndex(int n, double r)
+{
+    if (n <= 0) return 0;
+    const double index = std::floor(r * n) + 1;
+    return index < 1 ? 1 : index > n ? n : int(index);
+}
+
+int nextRecNum(int pairsLeft, bool random, const Draw& draw)
+{
+    if (pairsLeft <= 0) return 0;
+    return random ? randomIndex(pairsLeft, draw()) : 1;
+}
+
+bool isRightAnswer(const QString& typed, const QString& expected)
+{
+    return modStringFunctions::trimSpaces(typed) == expected;
+}
+
+bool capitalReminderDue(bool checkGrammar, const QString& expected, const QString& typed)
+{
+    return checkGrammar && modGerLanguage::isNoun(expected) && modGerLanguage::isNoun(typed) &&
+           !modStringFunctions::isUpperLetterAt(modStringFunctions::leftTrimSpaces(typed), 5);
+}
+
+bool emptyAnswerTeaseDue(const QString& typed, const Draw& draw)
+{
+    return typed.isEmpty() && std::floor(4 * draw()) == 1;
+}
+
+void removePair(QStringList& ger, QStringList& eng, int recNum)
+{
+    if (!holdsPair(ger, eng, recNum)) return;
+    ger.removeAt(recNum - 1);
+    eng.removeAt(recNum - 1);
+}
+
+void requeueWrongPair(QStringList& ger, QStringList& eng, int recNum, bool practice)
+{
+    if (!holdsPair(ger, eng, recNum)) return;
+    if (!practice) {
+        removePair(ger, eng, recNum);
+        return;
+    }
+    // Moving the texts out instead of copying them ends as "append a copy, then remove".
+    QString answer = std::move(ger[recNum - 1]);
+    QString question = std::move(eng[recNum - 1]);
+    ger.removeAt(recNum - 1);
+    eng.removeAt(recNum - 1);
+    ger.append(std::move(answer));
+    eng.append(std::move(question));
+}
+
+int percentRight(qint64 score, qint64 total)
+{
+    return int(modMathFunctions::floorDiv(100 * score, total > 0 ? total : 1));
+}
+
+QString secondsPerWord(qint64 elapsed, qint64 total, const QLocale& locale)
+{
+    if (total <= 0) return QString();
+    const qint64 tenths = modMathFunctions::floorDiv(10 * elapsed, total);
+    const quint64 size = tenths < 0 ? 0 - quint64(tenths) : quint64(tenths);
+    QString text = QString::number(size / 10);
+    if (size % 10 != 0) text += locale.decimalPoint() + QString::number(size % 10);
+    return tenths < 0 ? locale.negativeSign() + text : text;
+}
+
+int longestAfter(int longest, int current)
+{
+    return std::max(longest, current);
+}
+
+int timeFactor(qint64 elapsedSeconds, qint64 total)
+{
+    if (total <= 0 || elapsedSeconds <= 5 * total) return 100;
+    if (elapsedSeconds >= 15 * total) return 10;
+    // 145 - 9 * (elapsed / total) as one fraction, so a tie is seen as a tie.
+    return int(modMathFunctions::roundHalfEven(145 * total - 9 * elapsedSeconds, total));
+}
+
+qint64 finalScore(qint64 total, qint64 score, qint64 longestStreak, qint64 elapsedSeconds)
+{
+    if (total <= 0) return 0;
+    const qint64 perfectBonus = longestStreak == total ? total / 3 : 0;
+    const qint64 timePoints = modMathFunctions::roundHalfEven(total * timeFactor(elapsedSeconds, total), 100);
+    return 10 * (score + longestStreak + perfectBonus + timePoints);
+}
+} // namespace drillCycle

@@ -1,0 +1,228 @@
+#include "core/modfilefunctions.h"
+
+#include "core/fieldreader.h"
+#include "core/modlistformat.h"
+#include "core/textcodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace modFileFunctions {
+namespace {
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QString takeField(QString field, FieldMode mode, bool applyDecodeHook)
+{
+    if (mode == FieldMode::GeneralValue) field = generalValue(field);
+    if (applyDecodeHook) field = modListFormat::decodeField(field);
+    field.replace(u'~', u',');
+    return field;
+}
+
+// Reads pairs to the end, keeping those that keepPair chooses (all when it is empty); false when the last
+// pair lacks its question.
+bool readChosenPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, const std::function<bool()>& keepPair,
+                     PairList& list)
+{
+    QString answer;
+    QString question;
+    while (!reader.atEnd()) {
+        if (keepPair && !keepPair()) {
+            reader.skip();
+            if (!reader.skip()) return false;
+            continue;
+        }
+        reader.next(answer);
+        if (!reader.next(question)) return false;
+        list.answers.append(takeField(answer, mode, applyDecodeHook));
+        list.questions.append(takeField(question, mode, applyDecodeHook));
+    }
+    return true;
+}
+
+// Reads a list's header: a reader placed after it when the list is of the wanted kind; otherwise nullopt,
+// with status and kind telling why.
+std::optional<FieldReader> openList(const QString& path, QStringView wantedKind, ReadStatus& status, QString& kind)
+{
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return std::nullopt;
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
+    QString header;
+    kind = modListFormat::listKind(reader.next(header) ? header : QString());
+    if (kind != wantedKind) {
+        status = ReadStatus::WrongKind;
+        return std::nullopt;
+    }
+    return reader;
+}
+
+// Reads a two-column list's header and then its pairs (all of them when keepPair is empty).
+PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook, const std::function<bool()>& keepPair)
+{
+    PairList list;
+    std::optional<FieldReader> reader = openList(path, u"Double", list.status, list.kind);
+    if (!reader) return list;
+    const bool whole = readChosenPairs(*reader, mode, applyDecodeHook, keepPair, list);
+    list.status = whole ? ReadStatus::Ok : ReadStatus::OddFields;
+    return list;
+}
+
+// The line an entry is written as.
+QString lineOf(const QString& entry)
+{
+    QString line = entry;
+    line.replace(u',', u'~');
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return modListFormat::encodeField(line);
+}
+
+WriteResult writeText(const QString& path, const QString& text)
+{
+    const QByteArray bytes = encodeText(text);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+    // A write can stop short without an error (a full disk, a size limit); only the next one tells why.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return {false, reason};
+        }
+        written += n;
+    }
+    if (!file.commit()) return {false, file.errorString()};
+    return {true, {}};
+}
+
+const QString lineEnd = QStringLiteral("\r\n");
+} // namespace
+
+bool fileExists(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+QString fileNameOf(const QString& path)
+{
+    const qsizetype separator = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return path.mid(separator + 1);
+}
+
+QString generalValue(const QString& field)
+{
+    const qsizetype n = field.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (field[i] == u'+' || field[i] == u'-')) {
+        negative = field[i] == u'-';
+        ++i;
+    }
+    const qsizetype intStart = i;
+    while (i < n && isDigit(field[i]))
+        ++i;
+    qsizetype intEnd = i;
+    qsizetype fracStart = i;
+    qsizetype fracEnd = i;
+    if (i < n && field[i] == u'.') {
+        fracStart = ++i;
+        while (i < n && isDigit(field[i]))
+            ++i;
+        fracEnd = i;
+    }
+    if (i != n || (intEnd == intStart && fracEnd == fracStart)) return field;
+
+    qsizetype intFirst = intStart;
+    while (intFirst < intEnd && field[intFirst] == u'0')
+        ++intFirst;
+    while (fracEnd > fracStart && field[fracEnd - 1] == u'0')
+        --fracEnd;
+
+    QString number = intFirst == intEnd ? QStringLiteral("0") : field.mid(intFirst, intEnd - intFirst);
+    if (fracEnd > fracStart) number += u'.' + field.mid(fracStart, fracEnd - fracStart);
+    if (negative && number != u"0") number.prepend(u'-');
+    return number;
+}
+
+PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHook)
+{
+    return readPairList(path, mode, applyDecodeHook, {});
+}
+
+PairList readDoubleList(const QString& path, FieldMode mode, const std::function<bool()>& keepPair)
+{
+    return readPairList(path, mode, false, keepPair);
+}
+
+EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHook)
+{
+    EntryList list;
+    std::optional<FieldReader> reader = openList(path, u"Single", list.status, list.kind);
+    if (!reader) return list;
+    QString field;
+    while (reader->next(field))
+        list.entries.append(takeField(field, mode, applyDecodeHook));
+    list.status = ReadStatus::Ok;
+    return list;
+}
+
+PairList readOldList(const QString& path)
+{
+    PairList list;
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return list;
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
+    list.status = readChosenPairs(reader, FieldMode::Text, false, {}, list) ? ReadStatus::Ok : ReadStatus::OddFields;
+    return list;
+}
+
+ListSummary summarizeList(const QString& path)
+{
+    ListSummary summary;
+    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
+    if (!bytes) return summary;
+    summary.readable = true;
+    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
+    QString header;
+    summary.kind = modListFormat::listKind(reader.next(header) ? header : QString());
+    if (summary.kind != u"Double") return summary;
+    qint64 fields = 0;
+    while (reader.skip())
+        ++fields;
+    summary.pairsValid = fields % 2 == 0;
+    summary.pairCount = fields / 2;
+    return summary;
+}
+
+WriteResult writeDoubleList(const QString& path, const QStringList& answers, const QStringList& questions)
+{
+    if (answers.size() != questions.size())
+        return {false, QStringLiteral("The two sides of the list differ in length")};
+    QString text = QStringLiteral("Lexomand#") + lineEnd;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        text += lineOf(answers[i]);
+        text += lineEnd;
+        text += lineOf(questions[i]);
+        text += lineEnd;
+    }
+    return writeText(path, text);
+}
+
+WriteResult writeSingleList(const QString& path, const QStringList& entries)
+{
+    QString text = QStringLiteral("Lexomand-Single#") + lineEnd;
+    for (const QString& entry : entries) {
+        text += lineOf(entry);
+        text += lineEnd;
+    }
+    return writeText(path, text);
+}
+} // namespace modFileFunctions

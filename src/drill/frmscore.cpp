@@ -1,0 +1,268 @@
+#include "drill/frmscore.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+#include "core/drillcycle.h"
+#include "drill/frmscorename.h"
+#include "services/msgbox.h"
+#include "services/modregistry.h"
+#include "services/moglanguage.h"
+#include "shell/frmlexomand.h"
+
+using mogLanguage::translate;
+
+namespace {
+// Layout in pixels (15 twips a pixel). Viewing only, the window loses the results row: 3735 -> 3300 twips.
+constexpr int clientWidth = 536;
+constexpr int clientHeight = 249;
+constexpr int viewOnlyHeight = 220;
+constexpr int tableTop = 6;
+constexpr int tableHeight = 152;
+constexpr int firstRowTop = 20;
+constexpr int rowHeight = 16;
+// Ok is the taller button; both stay centred on one line wherever they stand.
+constexpr int btnOkTop = 193;
+constexpr int btnClearTop = 201;
+constexpr int btnOkViewOnlyTop = 164;    // 2455 twips
+constexpr int btnClearViewOnlyTop = 172; // 2575 twips
+
+struct Column
+{
+    const char* frameName;
+    const char* labelPrefix;
+    int left;
+    int width;
+    Qt::Alignment alignment;
+};
+
+constexpr Column columns[] = {
+    {"fraName", "lblHSname", 8, 140, Qt::AlignLeft | Qt::AlignVCenter},
+    {"fraDate", "lblHSdate", 152, 100, Qt::AlignLeft | Qt::AlignVCenter},
+    {"fraListSize", "lblHSlistSize", 256, 60, Qt::AlignCenter},
+    {"fraListName", "lblHSlistName", 320, 140, Qt::AlignLeft | Qt::AlignVCenter},
+    {"fraScore", "lblHSscore", 464, 64, Qt::AlignCenter},
+};
+
+template <typename T> T* named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+void setBold(QLabel* label, bool bold)
+{
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+}
+
+QString readStored(const QString& valueName)
+{
+    return modRegistry::getSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, valueName,
+                                   QString());
+}
+} // namespace
+
+frmScore::frmScore(frmLexomand* main, bool viewOnly_)
+    : QDialog(main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      viewOnly(viewOnly_), m_main(main)
+{
+    setObjectName(QStringLiteral("frmScore"));
+    setModal(true);
+    m_today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    setWindowIcon(main->windowIcon());
+    buildControls();
+    setFixedSize(clientWidth, clientHeight);
+    loadCaptions();
+    loadHighScores();
+    if (viewOnly)
+        showViewOnlyLayout();
+    else
+        offerScore();
+}
+
+void frmScore::buildControls()
+{
+    std::array<QLabel*, rowCount>* labelArrays[] = {&lblHSname, &lblHSdate, &lblHSlistSize, &lblHSlistName,
+                                                    &lblHSscore};
+    QGroupBox** frames[] = {&fraName, &fraDate, &fraListSize, &fraListName, &fraScore};
+    for (int c = 0; c < 5; ++c) {
+        const Column& column = columns[c];
+        auto* frame = named(new QGroupBox(this), QString::fromLatin1(column.frameName));
+        frame->setGeometry(column.left, tableTop, column.width, tableHeight);
+        *frames[c] = frame;
+        for (int row = 1; row <= rowCount; ++row) {
+            auto* label =
+                named(new QLabel(frame), QString::fromLatin1(column.labelPrefix) + QString::number(row));
+            label->setGeometry(6, firstRowTop + (row - 1) * rowHeight, column.width - 12, rowHeight);
+            label->setAlignment(column.alignment);
+            // Names are shown as typed, never as markup.
+            label->setTextFormat(Qt::PlainText);
+            (*labelArrays[c])[row - 1] = label;
+        }
+    }
+
+    frameScores = named(new QGroupBox(this), QStringLiteral("frameScores"));
+    frameScores->setGeometry(8, 164, 216, 66);
+    auto figure = [this](const QString& captionName, const QString& valueName, int left, QLabel*& caption,
+                         QLabel*& value) {
+        caption = named(new QLabel(frameScores), captionName);
+        caption->setGeometry(left, 20, 64, 16);
+        caption->setAlignment(Qt::AlignCenter);
+        value = named(new QLabel(frameScores), valueName);
+        value->setGeometry(left, 38, 64, 20);
+        value->setAlignment(Qt::AlignCenter);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+    };
+    figure(QStringLiteral("lblTotalCaption"), QStringLiteral("lblTotal"), 6, lblTotalCaption, lblTotal);
+    figure(QStringLiteral("lblCorrectCaption"), QStringLiteral("lblCorrect"), 76, lblCorrectCaption,
+           lblCorrect);
+    figure(QStringLiteral("lblPercentCaption"), QStringLiteral("lblPercent"), 146, lblPercentCaption,
+           lblPercent);
+
+    lblScore = named(new QLabel(this), QStringLiteral("lblScore"));
+    lblScore->setGeometry(240, 170, 160, 56);
+    lblScore->setAlignment(Qt::AlignCenter);
+    QFont large = lblScore->font();
+    large.setPointSize(18);
+    lblScore->setFont(large);
+
+    btnClear = named(new QPushButton(this), QStringLiteral("btnClear"));
+    btnClear->setGeometry(404, btnClearTop, 60, 24);
+    btnClear->setAutoDefault(false);
+    btnOk = named(new QPushButton(this), QStringLiteral("btnOk"));
+    btnOk->setGeometry(470, btnOkTop, 58, 40);
+    btnOk->setDefault(true);
+
+    connect(btnOk, &QPushButton::clicked, this, &frmScore::btnOk_Click);
+    connect(btnClear, &QPushButton::clicked, this, &frmScore::btnClear_Click);
+}
+
+void frmScore::loadCaptions()
+{
+    setWindowTitle(translate(QStringLiteral("High Scores")));
+    fraName->setTitle(translate(QStringLiteral("Name")));
+    fraDate->setTitle(translate(QStringLiteral("Date")));
+    fraListSize->setTitle(translate(QStringLiteral("List Size")));
+    fraListName->setTitle(translate(QStringLiteral("List Name")));
+    fraScore->setTitle(translate(QStringLiteral("Score")));
+    frameScores->setTitle(translate(QStringLiteral("Results")));
+    lblTotalCaption->setText(translate(QStringLiteral("Total")));
+    lblCorrectCaption->setText(translate(QStringLiteral("Correct")));
+    lblPercentCaption->setText(translate(QStringLiteral("Percent")));
+    btnOk->setText(translate(QStringLiteral("Ok")));
+    btnClear->setText(translate(QStringLiteral("Clear")));
+}
+
+void frmScore::loadHighScores()
+{
+    // Stored rows without a name are left out and the rows after them close up.
+    const QVector<highScoreTable::Row> rows = highScoreTable::readRows(readStored);
+    m_filledRows = int(rows.size());
+    for (int row = 1; row <= m_filledRows; ++row)
+        showRow(row, rows.at(row - 1), false);
+}
+
+void frmScore::showViewOnlyLayout()
+{
+    frameScores->hide();
+    lblScore->hide();
+    btnOk->move(btnOk->x(), btnOkViewOnlyTop);
+    btnClear->move(btnClear->x(), btnClearViewOnlyTop);
+    setFixedSize(clientWidth, viewOnlyHeight);
+}
+
+void frmScore::offerScore()
+{
+    m_newScore = m_main->scoFinalScore;
+    lblScore->setText(QString::number(m_newScore));
+    lblCorrect->setText(QString::number(m_main->score));
+    lblTotal->setText(QString::number(m_main->total));
+    lblPercent->setText(QString::number(drillCycle::percentRight(m_main->score, m_main->total)));
+
+    // A full table takes a new score only when it beats the last row; an equal one does not.
+    if (!highScoreTable::earnsPlace(rowsOnScreen(), m_newScore)) return;
+    if (insertScore()) saveHighScores();
+}
+
+bool frmScore::insertScore()
+{
+    {
+        frmScoreName nameWindow(m_main, newName);
+        nameWindow.exec();
+        // Closed without a name: the score enters no row, and nothing is stored.
+        if (!nameWindow.nameGiven()) return false;
+    }
+    QVector<highScoreTable::Row> rows = rowsOnScreen();
+    const int place = highScoreTable::insertPlace(rows, m_newScore);
+    highScoreTable::insertRow(rows, place,
+                              {newName, m_today, lblTotal->text(),
+                               highScoreTable::listNameOf(m_main->CommonDialogList.FileName),
+                               lblScore->text()});
+    m_filledRows = int(rows.size());
+    for (int row = 1; row <= m_filledRows; ++row)
+        showRow(row, rows.at(row - 1), row == place);
+    return true;
+}
+
+void frmScore::saveHighScores()
+{
+    // The whole table in one write of the settings file.
+    QList<std::pair<QString, QString>> values;
+    highScoreTable::writeRows(rowsOnScreen(), [&values](const QString& valueName, const QString& value) {
+        values.append({valueName, value});
+    });
+    modRegistry::saveSettings(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, values);
+}
+
+void frmScore::clearHighScores()
+{
+    // Every value of all eight rows, whether it exists or not.
+    modRegistry::deleteSettings(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
+                                highScoreTable::allValueNames());
+    for (int row = 1; row <= rowCount; ++row)
+        showRow(row, {}, false);
+    m_filledRows = 0;
+}
+
+void frmScore::btnClear_Click()
+{
+    if (msgBox(this, translate(QStringLiteral("Do you really want to clear the high score list?")),
+               translate(QStringLiteral("Clear List?")), MsgButtons::YesNo, MsgIcon::None) == MsgResult::Yes)
+        clearHighScores();
+}
+
+void frmScore::btnOk_Click()
+{
+    accept();
+}
+
+QVector<highScoreTable::Row> frmScore::rowsOnScreen() const
+{
+    QVector<highScoreTable::Row> rows;
+    rows.reserve(m_filledRows);
+    for (int i = 0; i < m_filledRows; ++i)
+        rows.append({lblHSname[i]->text(), lblHSdate[i]->text(), lblHSlistSize[i]->text(),
+                     lblHSlistName[i]->text(), lblHSscore[i]->text()});
+    return rows;
+}
+
+void frmScore::showRow(int row, const highScoreTable::Row& texts, bool bold)
+{
+    const int i = row - 1;
+    const std::pair<QLabel*, const QString*> cells[] = {{lblHSname[i], &texts.name},
+                                                        {lblHSdate[i], &texts.date},
+                                                        {lblHSlistSize[i], &texts.listSize},
+                                                        {lblHSlistName[i], &texts.listName},
+                                                        {lblHSscore[i], &texts.score}};
+    for (const auto& [label, text] : cells) {
+        label->setText(*text);
+        setBold(label, bold);
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+#include "core/highscoretable.h"
+
+class frmLexomand;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The table of the best eight scores. After a finished test it shows the result and, when the score
+// earns a place, asks for the player's name, enters the row and stores the table, all before it
+// becomes visible. Opened for viewing only, it shows the table alone.
+class frmScore : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    static constexpr int rowCount = highScoreTable::maxRows;
+
+    frmScore(frmLexomand* main, bool viewOnly);
+
+    bool viewOnly = false;
+    // The name the name window handed over last; it stays for the next entry while the program runs.
+    inline static QString newName;
+
+    // Asks, and on Yes deletes the stored table and empties the rows on screen.
+    void btnClear_Click();
+    void btnOk_Click();
+
+    // The five columns; element i is row i + 1 of the table.
+    QGroupBox* fraName;
+    QGroupBox* fraDate;
+    QGroupBox* fraListSize;
+    QGroupBox* fraListName;
+    QGroupBox* fraScore;
+    std::array<QLabel*, rowCount> lblHSname;
+    std::array<QLabel*, rowCount> lblHSdate;
+    std::array<QLabel*, rowCount> lblHSlistSize;
+    std::array<QLabel*, rowCount> lblHSlistName;
+    std::array<QLabel*, rowCount> lblHSscore;
+
+    QGroupBox* frameScores;
+    QLabel* lblTotalCaption;
+    QLabel* lblTotal;
+    QLabel* lblCorrectCaption;
+    QLabel* lblCorrect;
+    QLabel* lblPercentCaption;
+    QLabel* lblPercent;
+    QLabel* lblScore;
+    QPushButton* btnOk;
+    QPushButton* btnClear;
+
+  private:
+    void buildControls();
+    void loadCaptions();
+    void loadHighScores();
+    void offerScore();
+    bool insertScore();
+    void saveHighScores();
+    void clearHighScores();
+    void showViewOnlyLayout();
+
+    // The labels are the table: rows are read from and written back to them.
+    QVector<highScoreTable::Row> rowsOnScreen() const;
+    void showRow(int row, const highScoreTable::Row& texts, bool bold);
+
+    frmLexomand* m_main;
+    int m_filledRows = 0;
+    qint64 m_newScore = 0;
+    QString m_today;
+};

@@ -1,0 +1,340 @@
+#include "drill/frmtestmode.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "core/testoptionsrules.h"
+#include "services/modregistry.h"
+#include "services/moglanguage.h"
+#include "shell/frmlexomand.h"
+
+using mogLanguage::translate;
+
+namespace {
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+constexpr int infoWidth = 3960; // twips; the description wraps within it
+constexpr int numberWidth = 735;
+constexpr int buttonWidth = 1215;
+
+template <typename T> T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+} // namespace
+
+frmTestMode::frmTestMode(frmLexomand* main, QWidget* opener)
+    : QDialog(opener ? opener : main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_main(main)
+{
+    setObjectName(QStringLiteral("frmTestMode"));
+    setModal(true);
+    buildControls();
+    connectRules();
+    Form_Load();
+}
+
+void frmTestMode::buildControls()
+{
+    optModePractice = named(new QRadioButton(QStringLiteral("Practice Mode"), this), "optModePractice");
+    optModeTest = named(new QRadioButton(QStringLiteral("Test Mode"), this), "optModeTest");
+    m_modeGroup = new QButtonGroup(this);
+    m_modeGroup->addButton(optModePractice);
+    m_modeGroup->addButton(optModeTest);
+    chkRandom = named(new QCheckBox(QStringLiteral("Random"), this), "chkRandom");
+
+    // A borderless frame of its own, so that its two option buttons do not take part in the mode group.
+    frameTestModeOptions = named(new QFrame(this), "frameTestModeOptions");
+    frameTestModeOptions->setFrameShape(QFrame::NoFrame);
+    optWords = named(new QRadioButton(frameTestModeOptions), "optWords");
+    txtNumWords = named(new QLineEdit(frameTestModeOptions), "txtNumWords");
+    txtNumWords->setAlignment(Qt::AlignRight);
+    txtNumWords->setFixedWidth(px(numberWidth));
+    lblWordsTxt = named(new QLabel(QStringLiteral("words"), frameTestModeOptions), "lblWordsTxt");
+    lblWordsTxt->setBuddy(txtNumWords);
+    optAll = named(new QRadioButton(QStringLiteral("All"), frameTestModeOptions), "optAll");
+    m_countGroup = new QButtonGroup(this);
+    m_countGroup->addButton(optWords);
+    m_countGroup->addButton(optAll);
+    auto* countLayout = new QGridLayout(frameTestModeOptions);
+    countLayout->setContentsMargins(0, 0, 0, 0);
+    countLayout->addWidget(optWords, 0, 0);
+    countLayout->addWidget(txtNumWords, 0, 1);
+    countLayout->addWidget(lblWordsTxt, 0, 2);
+    countLayout->addWidget(optAll, 1, 0, 1, 3);
+    countLayout->setColumnStretch(3, 1);
+
+    frameInfo = named(new QGroupBox(QStringLiteral("Selected Mode"), this), "frameInfo");
+    lblInfo = named(new QLabel(QStringLiteral("Info about selected mode goes here"), frameInfo), "lblInfo");
+    lblInfo->setWordWrap(true);
+    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblInfo->setFixedWidth(px(infoWidth));
+    auto* infoLayout = new QVBoxLayout(frameInfo);
+    infoLayout->addWidget(lblInfo);
+    infoLayout->addStretch();
+
+    frameAsk = named(new QGroupBox(QStringLiteral("Ask which list?"), this), "frameAsk");
+    optAskEnglish = named(new QRadioButton(QStringLiteral("Normal"), frameAsk), "optAskEnglish");
+    optAskGerman = named(new QRadioButton(QStringLiteral("Reverse"), frameAsk), "optAskGerman");
+    m_askGroup = new QButtonGroup(this);
+    m_askGroup->addButton(optAskEnglish);
+    m_askGroup->addButton(optAskGerman);
+    auto* askLayout = new QVBoxLayout(frameAsk);
+    askLayout->addWidget(optAskEnglish);
+    askLayout->addWidget(optAskGerman);
+
+    FrameGrammar = named(new QGroupBox(QStringLiteral("Spelling/Grammar"), this), "FrameGrammar");
+    lblGrammar =
+        named(new QLabel(QStringLiteral("Check for capitalized nouns, etc."), FrameGrammar), "lblGrammar");
+    lblGrammar->setWordWrap(true);
+    chkGrammar = named(new QCheckBox(QStringLiteral("Enabled"), FrameGrammar), "chkGrammar");
+    auto* grammarLayout = new QVBoxLayout(FrameGrammar);
+    grammarLayout->addWidget(lblGrammar);
+    grammarLayout->addWidget(chkGrammar);
+
+    lblNumWords = named(new QLabel(QStringLiteral("0 words in list"), this), "lblNumWords");
+    btnClose = named(new QPushButton(QStringLiteral("Ok"), this), "btnClose");
+    btnClose->setDefault(true);
+    btnClose->setMinimumWidth(px(buttonWidth));
+    btnCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
+    btnCancel->setMinimumWidth(px(buttonWidth));
+
+    auto* choices = new QVBoxLayout;
+    choices->addWidget(optModePractice);
+    choices->addWidget(optModeTest);
+    choices->addSpacing(6);
+    choices->addWidget(chkRandom);
+    choices->addSpacing(6);
+    choices->addWidget(frameTestModeOptions);
+    choices->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblNumWords);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+    buttons->addWidget(btnCancel);
+
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(choices, 0, 0);
+    grid->addWidget(frameInfo, 0, 1);
+    grid->addWidget(frameAsk, 1, 0);
+    grid->addWidget(FrameGrammar, 1, 1);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(optModePractice, optModeTest);
+    setTabOrder(optModeTest, chkRandom);
+    setTabOrder(chkRandom, optWords);
+    setTabOrder(optWords, txtNumWords);
+    setTabOrder(txtNumWords, optAll);
+    setTabOrder(optAll, optAskEnglish);
+    setTabOrder(optAskEnglish, optAskGerman);
+    setTabOrder(optAskGerman, chkGrammar);
+    setTabOrder(chkGrammar, btnClose);
+    setTabOrder(btnClose, btnCancel);
+}
+
+void frmTestMode::connectRules()
+{
+    // toggled, not clicked: the rules run as well when the load sequence sets the controls.
+    connect(optModePractice, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optModePractice_Click();
+    });
+    connect(optModeTest, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optModeTest_Click();
+    });
+    connect(chkRandom, &QCheckBox::toggled, this, &frmTestMode::chkRandom_Click);
+    connect(optWords, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optWords_Click();
+    });
+    connect(optAll, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optAll_Click();
+    });
+    connect(txtNumWords, &QLineEdit::textChanged, this, &frmTestMode::txtNumWords_Change);
+    connect(optAskEnglish, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optAskEnglish_Click();
+    });
+    connect(optAskGerman, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optAskGerman_Click();
+    });
+    // A learner who picks a number of words wants to type one: the whole field is ready to be replaced.
+    connect(optWords, &QRadioButton::clicked, this, [this] {
+        txtNumWords->setFocus();
+        txtNumWords->selectAll();
+    });
+    connect(btnClose, &QPushButton::clicked, this, &frmTestMode::btnClose_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &frmTestMode::btnCancel_Click);
+}
+
+void frmTestMode::Form_Load()
+{
+    setWindowIcon(m_main->windowIcon());
+    chkRandom->setChecked(m_main->doRandom);
+    (m_main->ModeIsPractice ? optModePractice : optModeTest)->setChecked(true);
+    txtNumWords->setText(QString::number(m_main->selectedNumWords));
+    (m_main->optAll ? optAll : optWords)->setChecked(true);
+    txtNumWords->setEnabled(!m_main->optAll);
+    lblNumWords->setText(QString::number(m_main->totNum) + QLatin1Char(' ') +
+                         translate(QStringLiteral("words in list")));
+    if (m_main->askEnglish) {
+        optAskEnglish->setChecked(true);
+        chkGrammar->setChecked(m_main->checkGrammar);
+    } else {
+        optAskGerman->setChecked(true);
+        chkGrammar->setChecked(false);
+        chkGrammar->setEnabled(false);
+    }
+    loadCaptions();
+}
+
+void frmTestMode::loadCaptions()
+{
+    setWindowTitle(translate(QStringLiteral("Configure Test")));
+    optModePractice->setText(translate(QStringLiteral("Practice Mode")));
+    optModeTest->setText(translate(QStringLiteral("Test Mode")));
+    chkRandom->setText(translate(QStringLiteral("Random")));
+    lblWordsTxt->setText(translate(QStringLiteral("words")));
+    optAll->setText(translate(QStringLiteral("All")));
+    frameInfo->setTitle(translate(QStringLiteral("Selected Mode")));
+    frameAsk->setTitle(translate(QStringLiteral("Ask which list?")));
+    optAskEnglish->setText(translate(QStringLiteral("Normal")));
+    optAskGerman->setText(translate(QStringLiteral("Reverse")));
+    FrameGrammar->setTitle(translate(QStringLiteral("Spelling/Grammar")));
+    lblGrammar->setText(translate(QStringLiteral("Check for capitalized nouns~ etc.")));
+    chkGrammar->setText(translate(QStringLiteral("Enabled")));
+    btnClose->setText(translate(QStringLiteral("Ok")));
+    btnCancel->setText(translate(QStringLiteral("Cancel")));
+    reserveDescriptionSpace();
+}
+
+void frmTestMode::reserveDescriptionSpace()
+{
+    // The window keeps one size: room for the longest of the descriptions in this language.
+    const QFontMetrics metrics(lblInfo->font());
+    const QString sampleCount = QString::number(m_main->totNum);
+    int height = 0;
+    for (int combination = 0; combination < 16; ++combination) {
+        const testOptionsRules::Description description =
+            testOptionsRules::description(combination & 1, combination & 2, combination & 4, combination & 8);
+        const QString text = description.asksCount
+                                 ? translate(QStringLiteral("Asks")) + QLatin1Char(' ') + sampleCount +
+                                       QLatin1Char(' ') + translate(description.key)
+                                 : translate(description.key);
+        height = std::max(
+            height, metrics.boundingRect(0, 0, lblInfo->width(), 10000, Qt::TextWordWrap, text).height());
+    }
+    lblInfo->setMinimumHeight(height);
+}
+
+QString frmTestMode::descriptionText(const QString& key, bool asksCount) const
+{
+    if (!asksCount) return translate(key);
+    return translate(QStringLiteral("Asks")) + QLatin1Char(' ') + txtNumWords->text() + QLatin1Char(' ') +
+           translate(key);
+}
+
+void frmTestMode::updateDescription()
+{
+    const testOptionsRules::Description description =
+        testOptionsRules::description(chkRandom->isChecked(), optModePractice->isChecked(),
+                                      optWords->isChecked(), txtNumWords->text().isEmpty());
+    lblInfo->setText(descriptionText(description.key, description.asksCount));
+}
+
+void frmTestMode::optModePractice_Click()
+{
+    updateDescription();
+}
+
+void frmTestMode::optModeTest_Click()
+{
+    optWords->setEnabled(true);
+    optAll->setEnabled(true);
+    txtNumWords->setEnabled(!optAll->isChecked());
+    updateDescription();
+}
+
+void frmTestMode::chkRandom_Click()
+{
+    updateDescription();
+}
+
+void frmTestMode::optWords_Click()
+{
+    // The count rule has already held the field to this list; an empty field stays empty.
+    const QString held = testOptionsRules::applyCountRule(txtNumWords->text(), m_main->totNum);
+    if (held != txtNumWords->text()) txtNumWords->setText(held);
+    txtNumWords->setEnabled(true);
+    updateDescription();
+}
+
+void frmTestMode::optAll_Click()
+{
+    txtNumWords->setText(QString::number(m_main->totNum));
+    txtNumWords->setEnabled(false);
+    updateDescription();
+}
+
+void frmTestMode::txtNumWords_Change()
+{
+    const QString held = testOptionsRules::applyCountRule(txtNumWords->text(), m_main->totNum);
+    if (held != txtNumWords->text()) {
+        txtNumWords->setText(
+            held); // runs this rule once more, which keeps the text and updates the description
+        return;
+    }
+    updateDescription();
+}
+
+void frmTestMode::optAskEnglish_Click()
+{
+    chkGrammar->setChecked(m_main->checkGrammar);
+    FrameGrammar->setEnabled(true);
+    lblGrammar->setEnabled(true);
+    chkGrammar->setEnabled(true);
+}
+
+void frmTestMode::optAskGerman_Click()
+{
+    // Grammar checks are for German answers, which the Reverse direction never asks for.
+    chkGrammar->setChecked(false);
+    FrameGrammar->setEnabled(false);
+    lblGrammar->setEnabled(false);
+    chkGrammar->setEnabled(false);
+}
+
+void frmTestMode::btnClose_Click()
+{
+    frmLexomand& main = *m_main;
+    main.ModeIsPractice = optModePractice->isChecked();
+    main.selectedNumWords =
+        testOptionsRules::wordCountOnOk(txtNumWords->text(), optAll->isChecked(), main.totNum);
+    main.optAll = optAll->isChecked();
+    main.doRandom = chkRandom->isChecked();
+    main.checkGrammar = chkGrammar->isChecked();
+    main.askEnglish = optAskEnglish->isChecked();
+    if (main.TestLimit == 0) main.TestLimit = main.totNum;
+    modRegistry::saveTestModes(main.ModeIsPractice, main.doRandom, main.askEnglish, main.checkGrammar);
+    accept();
+}
+
+void frmTestMode::btnCancel_Click()
+{
+    reject();
+}

@@ -1,0 +1,220 @@
+#include "drill/frmwrong.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/answerprefix.h"
+#include "core/drillcycle.h"
+#include "core/modgerlanguage.h"
+#include "widgets/umlautentry.h"
+#include "core/modstringfunctions.h"
+#include "widgets/keys.h"
+#include "services/msgbox.h"
+#include "services/moglanguage.h"
+#include "widgets/appearance.h"
+#include "shell/frmlexomand.h"
+
+using mogLanguage::translate;
+
+namespace {
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+// The window as designed for large text, in twips.
+constexpr int clientWidth = 6735;
+constexpr int clientHeight = 3705;
+constexpr int labelLeft = 120;
+constexpr int labelWidth = 1335;
+constexpr int labelHeight = 300;
+constexpr int boxLeft = 1560;
+constexpr int boxWidth = 5055;
+constexpr int largeBoxHeight = 555;
+constexpr int smallBoxHeight = 285;
+constexpr int engTop = 120;
+constexpr int gerTop = 780;
+constexpr int guessTop = 1440;
+constexpr int labelDrop = (largeBoxHeight - labelHeight) / 2; // labels sit level with the middle of their box
+constexpr int messageTop = 2160;
+constexpr int inputTop = 2475;
+constexpr int buttonWidth = 1455;
+constexpr int buttonHeight = 375;
+constexpr int buttonTop = 3180;
+constexpr int buttonRise = 120; // with small text the button moves up this far
+
+const QString displayStyle = QStringLiteral("QLineEdit { background-color: #8E9ED8; color: black; }");
+
+template <typename T> T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit* displayBox(QWidget* parent, const char* name)
+{
+    auto* box = named(new QLineEdit(parent), name);
+    box->setReadOnly(true);
+    box->setStyleSheet(displayStyle);
+    return box;
+}
+
+QLabel* captionLabel(QWidget* parent, const char* name)
+{
+    auto* label = named(new QLabel(parent), name);
+    label->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
+    return label;
+}
+} // namespace
+
+frmWrong::frmWrong(frmLexomand* main)
+    : QDialog(main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint),
+      m_main(main)
+{
+    setObjectName(QStringLiteral("frmWrong"));
+    setModal(true);
+    buildControls();
+    Form_Load();
+    connect(OKbutton, &QPushButton::clicked, this, &frmWrong::OKbutton_Click);
+    connect(inputBox, &QLineEdit::textChanged, this, &frmWrong::inputBox_Change);
+    new KeyDownFilter(inputBox, [this](int key, int mask) { return inputBox_KeyDown(key, mask); });
+}
+
+void frmWrong::buildControls()
+{
+    setFixedSize(px(clientWidth), px(clientHeight));
+
+    // The input box comes first, so that it has the focus when the window opens.
+    inputBox = named(new QLineEdit(this), "inputBox");
+    inputBox->setGeometry(px(labelLeft), px(inputTop), px(clientWidth - 2 * labelLeft), px(largeBoxHeight));
+    inputBox->setStyleSheet(QStringLiteral("QLineEdit { background-color: #E3E9FF; color: black; }"));
+
+    OKbutton = named(new QPushButton(QStringLiteral("Ok"), this), "OKbutton");
+    OKbutton->setGeometry(px((clientWidth - buttonWidth) / 2), px(buttonTop), px(buttonWidth),
+                          px(buttonHeight));
+    OKbutton->setStyleSheet(QStringLiteral("QPushButton { background-color: #8E9ED8; color: black; }"));
+    OKbutton->setDefault(true);
+
+    dispEng = displayBox(this, "dispEng");
+    dispGer = displayBox(this, "dispGer");
+    dispGer->setStyleSheet(QStringLiteral("QLineEdit { background-color: #8E9ED8; color: #C0FFC0; }"));
+    dispGuess = displayBox(this, "dispGuess");
+    QFont struck = dispGuess->font();
+    struck.setStrikeOut(true);
+    dispGuess->setFont(struck);
+
+    lblEnglish = captionLabel(this, "lblEnglish");
+    lblGerman = captionLabel(this, "lblGerman");
+    lblYourGuess = captionLabel(this, "lblYourGuess");
+    const int boxTops[] = {engTop, gerTop, guessTop};
+    QLineEdit* boxes[] = {dispEng, dispGer, dispGuess};
+    QLabel* labels[] = {lblEnglish, lblGerman, lblYourGuess};
+    for (int row = 0; row < 3; ++row) {
+        boxes[row]->setGeometry(px(boxLeft), px(boxTops[row]), px(boxWidth), px(largeBoxHeight));
+        labels[row]->setGeometry(px(labelLeft), px(boxTops[row] + labelDrop), px(labelWidth),
+                                 px(labelHeight));
+    }
+
+    Label1 = captionLabel(this, "Label1");
+    Label1->setText(QStringLiteral("Please type the correct answer below"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(px(labelLeft), px(messageTop), px(clientWidth - 2 * labelLeft), px(labelHeight));
+
+    setTabOrder(inputBox, OKbutton);
+    setTabOrder(OKbutton, dispEng);
+    setTabOrder(dispEng, dispGer);
+    setTabOrder(dispGer, dispGuess);
+    inputBox->setFocus();
+}
+
+void frmWrong::Form_Load()
+{
+    setWindowIcon(m_main->windowIcon());
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setBrush(QPalette::Window, QBrush(appearance::backgroundPicture()));
+    setPalette(background);
+
+    dispEng->setText(m_main->eng);
+    dispGer->setText(m_main->ger);
+    dispGuess->setText(modStringFunctions::trimSpaces(m_main->guess->text()));
+    for (QLineEdit* box : {dispEng, dispGer, dispGuess})
+        box->setCursorPosition(0); // long texts show their beginning
+    inputBox->setEnabled(true);
+    loadCaptions();
+    sizeText();
+}
+
+void frmWrong::loadCaptions()
+{
+    setWindowTitle(translate(QStringLiteral("Wrong")));
+    OKbutton->setText(translate(QStringLiteral("Ok")));
+    lblEnglish->setText(translate(QStringLiteral("Question")));
+    lblGerman->setText(translate(QStringLiteral("Answer")));
+    lblYourGuess->setText(translate(QStringLiteral("Your Guess")));
+    Label1->setText(translate(QStringLiteral("frmWrong Message")));
+}
+
+void frmWrong::sizeText()
+{
+    const bool large = m_main->LargeText;
+    const int height = px(large ? largeBoxHeight : smallBoxHeight);
+    for (QLineEdit* box : {dispEng, dispGer, dispGuess, inputBox}) {
+        QFont font = box->font();
+        font.setPointSize(large ? 18 : 8);
+        box->setFont(font);
+        box->setGeometry(box->x(), box->y(), box->width(), height);
+    }
+    if (large) return;
+    lblEnglish->move(lblEnglish->x(), dispEng->y());
+    lblGerman->move(lblGerman->x(), dispGer->y());
+    lblYourGuess->move(lblYourGuess->x(), dispGuess->y());
+    OKbutton->move(OKbutton->x(), px(buttonTop - buttonRise));
+}
+
+void frmWrong::OKbutton_Click()
+{
+    const QString answer = m_main->ger;
+    if (drillCycle::isRightAnswer(inputBox->text(), answer)) {
+        accept();
+        return;
+    }
+    msgBox(this, translate(QStringLiteral("Please type")) + QStringLiteral(": ") + answer);
+    inputBox->clear();
+    inputBox->setFocus();
+}
+
+void frmWrong::inputBox_Change()
+{
+    const QString typed = inputBox->text();
+    const QString kept = answerPrefix::keepAnswerBeginning(typed, dispGer->text());
+    if (kept != typed) inputBox->setText(kept); // runs this rule once more, which then finds nothing to cut
+    inputBox->setCursorPosition(int(inputBox->text().size()));
+}
+
+bool frmWrong::inputBox_KeyDown(int keyCode, int modifierMask)
+{
+    if (keyCode == keycodes::vkReturn) {
+        // Used up here, so that neither the field nor the dialog's default button sees it again.
+        OKbutton_Click();
+        return true;
+    }
+    const QString before = inputBox->text();
+    modGerLanguage::insertSpecialChar(inputBox, keyCode, modifierMask);
+    // The character goes in at the caret and puts the caret after it; after a change it belongs at the end.
+    if (inputBox->text() != before) inputBox->setCursorPosition(int(inputBox->text().size()));
+    return false;
+}
+
+void frmWrong::keyPressEvent(QKeyEvent* event)
+{
+    // Only the right answer or the close box ends the correction; Esc does not skip it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

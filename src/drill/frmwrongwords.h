@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include "services/commondialog.h"
+
+class frmLexomand;
+class PairedView;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// Lists the pairs answered wrongly in a test, questions left and answers right, and saves them as a
+// new two-column list so that exactly these words can be drilled again.
+class frmWrongWords : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit frmWrongWords(frmLexomand* main);
+
+    void btnSave_Click();
+    void btnClose_Click();
+
+    QLabel* lblEnglish;
+    QLabel* lblGerman;
+    QListWidget* lstEnglish; // questions
+    QListWidget* lstGerman;  // answers, row i belongs to row i of lstEnglish
+    QPushButton* btnSave;
+    QPushButton* btnClose;
+    CommonDialog CommonDialog1;
+
+  private:
+    void buildControls();
+    void loadCaptions();
+
+    PairedView* m_pairs;
+};

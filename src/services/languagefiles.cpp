@@ -1,0 +1,27 @@
+#include "services/languagefiles.h"
+
+#include <QDir>
+
+QString languageFiles::fileNameOf(const QString& languageName)
+{
+    return QStringLiteral("lang-") + languageName + QStringLiteral(".lng");
+}
+
+QString languageFiles::languageNameOf(const QString& fileName)
+{
+    return fileName.size() > 9 ? fileName.mid(5, fileName.size() - 9) : QString();
+}
+
+QStringList languageFiles::languageFileNames(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList languageFiles::installedLanguages(const QStringList& fileNames)
+{
+    QStringList names;
+    for (const QString& fileName : fileNames)
+        if (fileName.startsWith(QLatin1String("lang-"), Qt::CaseSensitive))
+            names.append(languageNameOf(fileName));
+    return names;
+}

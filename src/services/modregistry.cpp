@@ -1,0 +1,117 @@
+#include "services/modregistry.h"
+
+#include "services/settingsbackend.h"
+
+#include <QRegularExpression>
+
+namespace modRegistry {
+namespace {
+const QString trueText = QStringLiteral("True");
+
+bool readFlag(const QString& valueName)
+{
+    return readBool(getSetting(HKEY_LOCAL_MACHINE, programKey, valueName, trueText), true);
+}
+
+void saveFlag(const QString& valueName, bool flag)
+{
+    saveSetting(HKEY_LOCAL_MACHINE, programKey, valueName, boolText(flag));
+}
+} // namespace
+
+// There is one root: every value lives in the current user's settings file.
+QString getSetting(RegRoot, const QString& keyPath, const QString& valueName, const QString& defaultText)
+{
+    const std::optional<QString> stored = settingsbackend::readString(keyPath, valueName);
+    if (!stored) return defaultText;
+    const qsizetype nul = stored->indexOf(QChar(u'\0'));
+    return nul < 0 ? *stored : stored->left(nul);
+}
+
+void saveSetting(RegRoot, const QString& keyPath, const QString& valueName, const QString& text)
+{
+    settingsbackend::writeString(keyPath, valueName, text);
+}
+
+void deleteSetting(RegRoot, const QString& keyPath, const QString& valueName)
+{
+    settingsbackend::removeValue(keyPath, valueName);
+}
+
+void saveSettings(RegRoot, const QString& keyPath, const QList<std::pair<QString, QString>>& values)
+{
+    settingsbackend::writeStrings(keyPath, values);
+}
+
+void deleteSettings(RegRoot, const QString& keyPath, const QStringList& valueNames)
+{
+    settingsbackend::removeValues(keyPath, valueNames);
+}
+
+QString boolText(bool flag)
+{
+    return flag ? trueText : QStringLiteral("False");
+}
+
+bool readBool(const QString& text, bool fallback)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    // Judged by its digits, not converted: a long digit string must not overflow into a wrong answer.
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!number.match(trimmed).hasMatch()) return fallback;
+    for (const QChar c : trimmed) {
+        if (c.isDigit() && c != QLatin1Char('0')) return true;
+    }
+    return false;
+}
+
+bool loadShowTranslation()
+{
+    return readFlag(QStringLiteral("ShowTranslation"));
+}
+
+void saveShowTranslation(bool flag)
+{
+    saveFlag(QStringLiteral("ShowTranslation"), flag);
+}
+
+bool loadSoundsOn()
+{
+    return readFlag(QStringLiteral("SoundsOn"));
+}
+
+void saveSoundsOn(bool flag)
+{
+    saveFlag(QStringLiteral("SoundsOn"), flag);
+}
+
+TestModes readTestModes()
+{
+    TestModes modes;
+    modes.modeIsPractice = readFlag(QStringLiteral("ModeIsPractice"));
+    modes.doRandom = readFlag(QStringLiteral("doRandom"));
+    modes.askEnglish = readFlag(QStringLiteral("askEnglish"));
+    modes.checkGrammar = readFlag(QStringLiteral("checkGrammar"));
+    return modes;
+}
+
+void saveTestModes(bool practice, bool random, bool normalDirection, bool grammar)
+{
+    saveFlag(QStringLiteral("ModeIsPractice"), practice);
+    saveFlag(QStringLiteral("doRandom"), random);
+    saveFlag(QStringLiteral("askEnglish"), normalDirection);
+    saveFlag(QStringLiteral("checkGrammar"), grammar);
+}
+
+QString getLargeTextSetting()
+{
+    return getSetting(HKEY_LOCAL_MACHINE, programKey, QStringLiteral("LargeText"), trueText);
+}
+
+void saveLargeTextSetting(bool flag)
+{
+    saveFlag(QStringLiteral("LargeText"), flag);
+}
+} // namespace modRegistry

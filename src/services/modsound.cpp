@@ -1,0 +1,15 @@
+#include "services/modsound.h"
+
+#include "services/soundplayer.h"
+
+#include <QFile>
+
+namespace modSound {
+void playSound(const QString& path, bool loop)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    file.close();
+    soundplayer::play(path, loop);
+}
+} // namespace modSound

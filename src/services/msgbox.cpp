@@ -1,0 +1,85 @@
+#include "services/msgbox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+MsgBoxResponder& responder()
+{
+    static MsgBoxResponder installed;
+    return installed;
+}
+
+QMessageBox::Icon qtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Error:
+        return QMessageBox::Critical;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgResult resultOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Cancel:
+        return MsgResult::Cancel;
+    default:
+        return MsgResult::Ok;
+    }
+}
+} // namespace
+
+MsgResult msgBox(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
+{
+    const MsgBoxCall call{text, title.isEmpty() ? QStringLiteral("Lexomand") : title, buttons, icon};
+    // A copy, so that a responder may replace itself while it answers.
+    if (const MsgBoxResponder answer = responder()) return answer(call);
+
+    QMessageBox box(parent);
+    box.setWindowTitle(call.title);
+    // File names and typed words may contain "<", which rich text would swallow.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(qtIcon(icon));
+    QMessageBox::StandardButton first = QMessageBox::Ok;
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    switch (buttons) {
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        first = QMessageBox::Yes;
+        escape = QMessageBox::No;
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        first = QMessageBox::Yes;
+        escape = QMessageBox::Cancel;
+        break;
+    }
+    box.setDefaultButton(first);
+    // Escape and the close button both press this one.
+    box.setEscapeButton(escape);
+    box.exec();
+    auto* clicked = box.clickedButton();
+    return resultOf(clicked ? box.standardButton(clicked) : escape);
+}
+
+void setMsgBoxResponder(MsgBoxResponder responder_)
+{
+    responder() = std::move(responder_);
+}

@@ -1,0 +1,181 @@
+#include "shell/frmabout.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "services/sysmemory.h"
+#include "services/moglanguage.h"
+#include "core/aboutmemory.h"
+#include "widgets/addressbox.h"
+#include "widgets/appearance.h"
+#include "shell/contactaddresses.h"
+#include "shell/frmlexomand.h"
+#include "shell/frmsplash.h"
+#include "widgets/wrappedlabel.h"
+
+using mogLanguage::translate;
+
+namespace {
+constexpr int textWidth = 340; // the wrapped texts beside the program's picture
+constexpr int contactWidth = 400;
+
+template <typename T> T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+} // namespace
+
+frmAbout::frmAbout(frmLexomand* main) : QDialog(main), m_main(main)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    connect(btnRefresh, &QPushButton::clicked, this, &frmAbout::btnRefresh_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    Form_Load();
+}
+
+void frmAbout::buildControls()
+{
+    picIcon = named(new QLabel(this), "picIcon");
+    picIcon->setPixmap(appearance::programPicture());
+
+    lblTitle = named(new QLabel(QStringLiteral("Lexomand"), this), "lblTitle");
+    QFont titleFont = lblTitle->font();
+    titleFont.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("serif")});
+    titleFont.setStyleHint(QFont::Serif);
+    titleFont.setPointSize(18);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblVersion = named(new QLabel(QStringLiteral("Version"), this), "lblVersion");
+    lblDescription = named(new QLabel(this), "lblDescription");
+    lblNote = named(new QLabel(this), "lblNote");
+    lblNote->setText(QStringLiteral("Viel Erfolg beim Lernen! Good luck with your German."));
+
+    // A sunken line draws grey over white: the divider between the program and its contacts.
+    Line1 = named(new QFrame(this), "Line1");
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+
+    lblUpdates = named(new QLabel(this), "lblUpdates");
+    txtUpdatesAddress = named(new AddressBox(contactAddresses::updates(), this), "txtUpdatesAddress");
+    lblProgrammer = named(new QLabel(this), "lblProgrammer");
+    lblEmail = named(new QLabel(this), "lblEmail");
+    txtEmail = named(new AddressBox(contactAddresses::contact(), this), "txtEmail");
+    txtWeb = named(new AddressBox(contactAddresses::web(), this), "txtWeb");
+
+    Frame1 = named(new QGroupBox(QStringLiteral("System Memory"), this), "Frame1");
+    lblTotalTxt = named(new QLabel(QStringLiteral("Total"), Frame1), "lblTotalTxt");
+    lblTotalPhys = named(new QLabel(QStringLiteral("0000 kb"), Frame1), "lblTotalPhys");
+    lblAvailableTxt = named(new QLabel(QStringLiteral("Available"), Frame1), "lblAvailableTxt");
+    lblAvailPhys = named(new QLabel(QStringLiteral("0000 kb"), Frame1), "lblAvailPhys");
+    // Room for the longest figures, so a refresh never cuts one off.
+    const int figureWidth = lblTotalPhys->fontMetrics().horizontalAdvance(QStringLiteral("000000000.00kb"));
+    for (QLabel* figure : {lblTotalPhys, lblAvailPhys}) {
+        figure->setMinimumWidth(figureWidth);
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    btnRefresh = named(new QPushButton(QStringLiteral("&Refresh"), this), "btnRefresh");
+    btnRefresh->setAutoDefault(false);
+    cmdOK = named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOK");
+    // Enter and Escape both close the window: Ok is the default button, and Escape rejects.
+    cmdOK->setDefault(true);
+    cmdOK->setMinimumWidth(90);
+    btnRefresh->setMinimumWidth(90);
+
+    auto* memory = new QGridLayout(Frame1);
+    memory->addWidget(lblTotalTxt, 0, 0);
+    memory->addWidget(lblTotalPhys, 0, 1);
+    memory->addWidget(lblAvailableTxt, 1, 0);
+    memory->addWidget(lblAvailPhys, 1, 1);
+
+    auto* upperTexts = new QVBoxLayout;
+    upperTexts->setSpacing(4);
+    upperTexts->addWidget(lblTitle);
+    upperTexts->addWidget(lblVersion);
+    upperTexts->addSpacing(6);
+    upperTexts->addWidget(lblDescription);
+    upperTexts->addSpacing(4);
+    upperTexts->addWidget(lblNote);
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(picIcon, 0, Qt::AlignTop);
+    upper->addSpacing(12);
+    upper->addLayout(upperTexts);
+
+    auto* email = new QHBoxLayout;
+    email->addWidget(lblEmail);
+    email->addWidget(txtEmail, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnRefresh);
+    buttons->addWidget(cmdOK);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(Frame1);
+    lower->addStretch();
+    lower->addLayout(buttons);
+
+    auto* all = new QVBoxLayout(this);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+    all->addLayout(upper);
+    all->addSpacing(4);
+    all->addWidget(Line1);
+    all->addSpacing(4);
+    all->addWidget(lblUpdates);
+    all->addWidget(txtUpdatesAddress);
+    all->addSpacing(6);
+    all->addWidget(lblProgrammer);
+    all->addLayout(email);
+    all->addWidget(txtWeb);
+    all->addSpacing(6);
+    all->addLayout(lower);
+
+    for (QLabel* wrapped : {lblDescription, lblNote})
+        wrappedLabel::setText(wrapped, wrapped->text(), textWidth);
+}
+
+void frmAbout::Form_Load()
+{
+    setWindowIcon(m_main->windowIcon());
+    setWindowTitle(translate(QStringLiteral("About")) + QStringLiteral(" Lexomand"));
+    lblVersion->setText(versionText(translate(QStringLiteral("Version")) + QLatin1Char(' ')));
+    lblTitle->setText(QStringLiteral("Lexomand"));
+    showMemory();
+    wrappedLabel::setText(lblDescription, translate(QStringLiteral("about_description")), textWidth);
+    wrappedLabel::setText(lblUpdates, translate(QStringLiteral("Program updates text")), contactWidth);
+    lblProgrammer->setText(translate(QStringLiteral("Programmer")) + QStringLiteral(": Bastel Quorrin"));
+    lblEmail->setText(translate(QStringLiteral("e-mail")) + QLatin1Char(':'));
+    cmdOK->setText(translate(QStringLiteral("Ok")));
+    btnRefresh->setText(translate(QStringLiteral("Refresh")));
+}
+
+void frmAbout::showMemory()
+{
+    const PhysicalMemory memory = physicalMemory();
+    const AboutMemoryTexts texts = aboutMemoryTexts(memory.total, memory.available);
+    lblTotalPhys->setText(texts.total);
+    lblAvailPhys->setText(texts.available);
+    if (texts.low && !m_memoryLow) {
+        m_memoryLow = true;
+        QPalette red = lblAvailPhys->palette();
+        red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+        lblAvailPhys->setPalette(red);
+    }
+}
+
+void frmAbout::btnRefresh_Click()
+{
+    showMemory();
+}
+
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}

@@ -1,0 +1,147 @@
+// Loading the main window: stored choices, the interface language, large text and sounds.
+#include "shell/frmlexomand.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "services/modloadtestmodes.h"
+#include "core/modfilefunctions.h"
+#include "services/msgbox.h"
+#include "services/programfolder.h"
+#include "services/languagefiles.h"
+#include "services/modregistry.h"
+#include "services/modsound.h"
+#include "services/moglanguage.h"
+
+using mogLanguage::translate;
+
+namespace {
+constexpr int pixelsPerTwip = 15;
+constexpr int px(int twips)
+{
+    return twips / pixelsPerTwip;
+}
+
+// Menu titles keep an access key, so that Alt+F, Alt+T, Alt+C and Alt+H open them in any language.
+QString menuTitle(const QString& text)
+{
+    return text.isEmpty() ? text : QLatin1Char('&') + text;
+}
+} // namespace
+
+bool frmLexomand::Form_Load()
+{
+    mogLanguage::setLanguageFileSource([this] { return languageFile; });
+    recNum = 1;
+    for (QAction* action : {mnuEnd, mnuStart, mnuOpenWordFinder, mnuArticle, mnuSelectMode})
+        action->setEnabled(false);
+    btnStartEnd->setEnabled(false);
+    btnGuess->setEnabled(false);
+    guess->setEnabled(false);
+    modLoadTestModes::loadTestModes(*this);
+    soundsOn = modRegistry::loadSoundsOn();
+    LargeText = modRegistry::readBool(modRegistry::getLargeTextSetting(), true);
+    const std::optional<QString> file = getLanguageFile();
+    if (!file)
+        return false;
+    languageFile = *file;
+    loadLanguage();
+    doLargeText();
+    return true;
+}
+
+std::optional<QString> frmLexomand::getLanguageFile()
+{
+    using namespace modRegistry;
+    QString fileName = getSetting(HKEY_LOCAL_MACHINE, programKey, QStringLiteral("language"), QString());
+    // A stored language whose file has gone is treated as no choice at all: English, as at the first start.
+    if (!fileName.isEmpty() && !modFileFunctions::fileExists(programFilePath(fileName)))
+        fileName.clear();
+    if (!fileName.isEmpty()) {
+        currentLanguage = languageFiles::languageNameOf(fileName);
+    } else if (modFileFunctions::fileExists(programFilePath(QStringLiteral("lang-English.lng")))) {
+        setLanguageFile(QStringLiteral("English"));
+        fileName = QStringLiteral("lang-English.lng");
+    } else {
+        msgBox(this, QStringLiteral("No language module installed!"), QStringLiteral("FATAL ERROR"));
+        return std::nullopt;
+    }
+    return programFilePath(fileName);
+}
+
+void frmLexomand::setLanguageFile(const QString& languageName)
+{
+    const QString fileName = languageFiles::fileNameOf(languageName);
+    languageFile = programFilePath(fileName);
+    currentLanguage = languageName;
+    modRegistry::saveSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, QStringLiteral("language"),
+                             fileName);
+    mogLanguage::resetTextCache();
+    loadLanguage();
+}
+
+void frmLexomand::loadLanguage()
+{
+    auto text = [](const char* key) { return translate(QString::fromUtf8(key)); };
+    btnGuess->setText(text("Guess"));
+    fraStreak->setTitle(text("Streak"));
+    lblCurrent->setText(text("Current"));
+    lblLongest->setText(text("Longest"));
+    lblPercent->setText(text("Percent"));
+    lblWrong->setText(text("Wrong"));
+    lblCorrect->setText(text("Correct"));
+    freElapsedTime->setTitle(text("Elapsed Time"));
+    fraSecPerWord->setTitle(text("Seconds per word"));
+    btnStartEnd->setText(text("Start test"));
+    mnuFile->setTitle(menuTitle(text("File")));
+    mnuOpenList->setText(text("Open List"));
+    mnuListEdit->setText(text("Open ListEditor"));
+    mnuOpenWordFinder->setText(text("Open WordFinder"));
+    mnuArticle->setText(text("Open ArticleFinder"));
+    mnuExit->setText(text("Exit"));
+    mnuTest->setTitle(menuTitle(text("Test")));
+    mnuStart->setText(text("Start Test"));
+    mnuEnd->setText(text("End Test"));
+    mnuHighScores->setText(text("View High Scores"));
+    mnuMode->setTitle(menuTitle(text("Configure")));
+    mnuSelectMode->setText(text("Test Options"));
+    mnuDisplayOptions->setText(text("Display Options"));
+    mnuHelp->setTitle(menuTitle(text("Help")));
+    mnuUmlaut->setText(text("Special Characters (ü~ ß)"));
+    mnuUpdates->setText(text("Program Updates"));
+    mnuAbout->setText(text("About Lexomand"));
+    txtCorrect->setToolTip(text("The number of words guessed correctly"));
+    txtWrong->setToolTip(text("The number of words guessed incorrectly"));
+    txtPercent->setToolTip(text("The percentage of words asked that were guessed correctly"));
+    streakDisp->setToolTip(text("The current number of words gotten right in a row"));
+    longestStreakDisp->setToolTip(text("The most number of words gotten right in a row"));
+    fraListInfo->setTitle(text("List Info"));
+    fraBasicStats->setTitle(text("Basic Statistics"));
+    lblTotalWordsD->setText(text("Total"));
+    lblRemainingD->setText(text("Remaining"));
+    CommonDialogList.DialogTitle = text("Open List");
+    mnuSpellHelp->setText(text("Open Spelling Helper"));
+}
+
+void frmLexomand::doLargeText()
+{
+    const int height = px(LargeText ? 525 : 285);
+    QFont font = guess->font();
+    font.setPointSize(LargeText ? 18 : 8);
+    guess->setFont(font);
+    engDisplay->setFont(font);
+    engDisplay->setGeometry(engDisplay->x(), px(LargeText ? 120 : 240), engDisplay->width(), height);
+    guess->setFixedHeight(height);
+    btnGuess->setFixedHeight(height);
+}
+
+void frmLexomand::sound(bool right)
+{
+    if (!soundsOn)
+        return;
+    modSound::playSound(programFilePath(right ? QStringLiteral("click.wav") : QStringLiteral("wrong.wav")), false);
+}

@@ -1,0 +1,67 @@
+#include "shell/frmselectlanguage.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "widgets/dialogparts.h"
+#include "services/msgbox.h"
+#include "services/programfolder.h"
+#include "services/languagefiles.h"
+#include "services/moglanguage.h"
+#include "shell/frmlexomand.h"
+
+using mogLanguage::translate;
+
+frmSelectLanguage::frmSelectLanguage(frmLexomand* main, QWidget* opener)
+    : QDialog(opener ? opener : main), m_main(main)
+{
+    setObjectName(QStringLiteral("frmSelectLanguage"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    lstLanguages = new QListWidget(this);
+    lstLanguages->setObjectName(QStringLiteral("lstLanguages"));
+    lstLanguages->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstLanguages->setFixedSize(200, 140);
+    btnOk = dialogParts::defaultButton(this, "btnOk", QStringLiteral("Ok"));
+
+    auto* all = new QVBoxLayout(this);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+    all->addWidget(lstLanguages);
+    all->addLayout(dialogParts::centredRow(btnOk));
+
+    connect(btnOk, &QPushButton::clicked, this, &frmSelectLanguage::btnOk_Click);
+    // A double click chooses the entry, as in any chooser.
+    connect(lstLanguages, &QListWidget::itemDoubleClicked, this, &frmSelectLanguage::btnOk_Click);
+    Form_Load();
+}
+
+void frmSelectLanguage::Form_Load()
+{
+    setWindowIcon(m_main->windowIcon());
+    loadCaptions();
+    File1 = languageFiles::languageFileNames(programFolder());
+    if (File1.isEmpty())
+        msgBox(parentWidget(), QStringLiteral("No language modules installed!"), QStringLiteral("ERROR"),
+               MsgButtons::Ok, MsgIcon::Error);
+    lstLanguages->addItems(languageFiles::installedLanguages(File1));
+    if (lstLanguages->count() > 0) lstLanguages->setCurrentRow(0);
+    lstLanguages->setFocus();
+}
+
+void frmSelectLanguage::loadCaptions()
+{
+    setWindowTitle(translate(QStringLiteral("Select Language")));
+    btnOk->setText(translate(QStringLiteral("Ok")));
+}
+
+void frmSelectLanguage::btnOk_Click()
+{
+    // With no entry chosen (an empty list, or the selection cleared) there is no language to take.
+    const QList<QListWidgetItem*> chosen = lstLanguages->selectedItems();
+    if (!chosen.isEmpty()) m_main->setLanguageFile(chosen.first()->text());
+    accept();
+}

@@ -1,0 +1,201 @@
+#include "core/fieldreader.h"
+#include "core/textcodec.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class FieldReaderTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void fields_data();
+    void fields();
+    void readingPastTheEndFails();
+    void hugeLineIsReadInOnePass();
+    void readFile_data();
+    void readFile();
+    void decodeText_data();
+    void decodeText();
+    void encodeText_data();
+    void encodeText();
+};
+
+void FieldReaderTest::fields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("empty text") << "" << QStringList{};
+    QTest::newRow("no line end") << "abc" << QStringList{"abc"};
+    QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("lf") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::newRow("cr") << "a\rb\r" << QStringList{"a", "b"};
+    QTest::newRow("lf cr is two line ends") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("empty line") << "a\r\n\r\nb\r\n" << QStringList{"a", "", "b"};
+    QTest::newRow("empty line at end") << "a\r\n\r\n" << QStringList{"a", ""};
+    QTest::newRow("only a line end") << "\r\n" << QStringList{""};
+    QTest::newRow("blank line") << "  \t \r\nb" << QStringList{"", "b"};
+    QTest::newRow("blanks after last line end") << "a\r\n   " << QStringList{"a", ""};
+    QTest::newRow("leading blanks skipped") << "  \tder Hund\r\n" << QStringList{"der Hund"};
+    QTest::newRow("trailing blanks dropped") << "dog  \t\r\n" << QStringList{"dog"};
+    QTest::newRow("inner blanks kept") << "der  Hund\r\n" << QStringList{"der  Hund"};
+    QTest::newRow("comma ends field") << "dog, hound\r\n" << QStringList{"dog", "hound"};
+    QTest::newRow("comma at line end") << "a,\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("comma at text end") << "a," << QStringList{"a"};
+    QTest::newRow("tilde is not a comma") << "eins~ zwei" << QStringList{"eins~ zwei"};
+    QTest::newRow("quoted") << "\"der Hai\"\r\nshark" << QStringList{"der Hai", "shark"};
+    QTest::newRow("quoted keeps comma and blanks") << "\" a, b \"\r\n" << QStringList{" a, b "};
+    QTest::newRow("blanks around quotes") << "  \"x\"  \r\ny" << QStringList{"x", "y"};
+    QTest::newRow("quoted then comma") << "\"x\" , y" << QStringList{"x", "y"};
+    QTest::newRow("empty quotes") << "\"\"\r\nb" << QStringList{"", "b"};
+    QTest::newRow("text after closing quote keeps the line")
+        << "\"Hallo\" sagte er\r\nb" << QStringList{"\"Hallo\" sagte er", "b"};
+    QTest::newRow("quote never closed on its line")
+        << "\"open\r\nnext\"\r\nlast" << QStringList{"\"open", "next\"", "last"};
+    QTest::newRow("quote inside a field") << "5\" nail\r\n" << QStringList{"5\" nail"};
+    QTest::newRow("nul character") << QString("a") + QChar(0) + "b\r\n"
+                                   << QStringList{QString("a") + QChar(0) + "b"};
+}
+
+void FieldReaderTest::fields()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+
+    // The same fields from the text, and from its bytes in each encoding a file may have. The first line
+    // "ä" in Windows-1252 makes the last file invalid UTF-8.
+    const QList<QByteArray> files{text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(),
+                                  "\xE4\r\n" + ::encodeText(text)};
+    QList<FieldReader> readers{FieldReader(text)};
+    for (const QByteArray& bytes : files)
+        readers << FieldReader::fromFileBytes(bytes);
+    for (qsizetype i = 0; i < readers.size(); ++i) {
+        FieldReader& reader = readers[i];
+        QStringList fields;
+        QString field;
+        while (!reader.atEnd()) {
+            QVERIFY(reader.next(field));
+            fields << field;
+        }
+        if (i == 3) QCOMPARE(fields.takeFirst(), QString::fromUtf8("ä"));
+        QCOMPARE(fields, expected);
+    }
+
+    FieldReader counter(text);
+    int skipped = 0;
+    while (counter.skip())
+        ++skipped;
+    QCOMPARE(skipped, expected.size());
+}
+
+void FieldReaderTest::readingPastTheEndFails()
+{
+    FieldReader reader("only\r\n");
+    QString field = "untouched";
+    QVERIFY(reader.next(field));
+    QVERIFY(reader.atEnd());
+    field = "untouched";
+    QVERIFY(!reader.next(field));
+    QCOMPARE(field, QString("untouched"));
+    QVERIFY(!reader.skip());
+}
+
+void FieldReaderTest::hugeLineIsReadInOnePass()
+{
+    // 8 MB in one line, then a short one: a scan that went back to the start for every field would hang here.
+    const QString huge(8 * 1024 * 1024, u'x');
+    FieldReader reader(huge + "\r\nend");
+    QString field;
+    QVERIFY(reader.next(field));
+    QCOMPARE(field.size(), huge.size());
+    QVERIFY(reader.next(field));
+    QCOMPARE(field, QString("end"));
+    QVERIFY(reader.atEnd());
+}
+
+void FieldReaderTest::readFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("windows-1252") << "a.txt" << QByteArray("B\xe4r") << true << QString::fromUtf8("Bär");
+    QTest::newRow("utf-8") << "a.txt" << QByteArray("B\xc3\xa4r") << true << QString::fromUtf8("Bär");
+    QTest::newRow("empty file") << "a.txt" << QByteArray() << true << QString();
+    QTest::newRow("missing") << "" << QByteArray() << false << QString();
+    QTest::newRow("folder") << "sub" << QByteArray() << false << QString();
+}
+
+void FieldReaderTest::readFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readable);
+    QFETCH(QString, text);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    const QString path = dir.filePath(name.isEmpty() ? "missing.txt" : name);
+    if (name.endsWith(".txt")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const std::optional<QString> read = FieldReader::readFile(path);
+    QCOMPARE(read.has_value(), readable);
+    if (readable) QCOMPARE(*read, text);
+}
+
+void FieldReaderTest::decodeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ascii") << QByteArray("Lexomand#\r\n") << QString("Lexomand#\r\n");
+    QTest::newRow("1252 umlauts") << QByteArray("\xe4\xf6\xfc\xdf\xc4\xd6\xdc")
+                                  << QString::fromUtf8("äöüßÄÖÜ");
+    QTest::newRow("1252 high range") << QByteArray("\x80\x9f\x8a") << QString::fromUtf8("€ŸŠ");
+    QTest::newRow("1252 undefined byte kept") << QByteArray("\x81") << QString(QChar(0x81));
+    QTest::newRow("utf-8") << QByteArray("\xc3\xa4 \xc4\x8d \xe2\x82\xac") << QString::fromUtf8("ä č €");
+    QTest::newRow("utf-8 bom dropped") << QByteArray("\xef\xbb\xbfLexomand#") << QString("Lexomand#");
+    QTest::newRow("broken utf-8 is 1252") << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("Ã¤ä");
+    QTest::newRow("nul bytes") << QByteArray("a\0b", 3) << QString("a") + QChar(0) + "b";
+}
+
+void FieldReaderTest::decodeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(::decodeText(bytes), text);
+}
+
+void FieldReaderTest::encodeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("ascii") << QString("dog\r\n") << QByteArray("dog\r\n");
+    QTest::newRow("umlauts one byte each") << QString::fromUtf8("Bär Straße")
+                                           << QByteArray("B\xe4r Stra\xdf"
+                                                         "e");
+    QTest::newRow("euro in 1252") << QString::fromUtf8("€") << QByteArray("\x80");
+    QTest::newRow("c-caron forces utf-8") << QString::fromUtf8("Bär č") << QByteArray("B\xc3\xa4r \xc4\x8d");
+    QTest::newRow("control 0x85 is not 1252") << QString(QChar(0x85)) << QByteArray("\xc2\x85");
+}
+
+void FieldReaderTest::encodeText()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(::encodeText(text), bytes);
+    QCOMPARE(::decodeText(bytes), text);
+}
+
+LEXOMAND_TEST(FieldReaderTest)
+#include "tst_fieldreader.moc"

@@ -1,0 +1,625 @@
+#include "core/modfilefunctions.h"
+#include "core/modlistformat.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace modFileFunctions;
+
+Q_DECLARE_METATYPE(modFileFunctions::ReadStatus)
+Q_DECLARE_METATYPE(modFileFunctions::FieldMode)
+
+namespace {
+QString dataFile(const QString& name)
+{
+    return QFINDTESTDATA("data/" + name);
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList u8(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+// Lowers the largest file size this process may write, so that a write fails part way as on a full disk.
+class FileSizeLimit
+{
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+  private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+} // namespace
+
+class ListFilesTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void fileNameOf_data();
+    void fileNameOf();
+    void fileExists();
+    void generalValue_data();
+    void generalValue();
+    void listKind_data();
+    void listKind();
+    void readDoubleList_data();
+    void readDoubleList();
+    void readSingleList_data();
+    void readSingleList();
+    void readOldList();
+    void readChosenPairs_data();
+    void readChosenPairs();
+    void summarizeList_data();
+    void summarizeList();
+    void badInputNeverBreaksAReader_data();
+    void badInputNeverBreaksAReader();
+    void writtenBytes_data();
+    void writtenBytes();
+    void roundTrip_data();
+    void roundTrip();
+    void failedWriteKeepsOldFile();
+    void writeIntoImpossiblePlace_data();
+    void writeIntoImpossiblePlace();
+};
+
+void ListFilesTest::fileNameOf_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("backslashes") << "C:\\Lists\\Tiere.txt"
+                                 << "Tiere.txt";
+    QTest::newRow("slashes") << "C:/Lists/Tiere.txt"
+                             << "Tiere.txt";
+    QTest::newRow("mixed, last wins") << "/home/a\\b/Tiere.txt"
+                                      << "Tiere.txt";
+    QTest::newRow("mixed, backslash last") << "/home/a/b\\Tiere.txt"
+                                           << "Tiere.txt";
+    QTest::newRow("no separator") << "Tiere.txt"
+                                  << "Tiere.txt";
+    QTest::newRow("ends in separator") << "/home/lists/"
+                                       << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void ListFilesTest::fileNameOf()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(modFileFunctions::fileNameOf(path), name);
+}
+
+void ListFilesTest::readChosenPairs_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("pattern"); // one letter per pair: k keep, s skip
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("status");
+
+    const QByteArray three = "Lexomand#\r\neins\r\none\r\nzwei\r\ntwo\r\n007\r\nsie~ben\r\n";
+    QTest::newRow("keep all") << three << "kkk" << QStringList{"eins", "zwei", "7"} << int(ReadStatus::Ok);
+    QTest::newRow("keep middle") << three << "sks" << QStringList{"zwei"} << int(ReadStatus::Ok);
+    QTest::newRow("keep none") << three << "sss" << QStringList{} << int(ReadStatus::Ok);
+    QTest::newRow("odd fields found after the kept pairs")
+        << QByteArray("Lexomand#\r\neins\r\none\r\nzwei\r\n") << "ks" << QStringList{"eins"}
+        << int(ReadStatus::OddFields);
+    QTest::newRow("wrong kind") << QByteArray("Lexomand-Single#\r\neins\r\n") << "k" << QStringList{}
+                                << int(ReadStatus::WrongKind);
+}
+
+void ListFilesTest::readChosenPairs()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, answers);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("list.txt");
+    QVERIFY(writeBytes(file, content));
+    qsizetype asked = 0;
+    const PairList list = modFileFunctions::readDoubleList(file, FieldMode::GeneralValue, [&] {
+        return asked < pattern.size() && pattern.at(asked++) == u'k';
+    });
+    QCOMPARE(int(list.status), status);
+    QCOMPARE(list.answers, answers);
+    QCOMPARE(list.questions.size(), answers.size());
+    if (pattern == u"kkk")
+        QCOMPARE(list.questions.last(), QStringLiteral("sie,ben"));
+}
+
+void ListFilesTest::fileExists()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("list.txt");
+    QVERIFY(writeBytes(file, "Lexomand#\r\n"));
+    const QString fifo = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    QVERIFY(modFileFunctions::fileExists(file));
+    QVERIFY(!modFileFunctions::fileExists(""));
+    QVERIFY(!modFileFunctions::fileExists(dir.filePath("missing.txt")));
+    QVERIFY(!modFileFunctions::fileExists(dir.path()));
+    // Opening a pipe for reading would wait for a writer for ever.
+    QVERIFY(!modFileFunctions::fileExists(fifo));
+    QCOMPARE(modFileFunctions::readDoubleList(fifo, FieldMode::Text).status, ReadStatus::CannotOpen);
+}
+
+void ListFilesTest::generalValue_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("leading zeros") << "007"
+                                   << "7";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("zeros") << "000"
+                           << "0";
+    QTest::newRow("plus and trailing zero") << "+3.50"
+                                            << "3.5";
+    QTest::newRow("negative") << "-12"
+                              << "-12";
+    QTest::newRow("negative zero") << "-0"
+                                   << "0";
+    QTest::newRow("negative zero fraction") << "-0.000"
+                                            << "0";
+    QTest::newRow("bare fraction") << ".5"
+                                   << "0.5";
+    QTest::newRow("negative bare fraction") << "-.25"
+                                            << "-0.25";
+    QTest::newRow("trailing point") << "5."
+                                    << "5";
+    QTest::newRow("fraction of zeros") << "12.000"
+                                       << "12";
+    QTest::newRow("long digits stay exact") << "00012345678901234567890.1234567890123456789"
+                                            << "12345678901234567890.1234567890123456789";
+    QTest::newRow("word") << "sieben"
+                          << "sieben";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("point alone") << "."
+                                 << ".";
+    QTest::newRow("sign alone") << "-"
+                                << "-";
+    QTest::newRow("exponent") << "1E3"
+                              << "1E3";
+    QTest::newRow("thousands separator") << "1.000.000"
+                                         << "1.000.000";
+    QTest::newRow("two signs") << "+-1"
+                               << "+-1";
+    QTest::newRow("digits and word") << "3 Hunde"
+                                     << "3 Hunde";
+    QTest::newRow("inner blank") << "1 000"
+                                 << "1 000";
+    QTest::newRow("non-ascii digits") << QString::fromUtf8("٣") << QString::fromUtf8("٣");
+}
+
+void ListFilesTest::generalValue()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QCOMPARE(modFileFunctions::generalValue(field), value);
+}
+
+void ListFilesTest::listKind_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("double") << "Lexomand#"
+                            << "Double";
+    QTest::newRow("double with text after") << "Lexomand#2"
+                                            << "Double";
+    QTest::newRow("single") << "Lexomand-Single#"
+                            << "Single";
+    QTest::newRow("single with text after") << "Lexomand-Single#x"
+                                            << "Single";
+    QTest::newRow("lower case") << "lexomand#"
+                                << "False";
+    QTest::newRow("no hash") << "Lexomand"
+                             << "False";
+    QTest::newRow("single lower case") << "Lexomand-single#"
+                                       << "False";
+    QTest::newRow("leading text") << " Lexomand#"
+                                  << "False";
+    QTest::newRow("empty") << ""
+                           << "False";
+}
+
+void ListFilesTest::listKind()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, kind);
+    QCOMPARE(modListFormat::listKind(field), kind);
+}
+
+void ListFilesTest::readDoubleList_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<FieldMode>("mode");
+    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("questions");
+
+    QTest::newRow("windows-1252 as text")
+        << dataFile("tiere-cp1252.txt") << FieldMode::Text << ReadStatus::Ok << "Double"
+        << u8({"der Bär", "eins, zwei", "Übung", "sieben"}) << u8({"bear", "one, two", "exercise", "007"});
+    QTest::newRow("windows-1252 as general values")
+        << dataFile("tiere-cp1252.txt") << FieldMode::GeneralValue << ReadStatus::Ok << "Double"
+        << u8({"der Bär", "eins, zwei", "Übung", "sieben"}) << u8({"bear", "one, two", "exercise", "7"});
+    QTest::newRow("utf-8 with bom") << dataFile("tiere-utf8-bom.txt") << FieldMode::Text << ReadStatus::Ok
+                                    << "Double" << u8({"der Bär", "brčko"}) << u8({"bear", "Czech word"});
+    QTest::newRow("header only") << dataFile("header-only.txt") << FieldMode::Text << ReadStatus::Ok
+                                 << "Double" << QStringList{} << QStringList{};
+    QTest::newRow("hand-made comma shifts pairs")
+        << dataFile("hand-made-comma.txt") << FieldMode::Text << ReadStatus::Ok << "Double"
+        << u8({"der Hund", "hound"}) << u8({"dog", "die Katze"});
+    QTest::newRow("empty line at the end")
+        << dataFile("trailing-empty-line.txt") << FieldMode::Text << ReadStatus::OddFields << "Double"
+        << u8({"der Hund"}) << u8({"dog"});
+    QTest::newRow("lower-case header") << dataFile("lowercase-header.txt") << FieldMode::Text
+                                       << ReadStatus::WrongKind << "False" << QStringList{} << QStringList{};
+    QTest::newRow("single-column list") << dataFile("single.txt") << FieldMode::Text << ReadStatus::WrongKind
+                                        << "Single" << QStringList{} << QStringList{};
+    QTest::newRow("nul bytes") << dataFile("nul-bytes.txt") << FieldMode::Text << ReadStatus::Ok << "Double"
+                               << QStringList{QString("ab") + QChar(0) + "cd", QString(QChar(0))}
+                               << QStringList{"nul", "only a nul"};
+    QTest::newRow("line ends and quotes")
+        << dataFile("mixed-line-ends-quotes.txt") << FieldMode::Text << ReadStatus::Ok << "Double"
+        << u8({"der Hund", "der Hai", "\"Hallo\" sagte er", "\"open quote"})
+        << u8({"dog", "shark", "\"hello\" he said", "no close"});
+    QTest::newRow("missing") << dataFile("header-only.txt") + ".missing" << FieldMode::Text
+                             << ReadStatus::CannotOpen << "" << QStringList{} << QStringList{};
+    QTest::newRow("folder") << QFileInfo(dataFile("header-only.txt")).absolutePath() << FieldMode::Text
+                            << ReadStatus::CannotOpen << "" << QStringList{} << QStringList{};
+}
+
+void ListFilesTest::readDoubleList()
+{
+    QFETCH(QString, path);
+    QFETCH(FieldMode, mode);
+    QFETCH(ReadStatus, status);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, questions);
+
+    const PairList list = modFileFunctions::readDoubleList(path, mode, true);
+    QCOMPARE(list.status, status);
+    QCOMPARE(list.kind, kind);
+    QCOMPARE(list.answers, answers);
+    QCOMPARE(list.questions, questions);
+}
+
+void ListFilesTest::readSingleList_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<FieldMode>("mode");
+    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("text") << dataFile("single.txt") << FieldMode::Text << ReadStatus::Ok << "Single"
+                          << u8({"Straße", "Haus", "eins,zwei", "42.50"});
+    QTest::newRow("general values") << dataFile("single.txt") << FieldMode::GeneralValue << ReadStatus::Ok
+                                    << "Single" << u8({"Straße", "Haus", "eins,zwei", "42.5"});
+    QTest::newRow("two-column list") << dataFile("tiere-cp1252.txt") << FieldMode::Text
+                                     << ReadStatus::WrongKind << "Double" << QStringList{};
+    QTest::newRow("missing") << dataFile("single.txt") + ".missing" << FieldMode::Text
+                             << ReadStatus::CannotOpen << "" << QStringList{};
+}
+
+void ListFilesTest::readSingleList()
+{
+    QFETCH(QString, path);
+    QFETCH(FieldMode, mode);
+    QFETCH(ReadStatus, status);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, entries);
+
+    const EntryList list = modFileFunctions::readSingleList(path, mode);
+    QCOMPARE(list.status, status);
+    QCOMPARE(list.kind, kind);
+    QCOMPARE(list.entries, entries);
+}
+
+void ListFilesTest::readOldList()
+{
+    const PairList old = modFileFunctions::readOldList(dataFile("old.lst"));
+    QCOMPARE(old.status, ReadStatus::Ok);
+    QCOMPARE(old.kind, QString());
+    QCOMPARE(old.answers, u8({"der Hund", "der Bär"}));
+    QCOMPARE(old.questions, u8({"dog", "bear, brown"}));
+
+    // A list with a header read as an old list: the header is just its first answer.
+    const PairList odd = modFileFunctions::readOldList(dataFile("trailing-empty-line.txt"));
+    QCOMPARE(odd.status, ReadStatus::Ok);
+    QCOMPARE(odd.answers, u8({"Lexomand#", "dog"}));
+    QCOMPARE(odd.questions, u8({"der Hund", ""}));
+
+    QCOMPARE(modFileFunctions::readOldList(dataFile("header-only.txt")).status, ReadStatus::OddFields);
+    QCOMPARE(modFileFunctions::readOldList(dataFile("old.lst") + ".missing").status, ReadStatus::CannotOpen);
+}
+
+void ListFilesTest::summarizeList_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("pairsValid");
+    QTest::addColumn<qint64>("pairCount");
+
+    QTest::newRow("four pairs") << dataFile("tiere-cp1252.txt") << true << "Double" << true << qint64(4);
+    QTest::newRow("header only") << dataFile("header-only.txt") << true << "Double" << true << qint64(0);
+    QTest::newRow("odd fields") << dataFile("trailing-empty-line.txt") << true << "Double" << false
+                                << qint64(1);
+    QTest::newRow("single") << dataFile("single.txt") << true << "Single" << false << qint64(0);
+    QTest::newRow("not a list") << dataFile("lowercase-header.txt") << true << "False" << false << qint64(0);
+    QTest::newRow("old list") << dataFile("old.lst") << true << "False" << false << qint64(0);
+    QTest::newRow("missing") << dataFile("old.lst") + ".missing" << false << "" << false << qint64(0);
+}
+
+void ListFilesTest::summarizeList()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, readable);
+    QFETCH(QString, kind);
+    QFETCH(bool, pairsValid);
+    QFETCH(qint64, pairCount);
+
+    const ListSummary summary = modFileFunctions::summarizeList(path);
+    QCOMPARE(summary.readable, readable);
+    QCOMPARE(summary.kind, kind);
+    QCOMPARE(summary.pairsValid, pairsValid);
+    QCOMPARE(summary.pairCount, pairCount);
+}
+
+void ListFilesTest::badInputNeverBreaksAReader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("pairs");
+
+    QByteArray binary(256 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(742);
+    for (char& byte : binary)
+        byte = char(random.bounded(256));
+    const QByteArray hugeLine = QByteArray(6 * 1024 * 1024, 'x');
+
+    QTest::newRow("empty file") << QByteArray() << ReadStatus::WrongKind << "False" << qint64(0);
+    QTest::newRow("binary") << binary << ReadStatus::WrongKind << "False" << qint64(0);
+    QTest::newRow("only nul bytes") << QByteArray(1000, '\0') << ReadStatus::WrongKind << "False"
+                                    << qint64(0);
+    QTest::newRow("huge header line") << "Lexomand#" + hugeLine + "\r\na\r\nb\r\n"
+                                      << ReadStatus::Ok << "Double" << qint64(1);
+    QTest::newRow("huge entry") << "Lexomand#\r\n" + hugeLine + "\r\nb" << ReadStatus::Ok << "Double"
+                                << qint64(1);
+    // The whole file decides: a byte-order mark in front of Windows-1252 text is three characters of it.
+    QTest::newRow("bom before windows-1252") << QByteArray("\xEF\xBB\xBFLexomand#\r\nB\xe4r\r\nbear\r\n")
+                                             << ReadStatus::WrongKind << "False" << qint64(0);
+    QTest::newRow("header then binary")
+        << "Lexomand#\r\n" + binary << ReadStatus::Ok << "Double" << qint64(-1);
+}
+
+void ListFilesTest::badInputNeverBreaksAReader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ReadStatus, status);
+    QFETCH(QString, kind);
+    QFETCH(qint64, pairs);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("bad.txt");
+    QVERIFY(writeBytes(path, bytes));
+
+    const PairList list = modFileFunctions::readDoubleList(path, FieldMode::GeneralValue);
+    const ListSummary summary = modFileFunctions::summarizeList(path);
+    QCOMPARE(summary.kind, kind);
+    QCOMPARE(list.kind, kind);
+    if (pairs >= 0) {
+        QCOMPARE(list.status, status);
+        QCOMPARE(qint64(list.answers.size()), pairs);
+        QCOMPARE(summary.pairCount, pairs);
+    }
+    // Whatever the bytes, the count agrees with the reading.
+    QCOMPARE(summary.pairsValid, list.status == ReadStatus::Ok);
+    QCOMPARE(summary.pairCount, qint64(list.answers.size()));
+    QCOMPARE(list.answers.size(), list.questions.size());
+    QVERIFY(modFileFunctions::readSingleList(path).status != ReadStatus::CannotOpen);
+    QVERIFY(modFileFunctions::readOldList(path).status != ReadStatus::CannotOpen);
+}
+
+void ListFilesTest::writtenBytes_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("pairs in windows-1252")
+        << false << u8({"der Bär", "eins, zwei", "a~b"}) << u8({"bear", "one, two", "x"})
+        << QByteArray("Lexomand#\r\nder B\xe4r\r\nbear\r\neins~ zwei\r\none~ two\r\na~b\r\nx\r\n");
+    QTest::newRow("empty double list")
+        << false << QStringList{} << QStringList{} << QByteArray("Lexomand#\r\n");
+    QTest::newRow("c-caron makes the whole file utf-8")
+        << false << u8({"der Bär"}) << u8({"brčko"})
+        << QByteArray("Lexomand#\r\nder B\xc3\xa4r\r\nbr\xc4\x8dko\r\n");
+    QTest::newRow("empty entries are lines")
+        << false << u8({""}) << u8({""}) << QByteArray("Lexomand#\r\n\r\n\r\n");
+    QTest::newRow("line break in an entry stays one line")
+        << false << QStringList{"two\r\nlines"} << QStringList{"x\ny"}
+        << QByteArray("Lexomand#\r\ntwo  lines\r\nx y\r\n");
+    QTest::newRow("single list") << true << u8({"Straße", "a, b"}) << QStringList{}
+                                 << QByteArray("Lexomand-Single#\r\nStra\xdf"
+                                               "e\r\na~ b\r\n");
+    QTest::newRow("empty single list")
+        << true << QStringList{} << QStringList{} << QByteArray("Lexomand-Single#\r\n");
+}
+
+void ListFilesTest::writtenBytes()
+{
+    QFETCH(bool, single);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    QVERIFY(writeBytes(path, "an older and much longer file that the new list replaces completely\r\n"));
+    const WriteResult result =
+        single ? writeSingleList(path, answers) : writeDoubleList(path, answers, questions);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(contentsOf(path), bytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+}
+
+void ListFilesTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("umlauts") << QString::fromUtf8("die Übung") << QString::fromUtf8("die Übung");
+    QTest::newRow("outside windows-1252")
+        << QString::fromUtf8("brčko „x“ €") << QString::fromUtf8("brčko „x“ €");
+    QTest::newRow("comma") << "eins, zwei"
+                           << "eins, zwei";
+    QTest::newRow("tilde comes back as comma") << "a~b"
+                                               << "a,b";
+    QTest::newRow("leading blanks lost") << "  Haus"
+                                         << "Haus";
+    QTest::newRow("trailing blanks lost") << "Haus  "
+                                          << "Haus";
+    QTest::newRow("begins with a quoted word") << "\"Hallo\" sagte er"
+                                               << "\"Hallo\" sagte er";
+    QTest::newRow("quote without its partner") << "\"Hallo"
+                                               << "\"Hallo";
+    QTest::newRow("wholly quoted loses its quotes") << "\"Hallo\""
+                                                    << "Hallo";
+    QTest::newRow("number kept as text") << "007"
+                                         << "007";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void ListFilesTest::roundTrip()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, readBack);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    // The entry sits between two plain pairs, so a fault would also shift its neighbours.
+    QVERIFY(writeDoubleList(path, {"der Hund", entry, "die Katze"}, {"dog", entry, "cat"}).ok);
+    const PairList list = modFileFunctions::readDoubleList(path, FieldMode::Text);
+    QCOMPARE(list.status, ReadStatus::Ok);
+    QCOMPARE(list.answers, (QStringList{"der Hund", readBack, "die Katze"}));
+    QCOMPARE(list.questions, (QStringList{"dog", readBack, "cat"}));
+
+    QVERIFY(writeSingleList(path, {entry, "Ende"}).ok);
+    QCOMPARE(modFileFunctions::readSingleList(path).entries, (QStringList{readBack, "Ende"}));
+}
+
+void ListFilesTest::failedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    const QByteArray old = "Lexomand#\r\nder Hund\r\ndog\r\n";
+    QVERIFY(writeBytes(path, old));
+
+    QStringList answers;
+    QStringList questions;
+    for (int i = 0; i < 2000; ++i) {
+        answers << QString("Antwort %1").arg(i);
+        questions << QString("question %1").arg(i);
+    }
+    WriteResult result;
+    {
+        const FileSizeLimit limit(4096); // as a full disk: the write stops part way
+        result = writeDoubleList(path, answers, questions);
+    }
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, qt_error_string(EFBIG));
+    QCOMPARE(contentsOf(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+}
+
+void ListFilesTest::writeIntoImpossiblePlace_data()
+{
+    QTest::addColumn<QString>("relativePath");
+
+    QTest::newRow("parent is a file") << "plain.txt/list.txt";
+    QTest::newRow("missing folder") << "no/such/folder/list.txt";
+    QTest::newRow("path is a folder") << "folder";
+}
+
+void ListFilesTest::writeIntoImpossiblePlace()
+{
+    QFETCH(QString, relativePath);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeBytes(dir.filePath("plain.txt"), "Lexomand#\r\n"));
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+
+    const QString path = dir.filePath(relativePath);
+    const WriteResult pairs = writeDoubleList(path, {"der Hund"}, {"dog"});
+    QVERIFY(!pairs.ok);
+    QVERIFY(!pairs.error.isEmpty());
+    const WriteResult entries = writeSingleList(path, {"Hund"});
+    QVERIFY(!entries.ok);
+    QVERIFY(!entries.error.isEmpty());
+
+    QCOMPARE(contentsOf(dir.filePath("plain.txt")), QByteArray("Lexomand#\r\n"));
+    QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"folder", "plain.txt"}));
+}
+
+LEXOMAND_TEST(ListFilesTest)
+#include "tst_modfilefunctions.moc"

@@ -1,0 +1,53 @@
+#include "services/modsound.h"
+
+#include "services/soundplayer.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class ModSoundTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+        m_started.clear();
+        soundplayer::setObserver([this](const QString& path) { m_started << path; });
+    }
+
+    void cleanup() { soundplayer::setObserver({}); }
+
+    void unreadableFileIsSilence()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        modSound::playSound(folder.filePath("wrong.wav"), false);
+        modSound::playSound(folder.path(), false); // a folder is no sound
+        QVERIFY(m_started.isEmpty());
+    }
+
+    // Two sounds in a row start both and return at once, with or without a sound device.
+    void presentFilePlays()
+    {
+        const QString click = QFINDTESTDATA("data/click.wav");
+        QVERIFY(!click.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        modSound::playSound(click, false);
+        modSound::playSound(click, false);
+        QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()));
+        QCOMPARE(m_started, (QStringList{click, click}));
+        QTest::qWait(50); // the event loop survives the replaced sound
+    }
+
+  private:
+    QStringList m_started;
+};
+
+LEXOMAND_TEST(ModSoundTest)
+#include "tst_modsound.moc"

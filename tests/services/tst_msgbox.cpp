@@ -1,0 +1,119 @@
+#include "services/msgbox.h"
+
+#include "modalhelper.h"
+#include "scriptedmessageboxes.h"
+#include "testregistry.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+
+Q_DECLARE_METATYPE(MsgButtons)
+Q_DECLARE_METATYPE(MsgIcon)
+Q_DECLARE_METATYPE(MsgResult)
+
+class MsgBoxTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
+
+    void responderSeesShownTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::newRow("no_title") << ""
+                                  << "Lexomand";
+        QTest::newRow("own_title") << "Open List"
+                                   << "Open List";
+    }
+
+    void responderSeesShownTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shownTitle);
+        ScriptedMessageBoxes boxes;
+        boxes.expect(MsgResult::Cancel);
+        QCOMPARE(msgBox(nullptr, "Save changes?", title, MsgButtons::YesNoCancel, MsgIcon::Question),
+                 MsgResult::Cancel);
+        QCOMPARE(boxes.calls().size(), 1);
+        const MsgBoxCall call = boxes.calls().constFirst();
+        QCOMPARE(call.text, "Save changes?");
+        QCOMPARE(call.title, shownTitle);
+        QCOMPARE(call.buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(call.icon, MsgIcon::Question);
+    }
+
+    // A real box: its look, and which answer each way of closing it gives.
+    void realBox_data()
+    {
+        QTest::addColumn<MsgButtons>("buttons");
+        QTest::addColumn<MsgIcon>("icon");
+        QTest::addColumn<int>("press"); // a QMessageBox::StandardButton, or 0 for the close button
+        QTest::addColumn<QMessageBox::StandardButtons>("shownButtons");
+        QTest::addColumn<QMessageBox::Icon>("shownIcon");
+        QTest::addColumn<MsgResult>("result");
+        const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+        QTest::newRow("ok_pressed") << MsgButtons::Ok << MsgIcon::Information << int(QMessageBox::Ok)
+                                    << QMessageBox::StandardButtons(QMessageBox::Ok)
+                                    << QMessageBox::Information << MsgResult::Ok;
+        QTest::newRow("ok_closed") << MsgButtons::Ok << MsgIcon::None << 0
+                                   << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::NoIcon
+                                   << MsgResult::Ok;
+        QTest::newRow("yes_pressed") << MsgButtons::YesNo << MsgIcon::Question << int(QMessageBox::Yes)
+                                     << yesNo << QMessageBox::Question << MsgResult::Yes;
+        QTest::newRow("yesno_closed")
+            << MsgButtons::YesNo << MsgIcon::Warning << 0 << yesNo << QMessageBox::Warning << MsgResult::No;
+        QTest::newRow("no_pressed") << MsgButtons::YesNoCancel << MsgIcon::Error << int(QMessageBox::No)
+                                    << (yesNo | QMessageBox::Cancel) << QMessageBox::Critical
+                                    << MsgResult::No;
+        QTest::newRow("yesnocancel_closed")
+            << MsgButtons::YesNoCancel << MsgIcon::Question << 0 << (yesNo | QMessageBox::Cancel)
+            << QMessageBox::Question << MsgResult::Cancel;
+    }
+
+    void realBox()
+    {
+        QFETCH(MsgButtons, buttons);
+        QFETCH(MsgIcon, icon);
+        QFETCH(int, press);
+        QFETCH(QMessageBox::StandardButtons, shownButtons);
+        QFETCH(QMessageBox::Icon, shownIcon);
+        QFETCH(MsgResult, result);
+
+        QWidget parent;
+        parent.show();
+        QString shownTitle;
+        QString shownText;
+        Qt::TextFormat shownFormat = Qt::AutoText;
+        QMessageBox::StandardButtons standardButtons;
+        QMessageBox::Icon iconShown = QMessageBox::NoIcon;
+        QWidget* boxParent = nullptr;
+        ModalHelper::onNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            shownTitle = box->windowTitle();
+            shownText = box->text();
+            shownFormat = box->textFormat();
+            standardButtons = box->standardButtons();
+            iconShown = box->icon();
+            boxParent = box->parentWidget();
+            if (press)
+                box->button(QMessageBox::StandardButton(press))->click();
+            else
+                box->close();
+        });
+        const MsgResult answer = msgBox(&parent, "List <b>Tiere</b> & co", "", buttons, icon);
+        QCOMPARE(answer, result);
+        QCOMPARE(shownTitle, "Lexomand");
+        QCOMPARE(shownText, "List <b>Tiere</b> & co");
+        QCOMPARE(shownFormat, Qt::PlainText);
+        QCOMPARE(standardButtons, shownButtons);
+        QCOMPARE(iconShown, shownIcon);
+        QCOMPARE(boxParent, &parent);
+    }
+};
+
+LEXOMAND_TEST(MsgBoxTest)
+#include "tst_msgbox.moc"

@@ -1,0 +1,235 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "appfixture.h"
+#include "services/sysmemory.h"
+#include "widgets/addressbox.h"
+#include "shell/frmabout.h"
+#include "shell/frmerror742.h"
+#include "shell/frmlexomand.h"
+#include "testregistry.h"
+
+namespace {
+constexpr qint64 mb = 1024 * 1024;
+
+// Fixed memory figures for one test; the real ones come back afterwards.
+struct MemoryFigures
+{
+    MemoryFigures(qint64 total, qint64 available) { set(total, available); }
+    ~MemoryFigures() { setPhysicalMemoryOverride(std::nullopt); }
+    void set(qint64 total, qint64 available) { setPhysicalMemoryOverride(PhysicalMemory{total, available}); }
+};
+
+bool isRed(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText) == QColor(0xFF, 0x00, 0x00);
+}
+} // namespace
+
+class frmAboutTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void texts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("programmer");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<QString>("refresh");
+        QTest::addColumn<QString>("updates");
+        QTest::newRow("English")
+            << "English"
+            << "About Lexomand"
+            << "Programmer: Bastel Quorrin"
+            << "e-mail:"
+            << "Ok"
+            << "Refresh"
+            << "If you would like to receive updated versions of this program free of charge, "
+               "send an e-mail to:";
+        QTest::newRow("Deutsch")
+            << "Deutsch"
+            << "Über Lexomand"
+            << "Programmierer: Bastel Quorrin"
+            << "E-Mail:"
+            << "OK"
+            << "Aktualisieren"
+            << "Wenn Sie neue Versionen dieses Programms kostenlos erhalten möchten, schreiben "
+               "Sie eine E-Mail an:";
+    }
+
+    void texts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, programmer);
+        QFETCH(QString, email);
+        QFETCH(QString, ok);
+        QFETCH(QString, refresh);
+        QFETCH(QString, updates);
+        AppFixture app;
+        QVERIFY(app.start());
+        app.main()->setLanguageFile(language);
+        frmAbout about(app.main());
+        QCOMPARE(about.windowTitle(), caption);
+        QCOMPARE(about.lblTitle->text(), QStringLiteral("Lexomand"));
+        QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 4.00"));
+        QCOMPARE(about.lblProgrammer->text(), programmer);
+        QCOMPARE(about.lblEmail->text(), email);
+        QCOMPARE(about.cmdOK->text(), ok);
+        QCOMPARE(about.btnRefresh->text(), refresh);
+        QCOMPARE(about.lblUpdates->text(), updates);
+        QVERIFY(about.lblDescription->text().contains(QStringLiteral("ä, ö, ü")));
+        // The memory frame keeps its English captions in every language.
+        QCOMPARE(about.Frame1->title(), QStringLiteral("System Memory"));
+        QCOMPARE(about.lblTotalTxt->text(), QStringLiteral("Total"));
+        QCOMPARE(about.lblAvailableTxt->text(), QStringLiteral("Available"));
+        QCOMPARE(about.txtUpdatesAddress->text(), QStringLiteral("updates@lexomand.org"));
+        QCOMPARE(about.txtEmail->text(), QStringLiteral("bastel.quorrin@lexomand.org"));
+        QCOMPARE(about.txtWeb->text(), QStringLiteral("https://www.lexomand.org"));
+        QCOMPARE(about.lblTitle->font().pointSize(), 18);
+        QVERIFY(about.lblTitle->font().bold());
+        QCOMPARE(about.lblTitle->font().styleHint(), QFont::Serif);
+        QVERIFY(about.cmdOK->isDefault());
+    }
+
+    void memoryAndRefresh_data()
+    {
+        QTest::addColumn<qint64>("availableAtLoad");
+        QTest::addColumn<qint64>("availableAtRefresh");
+        QTest::addColumn<QString>("textAtLoad");
+        QTest::addColumn<QString>("textAtRefresh");
+        QTest::addColumn<bool>("redAtLoad");
+        QTest::addColumn<bool>("redAtRefresh");
+        QTest::newRow("low_stays_red") << 10 * mb << 50 * mb << "10240kb"
+                                       << "50mb" << true << true;
+        QTest::newRow("turns_red_on_refresh") << 50 * mb << 10 * mb << "50mb"
+                                              << "10240kb" << false << true;
+        QTest::newRow("never_low") << 50 * mb << 35 * mb << "50mb"
+                                   << "35840kb" << false << false;
+    }
+
+    void memoryAndRefresh()
+    {
+        QFETCH(qint64, availableAtLoad);
+        QFETCH(qint64, availableAtRefresh);
+        QFETCH(QString, textAtLoad);
+        QFETCH(QString, textAtRefresh);
+        QFETCH(bool, redAtLoad);
+        QFETCH(bool, redAtRefresh);
+        AppFixture app;
+        QVERIFY(app.start());
+        MemoryFigures memory(64 * mb, availableAtLoad);
+        frmAbout about(app.main());
+        QCOMPARE(about.lblTotalPhys->text(), QStringLiteral("64mb"));
+        QCOMPARE(about.lblAvailPhys->text(), textAtLoad);
+        QCOMPARE(isRed(about.lblAvailPhys), redAtLoad);
+        memory.set(128 * mb, availableAtRefresh);
+        about.btnRefresh->click();
+        QCOMPARE(about.lblTotalPhys->text(), QStringLiteral("128mb"));
+        QCOMPARE(about.lblAvailPhys->text(), textAtRefresh);
+        QCOMPARE(isRed(about.lblAvailPhys), redAtRefresh);
+    }
+
+    void enterAndEscapeClose_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("enter_in_address") << "txtEmail" << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("keypad_enter_on_refresh")
+            << "btnRefresh" << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow("escape_in_address") << "txtWeb" << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::newRow("escape_on_ok") << "cmdOK" << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+
+    void enterAndEscapeClose()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        AppFixture app;
+        QVERIFY(app.start());
+        MemoryFigures memory(64 * mb, 50 * mb);
+        frmAbout about(app.main());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* target = about.findChild<QWidget*>(focus);
+        QVERIFY(target);
+        const QString before = about.lblAvailPhys->text();
+        memory.set(64 * mb, 20 * mb);
+        QTest::keyClick(target, Qt::Key(key));
+        QVERIFY(!about.isVisible());
+        QCOMPARE(about.result(), result);
+        // Enter on Refresh closes the window: it does not refresh.
+        QCOMPARE(about.lblAvailPhys->text(), before);
+    }
+
+    void addressBoxes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("about_updates") << "about"
+                                       << "txtUpdatesAddress"
+                                       << "updates@lexomand.org";
+        QTest::newRow("about_email") << "about"
+                                     << "txtEmail"
+                                     << "bastel.quorrin@lexomand.org";
+        QTest::newRow("about_web") << "about"
+                                   << "txtWeb"
+                                   << "https://www.lexomand.org";
+        QTest::newRow("error742_web") << "error742"
+                                      << "Text1"
+                                      << "https://www.lexomand.org";
+    }
+
+    void addressBoxes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, address);
+        AppFixture app;
+        QVERIFY(app.start());
+        std::unique_ptr<QDialog> dialog;
+        if (window == QLatin1String("about"))
+            dialog = std::make_unique<frmAbout>(app.main());
+        else
+            dialog = std::make_unique<frmError742>(app.main());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* field = dialog->findChild<QLineEdit*>(box);
+        QVERIFY(field);
+        QCOMPARE(field->text(), address);
+        QVERIFY(field->palette().color(QPalette::Base) != QColor(Qt::white));
+
+        field->setFocus();
+        field->setCursorPosition(3);
+        QTest::keyClicks(field, QStringLiteral("xyz"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), address);
+        field->setText(QStringLiteral("changed from code"));
+        QCOMPARE(field->text(), address);
+        field->clear();
+        QCOMPARE(field->text(), address);
+
+        field->deselect();
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() / 2));
+        QCOMPARE(field->selectedText(), address);
+        field->deselect();
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
+        QCOMPARE(field->selectedText(), address);
+    }
+};
+
+LEXOMAND_TEST(frmAboutTest)
+#include "tst_frmabout.moc"

@@ -1,0 +1,414 @@
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QUrl>
+
+#include "appfixture.h"
+#include "services/modregistry.h"
+#include "shell/frmlexomand.h"
+#include "testregistry.h"
+
+namespace {
+const QList<std::pair<QString, QString>> animals = {
+    {"der Hund", "dog"}, {"die Katze", "cat"}, {"das Pferd", "horse"}};
+
+QString storedLanguage()
+{
+    return modRegistry::getSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
+                                   QStringLiteral("language"), QStringLiteral("<absent>"));
+}
+
+void dropFile(QWidget* target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// The enabled state of the menu entries and the start button, in a fixed order.
+QString menuState(const frmLexomand* w)
+{
+    QString state;
+    for (const QAction* a : {w->mnuOpenList, w->mnuListEdit, w->mnuOpenWordFinder, w->mnuArticle, w->mnuStart,
+                             w->mnuEnd, w->mnuHighScores, w->mnuMode->menuAction(), w->mnuSelectMode})
+        state += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    state += w->btnStartEnd->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return state;
+}
+} // namespace
+
+class frmLexomandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithListFromCommandLine_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("lower_case") << "Tiere.txt";
+        QTest::newRow("upper_case_extension") << "Tiere.TXT";
+    }
+
+    void startsWithListFromCommandLine()
+    {
+        QFETCH(QString, fileName);
+        AppFixture app;
+        const QString path = app.writeList(fileName, animals);
+        QVERIFY(app.start(path));
+        frmLexomand* w = app.main();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QVERIFY(w->isTestRunning());
+        QVERIFY(w->guess->isEnabled());
+        QVERIFY(!w->engDisplay->text().isEmpty());
+        QVERIFY(app.boxes().calls().isEmpty());
+    }
+
+    void startsWithoutListAfterSplash()
+    {
+        AppFixture app;
+        QVERIFY(app.start(QString()));
+        frmLexomand* w = app.main();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
+        QCOMPARE(menuState(w), QStringLiteral("1100001100"));
+        QVERIFY(!w->guess->isEnabled());
+        QVERIFY(!w->btnGuess->isEnabled());
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
+        QCOMPARE(w->lblTimer->text(), QStringLiteral("00:00"));
+        QCOMPARE(w->mnuOpenList->text(), QStringLiteral("Open List"));
+        QCOMPARE(storedLanguage(), QStringLiteral("lang-English.lng"));
+        QCOMPARE(w->currentLanguage, QStringLiteral("English"));
+    }
+
+    void firstStartReadsDefaultOptions()
+    {
+        AppFixture app;
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        QVERIFY(w->ModeIsPractice && w->doRandom && w->askEnglish && w->checkGrammar && w->optAll);
+        QVERIFY(w->soundsOn && w->LargeText);
+        QCOMPARE(w->selectedNumWords, 0);
+        QCOMPARE(w->TestLimit, 0);
+    }
+
+    void noLanguageFileIsFatal()
+    {
+        AppFixture app;
+        app.removeProgramFile(QStringLiteral("lang-English.lng"));
+        app.boxes().expect(MsgResult::Ok);
+        QVERIFY(!app.start());
+        QCOMPARE(app.boxes().calls().size(), 1);
+        QCOMPARE(app.boxes().calls().first().text, QStringLiteral("No language module installed!"));
+        QCOMPARE(app.boxes().calls().first().title, QStringLiteral("FATAL ERROR"));
+    }
+
+    void storedLanguageIsUsed_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("openList");
+        QTest::newRow("deutsch") << "lang-Deutsch.lng" << "Deutsch" << "Liste öffnen";
+        QTest::newRow("missing_file_falls_back") << "lang-Klingon.lng" << "English" << "Open List";
+    }
+
+    void storedLanguageIsUsed()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, language);
+        QFETCH(QString, openList);
+        AppFixture app;
+        modRegistry::saveSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
+                                 QStringLiteral("language"), stored);
+        QVERIFY(app.start());
+        QCOMPARE(app.main()->currentLanguage, language);
+        QCOMPARE(app.main()->mnuOpenList->text(), openList);
+    }
+
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        const int error = int(MsgIcon::Error);
+        const int none = int(MsgIcon::None);
+        QTest::newRow("network") << QByteArray() << "\\\\server\\share\\Tiere.txt"
+                                 << "Cannot load a list from a network drive" << "Error" << error;
+        QTest::newRow("missing") << QByteArray() << "<missing>" << "File not found: 'weg.txt'" << "Error" << error;
+        QTest::newRow("folder") << QByteArray() << "<folder>" << "File not found: 'sub.txt'" << "Error" << error;
+        QTest::newRow("no_header") << QByteArray("Hund\r\ndog\r\n") << "plain.txt" << "Not a valid list"
+                                   << "Lexomand" << none;
+        QTest::newRow("lower_case_header") << QByteArray("lexomand#\r\nHund\r\ndog\r\n") << "lower.txt"
+                                           << "Not a valid list" << "Lexomand" << none;
+        QTest::newRow("odd_fields") << QByteArray("Lexomand#\r\nHund\r\ndog\r\nKatze\r\n") << "odd.txt"
+                                    << "Not a valid list" << "Lexomand" << none;
+        QTest::newRow("empty_line_at_end") << QByteArray("Lexomand#\r\nHund\r\ndog\r\n\r\n") << "tail.txt"
+                                           << "Not a valid list" << "Lexomand" << none;
+        QTest::newRow("empty_file") << QByteArray() << "empty.txt" << "Not a valid list" << "Lexomand" << none;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << "picture.txt"
+                                << "Not a valid list" << "Lexomand" << none;
+    }
+
+    // Every refusal shows its one message and leaves the list that was open before open and usable.
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        AppFixture app;
+        const QString good = app.writeList(QStringLiteral("Tiere.txt"), animals);
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        w->CommonDialogList.FileName = good;
+        QVERIFY(w->doOpen());
+
+        QString path = name;
+        if (name == QLatin1String("<missing>"))
+            path = app.workFolder() + QStringLiteral("/weg.txt");
+        else if (name == QLatin1String("<folder>"))
+            QDir().mkpath(path = app.workFolder() + QStringLiteral("/sub.txt"));
+        else if (!name.startsWith(QLatin1String("\\\\")))
+            path = app.writeFile(name, content);
+        app.boxes().expect(MsgResult::Ok);
+        app.dialogs().choose(path);
+        w->mnuOpenList->trigger();
+
+        QCOMPARE(app.boxes().calls().size(), 1);
+        const MsgBoxCall box = app.boxes().calls().first();
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.title, title);
+        QCOMPARE(int(box.icon), icon);
+        QCOMPARE(box.buttons, MsgButtons::Ok);
+        QCOMPARE(w->CommonDialogList.FileName, good);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
+        QVERIFY(w->isListOpen());
+        w->mnuStart_Click();
+        QVERIFY(w->isTestRunning());
+        QCOMPARE(w->gerList.size(), 3);
+    }
+
+    void commandLineWithMissingFile()
+    {
+        AppFixture app;
+        app.boxes().expect(MsgResult::Ok);
+        QVERIFY(app.start(app.workFolder() + QStringLiteral("/Fehlt.txt")));
+        QCOMPARE(app.boxes().calls().size(), 1);
+        QCOMPARE(app.boxes().calls().first().text, QStringLiteral("File not found: 'Fehlt.txt'"));
+        QVERIFY(!app.main()->isListOpen());
+        QVERIFY(!app.main()->isTestRunning());
+        QCOMPARE(app.main()->windowTitle(), QStringLiteral("Lexomand"));
+    }
+
+    void headerOnlyListOpensWithNoPairs()
+    {
+        AppFixture app;
+        const QString path = app.writeFile(QStringLiteral("Leer.txt"), "Lexomand#\r\n");
+        QVERIFY(app.start());
+        app.main()->CommonDialogList.FileName = path;
+        QVERIFY(app.main()->doOpen());
+        QCOMPARE(app.main()->numWordsd->text(), QStringLiteral("0"));
+        QCOMPARE(app.main()->windowTitle(), QStringLiteral("Lexomand - 'Leer'"));
+    }
+
+    void repairedListOpensAgain()
+    {
+        AppFixture app;
+        const QString path = app.writeFile(QStringLiteral("Kaputt.txt"), "Lexomand#\r\nHund\r\ndog\r\nKatze\r\n");
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        app.boxes().expect(MsgResult::Ok);
+        w->CommonDialogList.FileName = path;
+        QVERIFY(!w->doOpen());
+        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        app.writeFile(QStringLiteral("Kaputt.txt"), "Lexomand#\r\nHund\r\ndog\r\ndie Katze\r\ncat\r\n");
+        w->CommonDialogList.FileName = path;
+        QVERIFY(w->doOpen());
+        QCOMPARE(w->totNum, 2);
+    }
+
+    void cancelledOpenDialogReopensTheList()
+    {
+        AppFixture app;
+        const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        w->CommonDialogList.FileName = path;
+        QVERIFY(w->doOpen());
+        w->total = 4;
+        w->score = 3;
+        w->updateStats();
+        app.dialogs().cancel();
+        w->mnuOpenList->trigger();
+        QCOMPARE(w->CommonDialogList.FileName, path);
+        QVERIFY(w->isListOpen());
+        QCOMPARE(w->txtCorrect->text(), QStringLiteral("0"));
+        QCOMPARE(w->txtWrong->text(), QStringLiteral("0"));
+    }
+
+    void cancelledOpenDialogWithoutListChangesNothing()
+    {
+        AppFixture app;
+        QVERIFY(app.start());
+        app.dialogs().cancel();
+        app.main()->mnuOpenList->trigger();
+        QVERIFY(!app.main()->isListOpen());
+        QVERIFY(app.boxes().calls().isEmpty());
+    }
+
+    void menuStatesFollowTheTest()
+    {
+        AppFixture app;
+        const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        QCOMPARE(menuState(w), QStringLiteral("1100001100"));
+        w->CommonDialogList.FileName = path;
+        QVERIFY(w->doOpen());
+        QCOMPARE(menuState(w), QStringLiteral("1111101111"));
+        w->menuInitsStart();
+        QCOMPARE(menuState(w), QStringLiteral("0000010001"));
+        QCOMPARE(w->btnStartEnd->text(), w->mnuEnd->text());
+        w->menuInitsEnd();
+        QCOMPARE(menuState(w), QStringLiteral("1111101111"));
+        QCOMPARE(w->btnStartEnd->text(), w->mnuStart->text());
+        w->unloadListCompletely();
+        QCOMPARE(menuState(w), QStringLiteral("1100001100"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
+        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
+        for (QAction* always : {w->mnuSpellHelp, w->mnuExit, w->mnuAbout, w->mnuUmlaut, w->mnuUpdates, w->mnuError742})
+            QVERIFY(always->isEnabled());
+    }
+
+    void startButtonStartsAndEnds()
+    {
+        AppFixture app;
+        const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        w->CommonDialogList.FileName = path;
+        QVERIFY(w->doOpen());
+        QTest::mouseClick(w->btnStartEnd, Qt::LeftButton);
+        QVERIFY(w->isTestRunning());
+        QVERIFY(w->guess->isEnabled());
+        QTest::mouseClick(w->btnStartEnd, Qt::LeftButton);
+        QVERIFY(!w->isTestRunning());
+        QVERIFY(!w->guess->isEnabled());
+        QVERIFY(w->engDisplay->text().isEmpty());
+    }
+
+    void droppedFiles_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("duringTest");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("txt") << "Tiere.txt" << false << true;
+        QTest::newRow("upper_case_TXT_ignored") << "liste.TXT" << false << false;
+        QTest::newRow("other_extension_ignored") << "Tiere.lst" << false << false;
+        QTest::newRow("during_a_test_ignored") << "Tiere.txt" << true << false;
+    }
+
+    void droppedFiles()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, duringTest);
+        QFETCH(bool, opens);
+        AppFixture app;
+        const QString other = app.writeList(QStringLiteral("Haus.txt"), {{"das Dach", "roof"}});
+        const QString dropped = app.writeList(fileName, animals);
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        w->CommonDialogList.FileName = other;
+        QVERIFY(w->doOpen());
+        if (duringTest)
+            w->mnuStart_Click();
+        dropFile(w, dropped);
+        QCOMPARE(w->CommonDialogList.FileName, opens ? dropped : other);
+        QCOMPARE(w->totNum, opens ? 3 : 1);
+        QCOMPARE(w->isTestRunning(), opens || duringTest);
+        QVERIFY(app.boxes().calls().isEmpty());
+    }
+
+    void droppedFileThatFailsKeepsTheOpenList()
+    {
+        AppFixture app;
+        const QString good = app.writeList(QStringLiteral("Tiere.txt"), animals);
+        const QString bad = app.writeFile(QStringLiteral("bad.txt"), "nothing here\r\n");
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        w->CommonDialogList.FileName = good;
+        QVERIFY(w->doOpen());
+        app.boxes().expect(MsgResult::Ok);
+        dropFile(w, bad);
+        QCOMPARE(app.boxes().calls().size(), 1);
+        QCOMPARE(w->CommonDialogList.FileName, good);
+        QVERIFY(!w->isTestRunning());
+    }
+
+    void singleColumnListIsNotOpenedHere()
+    {
+        AppFixture app;
+        const QString path = app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\nKatze\r\n");
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        QString handed;
+        w->singleListHandler = [&handed](const QString& p) { handed = p; };
+        w->CommonDialogList.FileName = path;
+        QVERIFY(!w->doOpen());
+        QCOMPARE(handed, path);
+        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QVERIFY(!w->isListOpen());
+    }
+
+    void largeTextSizesTheQuestionAndAnswer_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("questionTop");
+        QTest::newRow("large") << true << 18 << 35 << 8;
+        QTest::newRow("small") << false << 8 << 19 << 16;
+    }
+
+    void largeTextSizesTheQuestionAndAnswer()
+    {
+        QFETCH(bool, large);
+        QFETCH(int, points);
+        QFETCH(int, height);
+        QFETCH(int, questionTop);
+        AppFixture app;
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        w->LargeText = large;
+        w->doLargeText();
+        QCOMPARE(w->guess->font().pointSize(), points);
+        QCOMPARE(w->engDisplay->font().pointSize(), points);
+        QCOMPARE(w->guess->height(), height);
+        QCOMPARE(w->btnGuess->height(), height);
+        QCOMPARE(w->engDisplay->height(), height);
+        QCOMPARE(w->engDisplay->y(), questionTop);
+    }
+};
+
+LEXOMAND_TEST(frmLexomandTest)
+#include "tst_frmlexomand.moc"
