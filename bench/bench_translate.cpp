@@ -25,7 +25,7 @@ struct LanguageFile
         if (file.open(QIODevice::WriteOnly)) file.write(text);
         for (int i = 0; i < keysAsked; ++i)
             keys << QStringLiteral("caption number %1").arg(i * 13 % 260);
-        mogLanguage::setLanguageFileSource([this] { return path; });
+        mogLanguage::setLanguageFile(path);
     }
 
     QTemporaryDir dir;

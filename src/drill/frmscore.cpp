@@ -1,5 +1,7 @@
 #include "drill/frmscore.h"
 
+#include "widgets/layout.h"
+
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,11 +13,12 @@
 #include "services/msgbox.h"
 #include "services/modregistry.h"
 #include "services/moglanguage.h"
-#include "shell/frmlexomand.h"
 
 using mogLanguage::translate;
 
 namespace {
+using layout::named;
+
 // Layout in pixels (15 twips a pixel). Viewing only, the window loses the results row: 3735 -> 3300 twips.
 constexpr int clientWidth = 536;
 constexpr int clientHeight = 249;
@@ -47,12 +50,6 @@ constexpr Column columns[] = {
     {"fraScore", "lblHSscore", 464, 64, Qt::AlignCenter},
 };
 
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 void setBold(QLabel* label, bool bold)
 {
     QFont font = label->font();
@@ -62,20 +59,17 @@ void setBold(QLabel* label, bool bold)
 
 QString readStored(const QString& valueName)
 {
-    return modRegistry::getSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, valueName,
+    return modRegistry::getSetting(valueName,
                                    QString());
 }
 } // namespace
 
-frmScore::frmScore(frmLexomand* main, bool viewOnly_)
-    : QDialog(main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      viewOnly(viewOnly_), m_main(main)
+frmScore::frmScore(QWidget* owner, const std::optional<TestResult>& result)
+    : QDialog(owner, layout::fixedDialogFlags), viewOnly(!result), m_result(result)
 {
     setObjectName(QStringLiteral("frmScore"));
     setModal(true);
     m_today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    setWindowIcon(main->windowIcon());
     buildControls();
     setFixedSize(clientWidth, clientHeight);
     loadCaptions();
@@ -180,11 +174,12 @@ void frmScore::showViewOnlyLayout()
 
 void frmScore::offerScore()
 {
-    m_newScore = m_main->scoFinalScore;
+    const TestResult& result = *m_result;
+    m_newScore = result.finalScore;
     lblScore->setText(QString::number(m_newScore));
-    lblCorrect->setText(QString::number(m_main->score));
-    lblTotal->setText(QString::number(m_main->total));
-    lblPercent->setText(QString::number(drillCycle::percentRight(m_main->score, m_main->total)));
+    lblCorrect->setText(QString::number(result.score));
+    lblTotal->setText(QString::number(result.total));
+    lblPercent->setText(QString::number(drillCycle::percentRight(result.score, result.total)));
 
     // A full table takes a new score only when it beats the last row; an equal one does not.
     if (!highScoreTable::earnsPlace(rowsOnScreen(), m_newScore)) return;
@@ -194,7 +189,7 @@ void frmScore::offerScore()
 bool frmScore::insertScore()
 {
     {
-        frmScoreName nameWindow(m_main, newName);
+        frmScoreName nameWindow(this, newName);
         nameWindow.exec();
         // Closed without a name: the score enters no row, and nothing is stored.
         if (!nameWindow.nameGiven()) return false;
@@ -203,7 +198,7 @@ bool frmScore::insertScore()
     const int place = highScoreTable::insertPlace(rows, m_newScore);
     highScoreTable::insertRow(rows, place,
                               {newName, m_today, lblTotal->text(),
-                               highScoreTable::listNameOf(m_main->CommonDialogList.FileName),
+                               highScoreTable::listNameOf(m_result->listPath),
                                lblScore->text()});
     m_filledRows = int(rows.size());
     for (int row = 1; row <= m_filledRows; ++row)
@@ -218,14 +213,13 @@ void frmScore::saveHighScores()
     highScoreTable::writeRows(rowsOnScreen(), [&values](const QString& valueName, const QString& value) {
         values.append({valueName, value});
     });
-    modRegistry::saveSettings(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, values);
+    modRegistry::saveSettings(values);
 }
 
 void frmScore::clearHighScores()
 {
     // Every value of all eight rows, whether it exists or not.
-    modRegistry::deleteSettings(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
-                                highScoreTable::allValueNames());
+    modRegistry::deleteSettings(highScoreTable::allValueNames());
     for (int row = 1; row <= rowCount; ++row)
         showRow(row, {}, false);
     m_filledRows = 0;

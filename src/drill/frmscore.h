@@ -5,10 +5,10 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 #include "core/highscoretable.h"
 
-class frmLexomand;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -16,6 +16,15 @@ class QPushButton;
 // The table of the best eight scores. After a finished test it shows the result and, when the score
 // earns a place, asks for the player's name, enters the row and stores the table, all before it
 // becomes visible. Opened for viewing only, it shows the table alone.
+// What a finished test hands to the table.
+struct TestResult
+{
+    int total = 0;          // answers given
+    int score = 0;          // right answers
+    qint64 finalScore = 0;  // the score that may enter the table
+    QString listPath;       // the list drilled; its name goes in the table
+};
+
 class frmScore : public QDialog
 {
     Q_OBJECT
@@ -23,7 +32,8 @@ class frmScore : public QDialog
   public:
     static constexpr int rowCount = highScoreTable::maxRows;
 
-    frmScore(frmLexomand* main, bool viewOnly);
+    // Without a result the window only shows the table.
+    frmScore(QWidget* owner, const std::optional<TestResult>& result);
 
     bool viewOnly = false;
     // The name the name window handed over last; it stays for the next entry while the program runs.
@@ -70,7 +80,7 @@ class frmScore : public QDialog
     QVector<highScoreTable::Row> rowsOnScreen() const;
     void showRow(int row, const highScoreTable::Row& texts, bool bold);
 
-    frmLexomand* m_main;
+    std::optional<TestResult> m_result;
     int m_filledRows = 0;
     qint64 m_newScore = 0;
     QString m_today;

@@ -1,5 +1,7 @@
 #include "drill/frmscorename.h"
 
+#include "widgets/layout.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +10,6 @@
 
 #include "services/msgbox.h"
 #include "services/moglanguage.h"
-#include "shell/frmlexomand.h"
 
 using mogLanguage::translate;
 
@@ -18,13 +19,11 @@ constexpr int clientWidth = 244;
 constexpr int clientHeight = 104;
 } // namespace
 
-frmScoreName::frmScoreName(frmLexomand* main, QString& newName)
-    : QDialog(main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+frmScoreName::frmScoreName(QWidget* owner, QString& newName)
+    : QDialog(owner, layout::fixedDialogFlags),
       m_newName(newName)
 {
     setObjectName(QStringLiteral("frmScoreName"));
-    setWindowIcon(main->windowIcon());
     setModal(true);
 
     lblCaption = new QLabel(this);
@@ -46,7 +45,7 @@ frmScoreName::frmScoreName(frmLexomand* main, QString& newName)
     loadCaptions();
 
     // In the middle of the screen, not over the main window.
-    if (const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen())
+    if (const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     connect(btnOk, &QPushButton::clicked, this, &frmScoreName::btnOk_Click);

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class frmLexomand;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +13,7 @@ class frmScoreName : public QDialog
 
   public:
     // newName receives the name as typed when the player confirms one; it is left alone otherwise.
-    frmScoreName(frmLexomand* main, QString& newName);
+    frmScoreName(QWidget* owner, QString& newName);
 
     // True when a name was handed over; false when the window was closed without one.
     bool nameGiven() const { return m_nameGiven; }

@@ -1,5 +1,7 @@
 #include "drill/frmtestmode.h"
 
+#include "widgets/layout.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -17,31 +19,21 @@
 #include "core/testoptionsrules.h"
 #include "services/modregistry.h"
 #include "services/moglanguage.h"
-#include "shell/frmlexomand.h"
 
 using mogLanguage::translate;
 
 namespace {
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
+using layout::named;
+using layout::px;
 
 constexpr int infoWidth = 3960; // twips; the description wraps within it
 constexpr int numberWidth = 735;
 constexpr int buttonWidth = 1215;
 
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 } // namespace
 
-frmTestMode::frmTestMode(frmLexomand* main, QWidget* opener)
-    : QDialog(opener ? opener : main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_main(main)
+frmTestMode::frmTestMode(QWidget* owner, TestOptions& options, int wordsInList)
+    : QDialog(owner, layout::fixedDialogFlags), m_options(options), m_wordsInList(wordsInList)
 {
     setObjectName(QStringLiteral("frmTestMode"));
     setModal(true);
@@ -184,17 +176,16 @@ void frmTestMode::connectRules()
 
 void frmTestMode::Form_Load()
 {
-    setWindowIcon(m_main->windowIcon());
-    chkRandom->setChecked(m_main->doRandom);
-    (m_main->ModeIsPractice ? optModePractice : optModeTest)->setChecked(true);
-    txtNumWords->setText(QString::number(m_main->selectedNumWords));
-    (m_main->optAll ? optAll : optWords)->setChecked(true);
-    txtNumWords->setEnabled(!m_main->optAll);
-    lblNumWords->setText(QString::number(m_main->totNum) + QLatin1Char(' ') +
+    chkRandom->setChecked(m_options.doRandom);
+    (m_options.ModeIsPractice ? optModePractice : optModeTest)->setChecked(true);
+    txtNumWords->setText(QString::number(m_options.selectedNumWords));
+    (m_options.optAll ? optAll : optWords)->setChecked(true);
+    txtNumWords->setEnabled(!m_options.optAll);
+    lblNumWords->setText(QString::number(m_wordsInList) + QLatin1Char(' ') +
                          translate(QStringLiteral("words in list")));
-    if (m_main->askEnglish) {
+    if (m_options.askEnglish) {
         optAskEnglish->setChecked(true);
-        chkGrammar->setChecked(m_main->checkGrammar);
+        chkGrammar->setChecked(m_options.checkGrammar);
     } else {
         optAskGerman->setChecked(true);
         chkGrammar->setChecked(false);
@@ -227,7 +218,7 @@ void frmTestMode::reserveDescriptionSpace()
 {
     // The window keeps one size: room for the longest of the descriptions in this language.
     const QFontMetrics metrics(lblInfo->font());
-    const QString sampleCount = QString::number(m_main->totNum);
+    const QString sampleCount = QString::number(m_wordsInList);
     int height = 0;
     for (int combination = 0; combination < 16; ++combination) {
         const testOptionsRules::Description description =
@@ -278,7 +269,7 @@ void frmTestMode::chkRandom_Click()
 void frmTestMode::optWords_Click()
 {
     // The count rule has already held the field to this list; an empty field stays empty.
-    const QString held = testOptionsRules::applyCountRule(txtNumWords->text(), m_main->totNum);
+    const QString held = testOptionsRules::applyCountRule(txtNumWords->text(), m_wordsInList);
     if (held != txtNumWords->text()) txtNumWords->setText(held);
     txtNumWords->setEnabled(true);
     updateDescription();
@@ -286,14 +277,14 @@ void frmTestMode::optWords_Click()
 
 void frmTestMode::optAll_Click()
 {
-    txtNumWords->setText(QString::number(m_main->totNum));
+    txtNumWords->setText(QString::number(m_wordsInList));
     txtNumWords->setEnabled(false);
     updateDescription();
 }
 
 void frmTestMode::txtNumWords_Change()
 {
-    const QString held = testOptionsRules::applyCountRule(txtNumWords->text(), m_main->totNum);
+    const QString held = testOptionsRules::applyCountRule(txtNumWords->text(), m_wordsInList);
     if (held != txtNumWords->text()) {
         txtNumWords->setText(
             held); // runs this rule once more, which keeps the text and updates the description
@@ -304,7 +295,7 @@ void frmTestMode::txtNumWords_Change()
 
 void frmTestMode::optAskEnglish_Click()
 {
-    chkGrammar->setChecked(m_main->checkGrammar);
+    chkGrammar->setChecked(m_options.checkGrammar);
     FrameGrammar->setEnabled(true);
     lblGrammar->setEnabled(true);
     chkGrammar->setEnabled(true);
@@ -321,16 +312,16 @@ void frmTestMode::optAskGerman_Click()
 
 void frmTestMode::btnClose_Click()
 {
-    frmLexomand& main = *m_main;
-    main.ModeIsPractice = optModePractice->isChecked();
-    main.selectedNumWords =
-        testOptionsRules::wordCountOnOk(txtNumWords->text(), optAll->isChecked(), main.totNum);
-    main.optAll = optAll->isChecked();
-    main.doRandom = chkRandom->isChecked();
-    main.checkGrammar = chkGrammar->isChecked();
-    main.askEnglish = optAskEnglish->isChecked();
-    if (main.TestLimit == 0) main.TestLimit = main.totNum;
-    modRegistry::saveTestModes(main.ModeIsPractice, main.doRandom, main.askEnglish, main.checkGrammar);
+    TestOptions& options = m_options;
+    options.ModeIsPractice = optModePractice->isChecked();
+    options.selectedNumWords =
+        testOptionsRules::wordCountOnOk(txtNumWords->text(), optAll->isChecked(), m_wordsInList);
+    options.optAll = optAll->isChecked();
+    options.doRandom = chkRandom->isChecked();
+    options.checkGrammar = chkGrammar->isChecked();
+    options.askEnglish = optAskEnglish->isChecked();
+    modRegistry::saveTestModes(options.ModeIsPractice, options.doRandom, options.askEnglish,
+                               options.checkGrammar);
     accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "core/drillstate.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -10,18 +12,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class frmLexomand;
 
 // The test options: mode, order, number of words, direction and grammar checks for the next test.
-// Works on the main window's state, which Ok writes together with the stored test modes; Cancel, Esc
-// and the close box change nothing. Every rule also runs when code changes its control.
+// Ok writes the options it was given and the stored test modes; Cancel, Esc and the close box change
+// nothing. Every rule also runs when code changes its control.
 class frmTestMode : public QDialog
 {
     Q_OBJECT
 
   public:
-    // Opens centred over the opener (the main window when none is given).
-    explicit frmTestMode(frmLexomand* main, QWidget* opener = nullptr);
+    // Opens centred over its owner; wordsInList is the size of the open list, which a count may not pass.
+    frmTestMode(QWidget* owner, TestOptions& options, int wordsInList);
 
     QRadioButton* optModePractice;
     QRadioButton* optModeTest;
@@ -63,7 +64,8 @@ class frmTestMode : public QDialog
     QString descriptionText(const QString& key, bool asksCount) const;
     void reserveDescriptionSpace();
 
-    frmLexomand* m_main;
+    TestOptions& m_options;
+    const int m_wordsInList;
     QButtonGroup* m_modeGroup;
     QButtonGroup* m_countGroup;
     QButtonGroup* m_askGroup;

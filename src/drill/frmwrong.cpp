@@ -1,5 +1,7 @@
 #include "drill/frmwrong.h"
 
+#include "widgets/layout.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,15 +16,12 @@
 #include "services/msgbox.h"
 #include "services/moglanguage.h"
 #include "widgets/appearance.h"
-#include "shell/frmlexomand.h"
 
 using mogLanguage::translate;
 
 namespace {
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
+using layout::named;
+using layout::px;
 
 // The window as designed for large text, in twips.
 constexpr int clientWidth = 6735;
@@ -47,12 +46,6 @@ constexpr int buttonRise = 120; // with small text the button moves up this far
 
 const QString displayStyle = QStringLiteral("QLineEdit { background-color: #8E9ED8; color: black; }");
 
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLineEdit* displayBox(QWidget* parent, const char* name)
 {
     auto* box = named(new QLineEdit(parent), name);
@@ -69,15 +62,14 @@ QLabel* captionLabel(QWidget* parent, const char* name)
 }
 } // namespace
 
-frmWrong::frmWrong(frmLexomand* main)
-    : QDialog(main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                        Qt::MSWindowsFixedSizeDialogHint),
-      m_main(main)
+frmWrong::frmWrong(QWidget* owner, const QString& question, const QString& answer, const QString& attempt,
+                   bool largeText)
+    : QDialog(owner, layout::fixedDialogFlags), m_answer(answer), m_largeText(largeText)
 {
     setObjectName(QStringLiteral("frmWrong"));
     setModal(true);
     buildControls();
-    Form_Load();
+    Form_Load(question, attempt);
     connect(OKbutton, &QPushButton::clicked, this, &frmWrong::OKbutton_Click);
     connect(inputBox, &QLineEdit::textChanged, this, &frmWrong::inputBox_Change);
     new KeyDownFilter(inputBox, [this](int key, int mask) { return inputBox_KeyDown(key, mask); });
@@ -130,17 +122,16 @@ void frmWrong::buildControls()
     inputBox->setFocus();
 }
 
-void frmWrong::Form_Load()
+void frmWrong::Form_Load(const QString& question, const QString& attempt)
 {
-    setWindowIcon(m_main->windowIcon());
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setBrush(QPalette::Window, QBrush(appearance::backgroundPicture()));
     setPalette(background);
 
-    dispEng->setText(m_main->eng);
-    dispGer->setText(m_main->ger);
-    dispGuess->setText(modStringFunctions::trimSpaces(m_main->guess->text()));
+    dispEng->setText(question);
+    dispGer->setText(m_answer);
+    dispGuess->setText(modStringFunctions::trimSpaces(attempt));
     for (QLineEdit* box : {dispEng, dispGer, dispGuess})
         box->setCursorPosition(0); // long texts show their beginning
     inputBox->setEnabled(true);
@@ -160,7 +151,7 @@ void frmWrong::loadCaptions()
 
 void frmWrong::sizeText()
 {
-    const bool large = m_main->LargeText;
+    const bool large = m_largeText;
     const int height = px(large ? largeBoxHeight : smallBoxHeight);
     for (QLineEdit* box : {dispEng, dispGer, dispGuess, inputBox}) {
         QFont font = box->font();
@@ -177,12 +168,11 @@ void frmWrong::sizeText()
 
 void frmWrong::OKbutton_Click()
 {
-    const QString answer = m_main->ger;
-    if (drillCycle::isRightAnswer(inputBox->text(), answer)) {
+    if (drillCycle::isRightAnswer(inputBox->text(), m_answer)) {
         accept();
         return;
     }
-    msgBox(this, translate(QStringLiteral("Please type")) + QStringLiteral(": ") + answer);
+    msgBox(this, translate(QStringLiteral("Please type")) + QStringLiteral(": ") + m_answer);
     inputBox->clear();
     inputBox->setFocus();
 }

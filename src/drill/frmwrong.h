@@ -6,7 +6,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class frmLexomand;
 
 // Shown after every wrong answer: the question, the right answer and the struck-out guess. The learner
 // copies the right answer into inputBox, which only ever holds a beginning of it, before the test goes on.
@@ -15,7 +14,10 @@ class frmWrong : public QDialog
     Q_OBJECT
 
   public:
-    explicit frmWrong(frmLexomand* main);
+    // question and answer are the pair asked, attempt what the learner typed; largeText chooses the
+    // large layout.
+    frmWrong(QWidget* owner, const QString& question, const QString& answer, const QString& attempt,
+             bool largeText);
 
     QLineEdit* dispEng;
     QLineEdit* dispGer;
@@ -39,9 +41,10 @@ class frmWrong : public QDialog
 
   private:
     void buildControls();
-    void Form_Load();
+    void Form_Load(const QString& question, const QString& attempt);
     void loadCaptions();
     void sizeText();
 
-    frmLexomand* m_main;
+    const QString m_answer;
+    const bool m_largeText;
 };

@@ -1,5 +1,7 @@
 #include "drill/frmwrongwords.h"
 
+#include "widgets/layout.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -8,7 +10,6 @@
 #include "widgets/pairedview.h"
 #include "services/msgbox.h"
 #include "services/moglanguage.h"
-#include "shell/frmlexomand.h"
 
 using mogLanguage::translate;
 
@@ -27,19 +28,17 @@ QStringList rowsOf(const QListWidget* list)
 }
 } // namespace
 
-frmWrongWords::frmWrongWords(frmLexomand* main)
-    : QDialog(main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+frmWrongWords::frmWrongWords(QWidget* owner, const QStringList& wrongGer, const QStringList& wrongEng)
+    : QDialog(owner, layout::fixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmWrongWords"));
     setModal(true);
-    setWindowIcon(main->windowIcon());
     buildControls();
     setFixedSize(clientWidth, clientHeight);
 
     // In the order the pairs were first answered wrongly; each list filled in one call.
-    lstGerman->addItems(main->wrongGer);
-    lstEnglish->addItems(main->wrongEng);
+    lstGerman->addItems(wrongGer);
+    lstEnglish->addItems(wrongEng);
     loadCaptions();
     // Enter closes at once; the lists wait for a click.
     btnClose->setFocus();

@@ -4,7 +4,6 @@
 
 #include "services/commondialog.h"
 
-class frmLexomand;
 class PairedView;
 class QLabel;
 class QListWidget;
@@ -17,7 +16,8 @@ class frmWrongWords : public QDialog
     Q_OBJECT
 
   public:
-    explicit frmWrongWords(frmLexomand* main);
+    // The wrong pairs as two lists in step: answers and their questions.
+    frmWrongWords(QWidget* owner, const QStringList& wrongGer, const QStringList& wrongEng);
 
     void btnSave_Click();
     void btnClose_Click();

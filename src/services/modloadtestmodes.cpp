@@ -1,14 +1,13 @@
 #include "services/modloadtestmodes.h"
 
 #include "services/modregistry.h"
-#include "shell/frmlexomand.h"
 
-void modLoadTestModes::loadTestModes(frmLexomand& main)
+void modLoadTestModes::loadTestModes(TestOptions& options)
 {
     const modRegistry::TestModes modes = modRegistry::readTestModes();
-    main.ModeIsPractice = modes.modeIsPractice;
-    main.doRandom = modes.doRandom;
-    main.askEnglish = modes.askEnglish;
-    main.checkGrammar = modes.checkGrammar;
-    main.optAll = true;
+    options.ModeIsPractice = modes.modeIsPractice;
+    options.doRandom = modes.doRandom;
+    options.askEnglish = modes.askEnglish;
+    options.checkGrammar = modes.checkGrammar;
+    options.optAll = true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-class frmLexomand;
+#include "core/drillstate.h"
 
 namespace modLoadTestModes {
-// Puts the stored test options into the main window's state; "All" words is chosen at every start.
-void loadTestModes(frmLexomand& main);
+// Puts the stored test options into options; "All" words is chosen at every start.
+void loadTestModes(TestOptions& options);
 } // namespace modLoadTestModes

@@ -10,42 +10,42 @@ const QString trueText = QStringLiteral("True");
 
 bool readFlag(const QString& valueName)
 {
-    return readBool(getSetting(HKEY_LOCAL_MACHINE, programKey, valueName, trueText), true);
+    return readBool(getSetting(valueName, trueText), true);
 }
 
 void saveFlag(const QString& valueName, bool flag)
 {
-    saveSetting(HKEY_LOCAL_MACHINE, programKey, valueName, boolText(flag));
+    saveSetting(valueName, boolText(flag));
 }
 } // namespace
 
 // There is one root: every value lives in the current user's settings file.
-QString getSetting(RegRoot, const QString& keyPath, const QString& valueName, const QString& defaultText)
+QString getSetting(const QString& valueName, const QString& defaultText)
 {
-    const std::optional<QString> stored = settingsbackend::readString(keyPath, valueName);
+    const std::optional<QString> stored = settingsbackend::readString(programKey, valueName);
     if (!stored) return defaultText;
     const qsizetype nul = stored->indexOf(QChar(u'\0'));
     return nul < 0 ? *stored : stored->left(nul);
 }
 
-void saveSetting(RegRoot, const QString& keyPath, const QString& valueName, const QString& text)
+void saveSetting(const QString& valueName, const QString& text)
 {
-    settingsbackend::writeString(keyPath, valueName, text);
+    settingsbackend::writeString(programKey, valueName, text);
 }
 
-void deleteSetting(RegRoot, const QString& keyPath, const QString& valueName)
+void deleteSetting(const QString& valueName)
 {
-    settingsbackend::removeValue(keyPath, valueName);
+    settingsbackend::removeValue(programKey, valueName);
 }
 
-void saveSettings(RegRoot, const QString& keyPath, const QList<std::pair<QString, QString>>& values)
+void saveSettings(const QList<std::pair<QString, QString>>& values)
 {
-    settingsbackend::writeStrings(keyPath, values);
+    settingsbackend::writeStrings(programKey, values);
 }
 
-void deleteSettings(RegRoot, const QString& keyPath, const QStringList& valueNames)
+void deleteSettings(const QStringList& valueNames)
 {
-    settingsbackend::removeValues(keyPath, valueNames);
+    settingsbackend::removeValues(programKey, valueNames);
 }
 
 QString boolText(bool flag)
@@ -107,7 +107,7 @@ void saveTestModes(bool practice, bool random, bool normalDirection, bool gramma
 
 QString getLargeTextSetting()
 {
-    return getSetting(HKEY_LOCAL_MACHINE, programKey, QStringLiteral("LargeText"), trueText);
+    return getSetting(QStringLiteral("LargeText"), trueText);
 }
 
 void saveLargeTextSetting(bool flag)

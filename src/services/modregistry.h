@@ -9,20 +9,18 @@
 // The program's settings: named string values under one program key. Every call goes to the store at
 // once; failures are silent and reads then give the caller's default.
 namespace modRegistry {
-enum class RegRoot { LocalMachine };
-inline constexpr RegRoot HKEY_LOCAL_MACHINE = RegRoot::LocalMachine;
 inline const QString programKey = QStringLiteral("Software\\Lexomand");
 
 // The stored text up to its first NUL; defaultText when the value is absent or not a string.
-QString getSetting(RegRoot root, const QString& keyPath, const QString& valueName,
+QString getSetting(const QString& valueName,
                    const QString& defaultText);
 // Creates or replaces the value; a failed write leaves the old value.
-void saveSetting(RegRoot root, const QString& keyPath, const QString& valueName, const QString& text);
+void saveSetting(const QString& valueName, const QString& text);
 // Removing a value that is not there does nothing.
-void deleteSetting(RegRoot root, const QString& keyPath, const QString& valueName);
+void deleteSetting(const QString& valueName);
 // The same for many values at once, in one write of the settings file.
-void saveSettings(RegRoot root, const QString& keyPath, const QList<std::pair<QString, QString>>& values);
-void deleteSettings(RegRoot root, const QString& keyPath, const QStringList& valueNames);
+void saveSettings(const QList<std::pair<QString, QString>>& values);
+void deleteSettings(const QStringList& valueNames);
 
 // "True" or "False".
 QString boolText(bool flag);

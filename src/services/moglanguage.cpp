@@ -49,7 +49,7 @@ struct State
 {
     QHash<QString, QString> cache;
     std::optional<FileIndex> index;
-    std::function<QString()> source;
+    QString languageFile;
 };
 
 State& state()
@@ -88,7 +88,7 @@ std::optional<FileIndex> readIndex(const QString& path, const FileIdentity& iden
 const FileIndex* currentIndex()
 {
     State& s = state();
-    const QString path = s.source ? s.source() : QString();
+    const QString& path = s.languageFile;
     const std::optional<FileIdentity> identity = identityOf(path);
     if (!identity) {
         s.index.reset();
@@ -119,8 +119,13 @@ void resetTextCache()
     state().index.reset();
 }
 
-void setLanguageFileSource(std::function<QString()> source)
+void setLanguageFile(const QString& path)
 {
-    state().source = std::move(source);
+    state().languageFile = path;
+}
+
+QString languageFile()
+{
+    return state().languageFile;
 }
 } // namespace mogLanguage

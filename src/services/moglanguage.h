@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // Interface texts: the text of a key in the current language file (lines of key=value, "'" comments).
 namespace mogLanguage {
 // The value of the first line whose key (the text before the first "=", lower-cased) equals the key
@@ -14,6 +12,7 @@ namespace mogLanguage {
 QString translate(const QString& key);
 // Forgets every kept text, for a change of language.
 void resetTextCache();
-// Where the path of the current language file comes from (the main window's languageFile).
-void setLanguageFileSource(std::function<QString()> source);
+// The language file in force, set by the language choice; empty until one is chosen.
+void setLanguageFile(const QString& path);
+QString languageFile();
 } // namespace mogLanguage

@@ -1,5 +1,7 @@
 #include "shell/frmabout.h"
 
+#include "widgets/layout.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,28 +15,23 @@
 #include "widgets/addressbox.h"
 #include "widgets/appearance.h"
 #include "shell/contactaddresses.h"
-#include "shell/frmlexomand.h"
 #include "shell/frmsplash.h"
 #include "widgets/wrappedlabel.h"
 
 using mogLanguage::translate;
 
 namespace {
+using layout::named;
+
 constexpr int textWidth = 340; // the wrapped texts beside the program's picture
 constexpr int contactWidth = 400;
 
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 } // namespace
 
-frmAbout::frmAbout(frmLexomand* main) : QDialog(main), m_main(main)
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(layout::fixedDialogFlags);
     buildControls();
     connect(btnRefresh, &QPushButton::clicked, this, &frmAbout::btnRefresh_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -143,7 +140,6 @@ void frmAbout::buildControls()
 
 void frmAbout::Form_Load()
 {
-    setWindowIcon(m_main->windowIcon());
     setWindowTitle(translate(QStringLiteral("About")) + QStringLiteral(" Lexomand"));
     lblVersion->setText(versionText(translate(QStringLiteral("Version")) + QLatin1Char(' ')));
     lblTitle->setText(QStringLiteral("Lexomand"));

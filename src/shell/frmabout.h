@@ -7,7 +7,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class frmLexomand;
 
 // About Lexomand: version, description, contact addresses and the computer's physical memory.
 class frmAbout : public QDialog
@@ -15,7 +14,7 @@ class frmAbout : public QDialog
     Q_OBJECT
 
   public:
-    explicit frmAbout(frmLexomand* main);
+    explicit frmAbout(QWidget* owner);
 
     void Form_Load();
     void showMemory();
@@ -44,6 +43,5 @@ class frmAbout : public QDialog
 
   private:
     void buildControls();
-    frmLexomand* m_main;
     bool m_memoryLow = false; // once shown in red, the free memory stays red while the window is open
 };

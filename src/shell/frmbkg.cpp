@@ -9,7 +9,6 @@ frmBkg::frmBkg() : QWidget(nullptr, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmBkg"));
     setWindowTitle(QStringLiteral("Lexomand"));
-    setWindowIcon(appearance::programIcon());
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

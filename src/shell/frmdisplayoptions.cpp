@@ -1,5 +1,7 @@
 #include "shell/frmdisplayoptions.h"
 
+#include "widgets/layout.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,31 +12,27 @@
 #include "shell/frmselectlanguage.h"
 #include "services/modregistry.h"
 #include "services/moglanguage.h"
-#include "shell/frmlexomand.h"
 
 using mogLanguage::translate;
 
 namespace {
+using layout::named;
+
 constexpr int indent = 20; // the panel boxes stand under the master box
 
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 } // namespace
 
-frmDisplayOptions::frmDisplayOptions(frmLexomand* main) : QDialog(main), m_main(main)
+frmDisplayOptions::frmDisplayOptions(QWidget* owner, const Panels& shown, const QString& languageName)
+    : QDialog(owner), m_shown(shown), m_languageName(languageName)
 {
     setObjectName(QStringLiteral("frmDisplayOptions"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(layout::fixedDialogFlags);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     buildControls();
 
     // The statistics boxes start ticked, the sound and large-text boxes cleared; the load below
-    // moves them to the main window's state through their rules.
+    // moves them to the owner's state through their rules.
     for (QCheckBox* box : {chkShowAdvanced, chkShowStreak, chkShowSPW, chkElapsedTime})
         box->setChecked(true);
 
@@ -104,13 +102,10 @@ void frmDisplayOptions::buildControls()
 
 void frmDisplayOptions::Form_Load()
 {
-    setWindowIcon(m_main->windowIcon());
-    const std::pair<QGroupBox*, QCheckBox*> panels[] = {{m_main->fraStreak, chkShowStreak},
-                                                        {m_main->fraSecPerWord, chkShowSPW},
-                                                        {m_main->freElapsedTime, chkElapsedTime}};
-    // isHidden, not isVisible: the panels count as shown even while the main window itself is hidden.
-    for (const auto& [panel, box] : panels) {
-        if (!panel->isHidden())
+    const std::pair<bool, QCheckBox*> panels[] = {
+        {m_shown.streak, chkShowStreak}, {m_shown.secPerWord, chkShowSPW}, {m_shown.elapsedTime, chkElapsedTime}};
+    for (const auto& [shown, box] : panels) {
+        if (shown)
             chkShowAdvanced->setChecked(true);
         else
             box->setChecked(false);
@@ -132,7 +127,7 @@ void frmDisplayOptions::loadCaptions()
     lblProgramLanguage->setText(translate(QStringLiteral("Program Language")));
     btnChange->setText(translate(QStringLiteral("Change")));
     btnClose->setText(translate(QStringLiteral("Close")));
-    lblLanguage->setText(m_main->currentLanguage);
+    lblLanguage->setText(m_languageName);
 }
 
 void frmDisplayOptions::chkShowAdvanced_Click(bool ticked)
@@ -145,9 +140,8 @@ void frmDisplayOptions::chkShowAdvanced_Click(bool ticked)
     m_masterRuleRunning = false;
 }
 
-void frmDisplayOptions::panelBoxChanged(QGroupBox* panel, bool ticked)
+void frmDisplayOptions::panelBoxChanged()
 {
-    panel->setVisible(ticked);
     // While the master box sets all three, it must not be changed back half-way.
     if (m_masterRuleRunning) return;
     m_panelRuleRunning = true;
@@ -158,37 +152,42 @@ void frmDisplayOptions::panelBoxChanged(QGroupBox* panel, bool ticked)
 
 void frmDisplayOptions::chkShowStreak_Click(bool ticked)
 {
-    panelBoxChanged(m_main->fraStreak, ticked);
+    emit streakPanelToggled(ticked);
+    panelBoxChanged();
 }
 
 void frmDisplayOptions::chkShowSPW_Click(bool ticked)
 {
-    panelBoxChanged(m_main->fraSecPerWord, ticked);
+    emit secPerWordPanelToggled(ticked);
+    panelBoxChanged();
 }
 
 void frmDisplayOptions::chkElapsedTime_Click(bool ticked)
 {
-    panelBoxChanged(m_main->freElapsedTime, ticked);
+    emit elapsedTimePanelToggled(ticked);
+    panelBoxChanged();
 }
 
 void frmDisplayOptions::chkSounds_Click(bool ticked)
 {
     modRegistry::saveSoundsOn(ticked);
     // Read back, so that a failed write leaves the old choice in force.
-    m_main->soundsOn = modRegistry::loadSoundsOn();
+    emit soundsChanged(modRegistry::loadSoundsOn());
 }
 
 void frmDisplayOptions::chkLargeText_Click(bool ticked)
 {
     modRegistry::saveLargeTextSetting(ticked);
-    m_main->LargeText = modRegistry::readBool(modRegistry::getLargeTextSetting(), true);
-    m_main->doLargeText();
+    emit largeTextChanged(modRegistry::readBool(modRegistry::getLargeTextSetting(), true));
 }
 
 void frmDisplayOptions::btnChange_Click()
 {
-    frmSelectLanguage selectLanguage(m_main, this);
-    selectLanguage.exec();
+    frmSelectLanguage selectLanguage(this);
+    if (selectLanguage.exec() == QDialog::Accepted && !selectLanguage.chosenLanguage().isEmpty()) {
+        m_languageName = selectLanguage.chosenLanguage();
+        emit languageChosen(m_languageName);
+    }
     loadCaptions();
 }
 

@@ -6,16 +6,22 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class frmLexomand;
 
-// The learner's display choices: the main window's statistics panels, sounds, large text and the
-// interface language. Modeless and owned by the main window; every choice acts at once.
+// The learner's display choices: the statistics panels, sounds, large text and the interface language.
+// Modeless; every choice is stored at once and announced, so that the owner can follow it.
 class frmDisplayOptions : public QDialog
 {
     Q_OBJECT
 
   public:
-    explicit frmDisplayOptions(frmLexomand* main);
+    // Which statistics panels the owner shows now.
+    struct Panels
+    {
+        bool streak = true;
+        bool secPerWord = true;
+        bool elapsedTime = true;
+    };
+    frmDisplayOptions(QWidget* owner, const Panels& shown, const QString& languageName);
 
     void Form_Load();
     void loadCaptions();
@@ -40,11 +46,20 @@ class frmDisplayOptions : public QDialog
     QPushButton* btnChange;
     QPushButton* btnClose;
 
+  signals:
+    void streakPanelToggled(bool shown);
+    void secPerWordPanelToggled(bool shown);
+    void elapsedTimePanelToggled(bool shown);
+    void soundsChanged(bool on);     // the stored choice, read back after the write
+    void largeTextChanged(bool on);  // likewise
+    void languageChosen(const QString& languageName);
+
   private:
     void buildControls();
-    void panelBoxChanged(QGroupBox* panel, bool ticked);
+    void panelBoxChanged();
 
-    frmLexomand* m_main;
+    Panels m_shown;
+    QString m_languageName;
     // The master box and the panel boxes set each other; these stop the echo of either rule.
     bool m_masterRuleRunning = false;
     bool m_panelRuleRunning = false;

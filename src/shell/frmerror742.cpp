@@ -1,5 +1,7 @@
 #include "shell/frmerror742.h"
 
+#include "widgets/layout.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,19 +10,16 @@
 #include "widgets/dialogparts.h"
 #include "widgets/addressbox.h"
 #include "shell/contactaddresses.h"
-#include "shell/frmlexomand.h"
 #include "widgets/wrappedlabel.h"
 
 namespace {
 constexpr int textWidth = 340;
 }
 
-frmError742::frmError742(frmLexomand* main) : QDialog(main)
+frmError742::frmError742(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmError742"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(main->windowIcon());
+    setWindowFlags(layout::fixedDialogFlags);
     setWindowTitle(QStringLiteral("About Error 742"));
 
     Label1 = new QLabel(this);

@@ -5,7 +5,6 @@
 class AddressBox;
 class QLabel;
 class QPushButton;
-class frmLexomand;
 
 // Explains the text "Error 742". Nothing here goes through the language file: the window must stay
 // readable when that file is broken.
@@ -14,7 +13,7 @@ class frmError742 : public QDialog
     Q_OBJECT
 
   public:
-    explicit frmError742(frmLexomand* main);
+    explicit frmError742(QWidget* owner);
 
     void btnOk_Click();
 

@@ -1,5 +1,7 @@
 #include "shell/frmlexomand.h"
 
+#include "widgets/layout.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,15 +18,11 @@
 #include "widgets/appearance.h"
 
 namespace {
+using layout::named;
+
 // Layout in pixels (15 twips a pixel), as the window has always been laid out: fixed, not resizable.
 constexpr int clientWidth = 652;
 constexpr int clientHeight = 286;
-
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLabel* valueLabel(QWidget* parent, const char* name, const QString& text, const QString& colour)
 {
@@ -60,20 +58,14 @@ frmLexomand::frmLexomand(QWidget* owner) : QMainWindow(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmLexomand"));
     setWindowTitle(QStringLiteral("Lexomand"));
-    setWindowIcon(appearance::programIcon());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAcceptDrops(true);
     buildControls();
     buildMenus();
     connectHandlers();
 }
 
-frmLexomand::~frmLexomand()
-{
-    // The text lookup reads the language file's path from this window.
-    mogLanguage::setLanguageFileSource({});
-}
+frmLexomand::~frmLexomand() = default;
 
 void frmLexomand::buildControls()
 {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/drillstate.h"
 #include "core/modfilefunctions.h"
 #include "services/commondialog.h"
 
@@ -19,8 +20,8 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
-// The main window: owns the open two-column list and the whole drill state. Other windows read and
-// write the public state directly, as the drill's windows always have.
+// The main window: owns the open two-column list, the drill state and the test options, and opens the
+// drill's windows with what each of them shows or edits.
 class frmLexomand : public QMainWindow
 {
     Q_OBJECT
@@ -32,29 +33,15 @@ public:
     // Runs the load sequence; false when no language file exists and the program must end.
     bool Form_Load();
 
-    // The state record shared with the other windows.
-    int total = 0; // answers given in this test
-    int score = 0; // right answers in this test
-    QString ger; // the answer expected for the question on screen
-    QString eng; // the question on screen
-    int recNum = 1; // 1-based index of the pair on screen in the working lists
-    int totNum = 0; // pairs in the open list
-    QStringList gerList; // working answers
-    QStringList engList; // working questions, in step with gerList
-    bool askEnglish = false;
-    bool checkGrammar = false;
-    QStringList wrongGer;
-    QStringList wrongEng;
-    int TestLimit = 0;
-    bool ModeIsPractice = false;
-    bool doRandom = false;
-    int selectedNumWords = 0;
-    bool optAll = false;
-    qint64 scoFinalScore = 0;
-    QString languageFile;
-    QString currentLanguage;
-    bool soundsOn = false;
-    bool LargeText = false;
+    // The running drill and the options of the next test; the drill's windows get copies or references.
+    const DrillState& drillState() const { return m_drill; }
+    const TestOptions& testOptions() const { return m_options; }
+    void setTestOptions(const TestOptions& options) { m_options = options; }
+    qint64 lastFinalScore() const { return scoFinalScore; }
+    const QString& languageFilePath() const { return languageFile; }
+    const QString& languageName() const { return currentLanguage; }
+    bool soundsAreOn() const { return soundsOn; }
+    bool largeTextIsOn() const { return LargeText; }
 
     // Its file name is the path of the open list; empty when none is open.
     CommonDialog CommonDialogList;
@@ -95,10 +82,7 @@ public:
     void resetClock();
     void showClock();
     void tmrTimer_Timer();
-    int currentStreakValue() const { return currentStreak; }
-    int longestStreakValue() const { return longestStreak; }
-    qint64 elapsedSecondsValue() const { return elapsedSeconds; }
-    void setElapsedSeconds(qint64 seconds) { elapsedSeconds = seconds; }
+    void setElapsedSeconds(qint64 seconds) { m_drill.elapsedSeconds = seconds; }
 
     // Language, large text and sounds.
     std::optional<QString> getLanguageFile();
@@ -179,10 +163,11 @@ private:
 
     QPointer<frmDisplayOptions> m_displayOptions; // one options window at a time
 
-    // Private counters of the drill.
-    int currentStreak = 0;
-    int longestStreak = 0;
-    qint64 elapsedSeconds = 0;
-    bool lastWasCorrect = false;
-    int progress = 0;
+    DrillState m_drill;
+    TestOptions m_options;
+    qint64 scoFinalScore = 0;
+    QString languageFile;
+    QString currentLanguage;
+    bool soundsOn = false;
+    bool LargeText = false;
 };

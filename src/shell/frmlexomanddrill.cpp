@@ -51,15 +51,15 @@ bool frmLexomand::startTestPrep()
             msgBox(this, translate(QStringLiteral("Not a valid list")));
         return false;
     }
-    drillCycle::orientPairs(std::move(list.answers), std::move(list.questions), askEnglish, gerList, engList);
+    drillCycle::orientPairs(std::move(list.answers), std::move(list.questions), m_options.askEnglish, m_drill.gerList, m_drill.engList);
     longestStreakDisp->setText(QStringLiteral("0"));
 
-    const int pairs = int(gerList.size());
+    const int pairs = int(m_drill.gerList.size());
     // A count chosen for a longer list, or none at all, means every pair.
-    const bool allWords = optAll || selectedNumWords <= 0 || selectedNumWords >= pairs;
-    if (ModeIsPractice && !allWords)
-        drillCycle::cutToCount(gerList, engList, selectedNumWords, doRandom, rnd);
-    TestLimit = drillCycle::testLimit(ModeIsPractice, allWords, int(gerList.size()), selectedNumWords);
+    const bool allWords = m_options.optAll || m_options.selectedNumWords <= 0 || m_options.selectedNumWords >= pairs;
+    if (m_options.ModeIsPractice && !allWords)
+        drillCycle::cutToCount(m_drill.gerList, m_drill.engList, m_options.selectedNumWords, m_options.doRandom, rnd);
+    m_drill.TestLimit = drillCycle::testLimit(m_options.ModeIsPractice, allWords, int(m_drill.gerList.size()), m_options.selectedNumWords);
 
     resetClock();
     updateStats();
@@ -74,10 +74,10 @@ modFileFunctions::PairList frmLexomand::readTestPairs(const QString& path) const
     // A test of a few words reads only the pairs it will ask, chosen as the cut chooses them (the first
     // ones, or a random set in list order), so a cut of a huge list starts at once. In test mode the
     // chosen pairs are then asked in order or at random, exactly as when they are picked from the whole list.
-    if (!optAll && selectedNumWords > 0) {
+    if (!m_options.optAll && m_options.selectedNumWords > 0) {
         const ListSummary summary = summarizeList(path);
-        if (summary.kind == QLatin1String("Double") && summary.pairsValid && selectedNumWords < summary.pairCount) {
-            drillCycle::PairSampler sampler(summary.pairCount, selectedNumWords, doRandom, rnd);
+        if (summary.kind == QLatin1String("Double") && summary.pairsValid && m_options.selectedNumWords < summary.pairCount) {
+            drillCycle::PairSampler sampler(summary.pairCount, m_options.selectedNumWords, m_options.doRandom, rnd);
             return readDoubleList(path, FieldMode::GeneralValue, [&sampler] { return sampler.keepNext(); });
         }
     }
@@ -86,11 +86,11 @@ modFileFunctions::PairList frmLexomand::readTestPairs(const QString& path) const
 
 void frmLexomand::doTest()
 {
-    progress = drillCycle::progress(ModeIsPractice, score, total);
-    if (TestLimit == 0)
-        TestLimit = totNum;
-    if (drillCycle::testGoesOn(progress, TestLimit, int(gerList.size()))) {
-        if (lastWasCorrect)
+    m_drill.progress = drillCycle::progress(m_options.ModeIsPractice, m_drill.score, m_drill.total);
+    if (m_drill.TestLimit == 0)
+        m_drill.TestLimit = m_drill.totNum;
+    if (drillCycle::testGoesOn(m_drill.progress, m_drill.TestLimit, int(m_drill.gerList.size()))) {
+        if (m_drill.lastWasCorrect)
             tmrDelay->start();
         else
             askNext();
@@ -101,9 +101,9 @@ void frmLexomand::doTest()
     engDisplay->clear();
     guess->clear();
     // A test in which nothing was answered has no score to offer.
-    if (total > 0) {
-        scoFinalScore = drillCycle::finalScore(total, score, longestStreak, elapsedSeconds);
-        frmScore scores(this, false);
+    if (m_drill.total > 0) {
+        scoFinalScore = drillCycle::finalScore(m_drill.total, m_drill.score, m_drill.longestStreak, m_drill.elapsedSeconds);
+        frmScore scores(this, TestResult{m_drill.total, m_drill.score, scoFinalScore, CommonDialogList.FileName});
         scores.exec();
     } else {
         scoFinalScore = 0;
@@ -114,9 +114,9 @@ void frmLexomand::doTest()
 
 void frmLexomand::askNext()
 {
-    lblRemaining->setText(QString::number(drillCycle::remaining(TestLimit, progress)));
+    lblRemaining->setText(QString::number(drillCycle::remaining(m_drill.TestLimit, m_drill.progress)));
     getwords();
-    engDisplay->setText(eng);
+    engDisplay->setText(m_drill.eng);
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
     guess->clear();
@@ -126,20 +126,20 @@ void frmLexomand::askNext()
 
 void frmLexomand::getwords()
 {
-    if (doRandom) {
+    if (m_options.doRandom) {
         while (!chooseWordRandom()) {
         }
         return;
     }
-    ger = gerList.first();
-    eng = engList.first();
+    m_drill.ger = m_drill.gerList.first();
+    m_drill.eng = m_drill.engList.first();
 }
 
 bool frmLexomand::chooseWordRandom()
 {
-    recNum = drillCycle::nextRecNum(int(gerList.size()), true, rnd);
-    ger = gerList.at(recNum - 1);
-    eng = engList.at(recNum - 1);
+    m_drill.recNum = drillCycle::nextRecNum(int(m_drill.gerList.size()), true, rnd);
+    m_drill.ger = m_drill.gerList.at(m_drill.recNum - 1);
+    m_drill.eng = m_drill.engList.at(m_drill.recNum - 1);
     return true;
 }
 
@@ -147,27 +147,27 @@ void frmLexomand::endTest()
 {
     // Ending a test also cancels a next question still waiting for its delay.
     tmrDelay->stop();
-    if (!wrongGer.isEmpty()) {
+    if (!m_drill.wrongGer.isEmpty()) {
         {
-            frmWrongWords review(this);
+            frmWrongWords review(this, m_drill.wrongGer, m_drill.wrongEng);
             review.exec();
         }
-        modCollectionFunctions::clearCollection(wrongGer);
-        modCollectionFunctions::clearCollection(wrongEng);
+        modCollectionFunctions::clearCollection(m_drill.wrongGer);
+        modCollectionFunctions::clearCollection(m_drill.wrongEng);
     }
-    total = 0;
-    score = 0;
-    currentStreak = 0;
-    longestStreak = 0;
+    m_drill.total = 0;
+    m_drill.score = 0;
+    m_drill.currentStreak = 0;
+    m_drill.longestStreak = 0;
     btnGuess->setEnabled(false);
     guess->setEnabled(false);
     engDisplay->clear();
     guess->clear();
     lblRemaining->setText(QStringLiteral("0"));
     tmrTimer->stop();
-    recNum = 1;
-    TestLimit = (ModeIsPractice || optAll) ? totNum : selectedNumWords;
-    lastWasCorrect = false;
+    m_drill.recNum = 1;
+    m_drill.TestLimit = (m_options.ModeIsPractice || m_options.optAll) ? m_drill.totNum : m_options.selectedNumWords;
+    m_drill.lastWasCorrect = false;
 }
 
 void frmLexomand::tmrDelay_Timer()
@@ -186,25 +186,25 @@ void frmLexomand::btnGuess_Click()
 {
     btnGuess->setEnabled(false);
     const QString typed = guess->text();
-    if (drillCycle::isRightAnswer(typed, ger)) {
+    if (drillCycle::isRightAnswer(typed, m_drill.ger)) {
         correct();
     } else {
-        if (drillCycle::capitalReminderDue(checkGrammar, ger, typed))
+        if (drillCycle::capitalReminderDue(m_options.checkGrammar, m_drill.ger, typed))
             msgBox(this, translate(QStringLiteral("Don't forget to capitalize your nouns!")),
                    translate(QStringLiteral("Always Capitalize the Nouns!")), MsgButtons::Ok, MsgIcon::Warning);
         wrong();
     }
-    ++total;
+    ++m_drill.total;
     updateStats();
     doTest();
 }
 
 void frmLexomand::correct()
 {
-    lastWasCorrect = true;
-    ++score;
-    ++currentStreak;
-    drillCycle::removePair(gerList, engList, recNum);
+    m_drill.lastWasCorrect = true;
+    ++m_drill.score;
+    ++m_drill.currentStreak;
+    drillCycle::removePair(m_drill.gerList, m_drill.engList, m_drill.recNum);
     imgRight->show();
     tmrRightWrong->start();
     sound(true);
@@ -212,18 +212,18 @@ void frmLexomand::correct()
 
 void frmLexomand::wrong()
 {
-    lastWasCorrect = false;
-    currentStreak = 0;
+    m_drill.lastWasCorrect = false;
+    m_drill.currentStreak = 0;
     if (drillCycle::emptyAnswerTeaseDue(guess->text(), rnd))
         msgBox(this, translate(QStringLiteral("You're not even going to try?!")), translate(QStringLiteral("Oops!")),
                MsgButtons::Ok, MsgIcon::Question);
-    modCollectionFunctions::addUniquePair(wrongGer, wrongEng, ger, eng);
+    modCollectionFunctions::addUniquePair(m_drill.wrongGer, m_drill.wrongEng, m_drill.ger, m_drill.eng);
     sound(false);
     {
-        frmWrong correction(this);
+        frmWrong correction(this, m_drill.eng, m_drill.ger, guess->text(), LargeText);
         correction.exec();
     }
-    drillCycle::requeueWrongPair(gerList, engList, recNum, ModeIsPractice);
+    drillCycle::requeueWrongPair(m_drill.gerList, m_drill.engList, m_drill.recNum, m_options.ModeIsPractice);
 }
 
 bool frmLexomand::guess_KeyDown(int keyCode, int modifierMask)
@@ -251,30 +251,30 @@ bool frmLexomand::btnGuess_KeyDown(int keyCode, int modifierMask)
 
 void frmLexomand::updateStats()
 {
-    txtCorrect->setText(QString::number(score));
-    txtWrong->setText(QString::number(total - score));
-    txtPercent->setText(QString::number(drillCycle::percentRight(score, total)));
-    streakDisp->setText(QString::number(currentStreak));
-    longestStreak = drillCycle::longestAfter(longestStreak, currentStreak);
-    longestStreakDisp->setText(QString::number(longestStreak));
-    if (total > 0)
-        lblSecPerWord->setText(drillCycle::secondsPerWord(elapsedSeconds, total));
+    txtCorrect->setText(QString::number(m_drill.score));
+    txtWrong->setText(QString::number(m_drill.total - m_drill.score));
+    txtPercent->setText(QString::number(drillCycle::percentRight(m_drill.score, m_drill.total)));
+    streakDisp->setText(QString::number(m_drill.currentStreak));
+    m_drill.longestStreak = drillCycle::longestAfter(m_drill.longestStreak, m_drill.currentStreak);
+    longestStreakDisp->setText(QString::number(m_drill.longestStreak));
+    if (m_drill.total > 0)
+        lblSecPerWord->setText(drillCycle::secondsPerWord(m_drill.elapsedSeconds, m_drill.total));
 }
 
 void frmLexomand::resetClock()
 {
     lblTimer->setText(QStringLiteral("00:00"));
-    elapsedSeconds = 0;
+    m_drill.elapsedSeconds = 0;
     tmrTimer->stop();
 }
 
 void frmLexomand::showClock()
 {
-    lblTimer->setText(modClockFunctions::formatClock(elapsedSeconds));
+    lblTimer->setText(modClockFunctions::formatClock(m_drill.elapsedSeconds));
 }
 
 void frmLexomand::tmrTimer_Timer()
 {
-    ++elapsedSeconds;
+    ++m_drill.elapsedSeconds;
     showClock();
 }

@@ -1,6 +1,8 @@
 // Loading the main window: stored choices, the interface language, large text and sounds.
 #include "shell/frmlexomand.h"
 
+#include "widgets/layout.h"
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,11 +22,7 @@
 using mogLanguage::translate;
 
 namespace {
-constexpr int pixelsPerTwip = 15;
-constexpr int px(int twips)
-{
-    return twips / pixelsPerTwip;
-}
+using layout::px;
 
 // Menu titles keep an access key, so that Alt+F, Alt+T, Alt+C and Alt+H open them in any language.
 QString menuTitle(const QString& text)
@@ -35,20 +33,20 @@ QString menuTitle(const QString& text)
 
 bool frmLexomand::Form_Load()
 {
-    mogLanguage::setLanguageFileSource([this] { return languageFile; });
-    recNum = 1;
+    m_drill.recNum = 1;
     for (QAction* action : {mnuEnd, mnuStart, mnuOpenWordFinder, mnuArticle, mnuSelectMode})
         action->setEnabled(false);
     btnStartEnd->setEnabled(false);
     btnGuess->setEnabled(false);
     guess->setEnabled(false);
-    modLoadTestModes::loadTestModes(*this);
+    modLoadTestModes::loadTestModes(m_options);
     soundsOn = modRegistry::loadSoundsOn();
     LargeText = modRegistry::readBool(modRegistry::getLargeTextSetting(), true);
     const std::optional<QString> file = getLanguageFile();
     if (!file)
         return false;
     languageFile = *file;
+    mogLanguage::setLanguageFile(languageFile);
     loadLanguage();
     doLargeText();
     return true;
@@ -57,7 +55,7 @@ bool frmLexomand::Form_Load()
 std::optional<QString> frmLexomand::getLanguageFile()
 {
     using namespace modRegistry;
-    QString fileName = getSetting(HKEY_LOCAL_MACHINE, programKey, QStringLiteral("language"), QString());
+    QString fileName = getSetting(QStringLiteral("language"), QString());
     // A stored language whose file has gone is treated as no choice at all: English, as at the first start.
     if (!fileName.isEmpty() && !modFileFunctions::fileExists(programFilePath(fileName)))
         fileName.clear();
@@ -77,8 +75,9 @@ void frmLexomand::setLanguageFile(const QString& languageName)
 {
     const QString fileName = languageFiles::fileNameOf(languageName);
     languageFile = programFilePath(fileName);
+    mogLanguage::setLanguageFile(languageFile);
     currentLanguage = languageName;
-    modRegistry::saveSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, QStringLiteral("language"),
+    modRegistry::saveSetting(QStringLiteral("language"),
                              fileName);
     mogLanguage::resetTextCache();
     loadLanguage();

@@ -55,7 +55,7 @@ bool frmLexomand::doOpen()
         reportMissingFile(path);
         return false;
     }
-    totNum = 0;
+    m_drill.totNum = 0;
     const modFileFunctions::ListSummary summary = modFileFunctions::summarizeList(path);
     if (!summary.readable) {
         refuseList();
@@ -74,15 +74,15 @@ bool frmLexomand::doOpen()
         refuseList();
         return false;
     }
-    totNum = int(summary.pairCount);
+    m_drill.totNum = int(summary.pairCount);
     modFormFunctions::setListCaption(this, QStringLiteral("Lexomand - "), path);
     for (QAction* action : {mnuSelectMode, mnuOpenWordFinder, mnuArticle, mnuStart})
         action->setEnabled(true);
     btnStartEnd->setEnabled(true);
-    total = 0;
-    score = 0;
+    m_drill.total = 0;
+    m_drill.score = 0;
     updateStats();
-    numWordsd->setText(QString::number(totNum));
+    numWordsd->setText(QString::number(m_drill.totNum));
     return true;
 }
 
@@ -151,17 +151,17 @@ void frmLexomand::unloadListCompletely()
     for (QAction* action : {mnuSelectMode, mnuStart, mnuOpenWordFinder, mnuArticle})
         action->setEnabled(false);
     scoFinalScore = 0;
-    modCollectionFunctions::clearCollection(engList);
-    modCollectionFunctions::clearCollection(gerList);
-    modCollectionFunctions::clearCollection(wrongGer);
-    modCollectionFunctions::clearCollection(wrongEng);
-    total = 0;
-    score = 0;
-    totNum = 0;
-    currentStreak = 0;
-    longestStreak = 0;
-    ger.clear();
-    eng.clear();
+    modCollectionFunctions::clearCollection(m_drill.engList);
+    modCollectionFunctions::clearCollection(m_drill.gerList);
+    modCollectionFunctions::clearCollection(m_drill.wrongGer);
+    modCollectionFunctions::clearCollection(m_drill.wrongEng);
+    m_drill.total = 0;
+    m_drill.score = 0;
+    m_drill.totNum = 0;
+    m_drill.currentStreak = 0;
+    m_drill.longestStreak = 0;
+    m_drill.ger.clear();
+    m_drill.eng.clear();
     numWordsd->setText(QStringLiteral("0"));
     updateStats();
 }

@@ -2,6 +2,7 @@
 #include "shell/frmlexomand.h"
 
 #include <QAction>
+#include <QGroupBox>
 
 #include "drill/frmscore.h"
 #include "drill/frmtestmode.h"
@@ -13,21 +14,34 @@
 
 void frmLexomand::mnuHighScores_Click()
 {
-    frmScore scores(this, true);
+    frmScore scores(this, std::nullopt);
     scores.exec();
 }
 
 void frmLexomand::mnuSelectMode_Click()
 {
-    frmTestMode options(this, this);
-    options.exec();
+    frmTestMode options(this, m_options, m_drill.totNum);
+    if (options.exec() == QDialog::Accepted && m_drill.TestLimit == 0)
+        m_drill.TestLimit = m_drill.totNum;
 }
 
 void frmLexomand::mnuDisplayOptions_Click()
 {
     // One options window at a time: choosing the entry again brings the open one forward.
-    if (!m_displayOptions)
-        m_displayOptions = new frmDisplayOptions(this);
+    if (!m_displayOptions) {
+        m_displayOptions = new frmDisplayOptions(
+            this, {!fraStreak->isHidden(), !fraSecPerWord->isHidden(), !freElapsedTime->isHidden()}, currentLanguage);
+        // isHidden above, not isVisible: the panels count as shown even while this window is hidden.
+        connect(m_displayOptions, &frmDisplayOptions::streakPanelToggled, fraStreak, &QWidget::setVisible);
+        connect(m_displayOptions, &frmDisplayOptions::secPerWordPanelToggled, fraSecPerWord, &QWidget::setVisible);
+        connect(m_displayOptions, &frmDisplayOptions::elapsedTimePanelToggled, freElapsedTime, &QWidget::setVisible);
+        connect(m_displayOptions, &frmDisplayOptions::soundsChanged, this, [this](bool on) { soundsOn = on; });
+        connect(m_displayOptions, &frmDisplayOptions::largeTextChanged, this, [this](bool on) {
+            LargeText = on;
+            doLargeText();
+        });
+        connect(m_displayOptions, &frmDisplayOptions::languageChosen, this, &frmLexomand::setLanguageFile);
+    }
     m_displayOptions->show();
     m_displayOptions->raise();
     m_displayOptions->activateWindow();

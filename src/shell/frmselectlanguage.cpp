@@ -1,5 +1,7 @@
 #include "shell/frmselectlanguage.h"
 
+#include "widgets/layout.h"
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,16 +12,13 @@
 #include "services/programfolder.h"
 #include "services/languagefiles.h"
 #include "services/moglanguage.h"
-#include "shell/frmlexomand.h"
 
 using mogLanguage::translate;
 
-frmSelectLanguage::frmSelectLanguage(frmLexomand* main, QWidget* opener)
-    : QDialog(opener ? opener : main), m_main(main)
+frmSelectLanguage::frmSelectLanguage(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmSelectLanguage"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(layout::fixedDialogFlags);
     setModal(true);
 
     lstLanguages = new QListWidget(this);
@@ -41,7 +40,6 @@ frmSelectLanguage::frmSelectLanguage(frmLexomand* main, QWidget* opener)
 
 void frmSelectLanguage::Form_Load()
 {
-    setWindowIcon(m_main->windowIcon());
     loadCaptions();
     File1 = languageFiles::languageFileNames(programFolder());
     if (File1.isEmpty())
@@ -62,6 +60,6 @@ void frmSelectLanguage::btnOk_Click()
 {
     // With no entry chosen (an empty list, or the selection cleared) there is no language to take.
     const QList<QListWidgetItem*> chosen = lstLanguages->selectedItems();
-    if (!chosen.isEmpty()) m_main->setLanguageFile(chosen.first()->text());
+    if (!chosen.isEmpty()) m_chosen = chosen.first()->text();
     accept();
 }

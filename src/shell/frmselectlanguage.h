@@ -5,15 +5,17 @@
 
 class QListWidget;
 class QPushButton;
-class frmLexomand;
 
-// Lists the language files of the program folder; Ok makes the chosen language the one in force.
+// Lists the language files of the program folder; Ok hands back the language chosen, if any.
 class frmSelectLanguage : public QDialog
 {
     Q_OBJECT
 
   public:
-    frmSelectLanguage(frmLexomand* main, QWidget* opener);
+    explicit frmSelectLanguage(QWidget* owner);
+
+    // The language chosen with Ok; empty when none was.
+    QString chosenLanguage() const { return m_chosen; }
 
     void Form_Load();
     void loadCaptions();
@@ -24,5 +26,5 @@ class frmSelectLanguage : public QDialog
     QStringList File1; // the "*.lng" files of the program folder, sorted by name
 
   private:
-    frmLexomand* m_main;
+    QString m_chosen;
 };

@@ -32,7 +32,6 @@ frmSplash::frmSplash() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Lexomand"));
-    setWindowIcon(appearance::programIcon());
     setModal(true);
 
     auto* frame = new QFrame(this);

@@ -1,5 +1,7 @@
 #include "shell/frmumlauthelp.h"
 
+#include "widgets/layout.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -7,7 +9,6 @@
 
 #include "widgets/dialogparts.h"
 #include "services/moglanguage.h"
-#include "shell/frmlexomand.h"
 #include "widgets/wrappedlabel.h"
 
 using mogLanguage::translate;
@@ -16,11 +17,10 @@ namespace {
 constexpr int textWidth = 340;
 }
 
-frmUmlautHelp::frmUmlautHelp(frmLexomand* main) : QDialog(main), m_main(main)
+frmUmlautHelp::frmUmlautHelp(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmUmlautHelp"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(layout::fixedDialogFlags);
 
     lblInfo = new QLabel(this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -38,7 +38,6 @@ frmUmlautHelp::frmUmlautHelp(frmLexomand* main) : QDialog(main), m_main(main)
 
 void frmUmlautHelp::Form_Load()
 {
-    setWindowIcon(m_main->windowIcon());
     setWindowTitle(translate(QStringLiteral("Special Characters")));
     wrappedLabel::setText(lblInfo, translate(QStringLiteral("Special_characters_txt")), textWidth);
     Command1->setText(translate(QStringLiteral("Ok")));

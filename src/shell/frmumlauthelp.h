@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-class frmLexomand;
 
 // How to type ä, ö, ü and ß with the Alt key.
 class frmUmlautHelp : public QDialog
@@ -12,7 +11,7 @@ class frmUmlautHelp : public QDialog
     Q_OBJECT
 
   public:
-    explicit frmUmlautHelp(frmLexomand* main);
+    explicit frmUmlautHelp(QWidget* owner);
 
     void Form_Load();
     void Command1_Click();
@@ -21,5 +20,4 @@ class frmUmlautHelp : public QDialog
     QPushButton* Command1;
 
   private:
-    frmLexomand* m_main;
 };

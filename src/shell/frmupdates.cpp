@@ -1,5 +1,7 @@
 #include "shell/frmupdates.h"
 
+#include "widgets/layout.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,7 +10,6 @@
 #include "widgets/dialogparts.h"
 #include "services/moglanguage.h"
 #include "shell/contactaddresses.h"
-#include "shell/frmlexomand.h"
 #include "widgets/wrappedlabel.h"
 
 using mogLanguage::translate;
@@ -17,11 +18,10 @@ namespace {
 constexpr int textWidth = 320;
 }
 
-frmUpdates::frmUpdates(frmLexomand* main) : QDialog(main), m_main(main)
+frmUpdates::frmUpdates(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmUpdates"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(layout::fixedDialogFlags);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -48,7 +48,6 @@ frmUpdates::frmUpdates(frmLexomand* main) : QDialog(main), m_main(main)
 
 void frmUpdates::Form_Load()
 {
-    setWindowIcon(m_main->windowIcon());
     setWindowTitle(translate(QStringLiteral("Program Updates")));
     wrappedLabel::setText(Label1, translate(QStringLiteral("Program Updates text")), textWidth);
     btnOk->setText(translate(QStringLiteral("Ok")));

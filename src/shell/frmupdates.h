@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-class frmLexomand;
 
 // Where to ask for new versions of the program.
 class frmUpdates : public QDialog
@@ -12,7 +11,7 @@ class frmUpdates : public QDialog
     Q_OBJECT
 
   public:
-    explicit frmUpdates(frmLexomand* main);
+    explicit frmUpdates(QWidget* owner);
 
     void Form_Load();
     void btnOk_Click();
@@ -22,5 +21,4 @@ class frmUpdates : public QDialog
     QPushButton* btnOk;
 
   private:
-    frmLexomand* m_main;
 };

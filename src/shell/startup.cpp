@@ -1,13 +1,14 @@
 #include "shell/startup.h"
 
-#include "shell/forms.h"
 #include "shell/frmbkg.h"
 #include "shell/frmlexomand.h"
 #include "shell/frmsplash.h"
+#include "widgets/appearance.h"
+
+#include <QApplication>
 
 Startup::~Startup()
 {
-    forms::registerLongLived(nullptr, nullptr);
     delete m_background; // owns the main window
 }
 
@@ -15,12 +16,13 @@ bool Startup::loadMainWindow()
 {
     m_background = new frmBkg;
     m_mainWindow = new frmLexomand(m_background);
-    forms::registerLongLived(m_background, m_mainWindow);
     return m_mainWindow->Form_Load();
 }
 
 bool Startup::run(const QString& commandLine)
 {
+    // One icon for every window of the program.
+    QApplication::setWindowIcon(appearance::programIcon());
     if (commandLine.right(4).toLower() == QLatin1String(".txt")) {
         if (!loadMainWindow())
             return false;

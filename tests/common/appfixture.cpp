@@ -25,7 +25,7 @@ AppFixture::AppFixture()
 AppFixture::~AppFixture()
 {
     m_startup.reset();
-    mogLanguage::setLanguageFileSource({});
+    mogLanguage::setLanguageFile(QString());
     mogLanguage::resetTextCache();
     setProgramFolder(QString());
 }

@@ -32,7 +32,7 @@ struct StoredRow
 
 QString stored(const QString& valueName)
 {
-    return modRegistry::getSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, valueName,
+    return modRegistry::getSetting(valueName,
                                    absent);
 }
 
@@ -48,7 +48,7 @@ void store(int row, const StoredRow& values)
     const QString n = QString::number(row);
     const QString texts[] = {values.name, values.date, values.listSize, values.listName, values.score};
     for (int c = 0; c < 5; ++c)
-        modRegistry::saveSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, columns[c] + n,
+        modRegistry::saveSetting(columns[c] + n,
                                  texts[c]);
 }
 
@@ -385,7 +385,7 @@ class frmScoreTest : public QObject
         AppFixture app;
         storeFullTable();
         // Row 8 has no name, so it is not shown; its values go all the same.
-        modRegistry::saveSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, "name8", "");
+        modRegistry::saveSetting("name8", "");
         frmLexomand* w = finishedTest(app, 0, 1, 0);
         QVERIFY(w);
         frmScore scores(w, true);

@@ -34,8 +34,7 @@ frmLexomand* openList(AppFixture& app, int pairs)
 
 QString stored(const char* name)
 {
-    return modRegistry::getSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
-                                   QString::fromLatin1(name), QStringLiteral("<absent>"));
+    return modRegistry::getSetting(QString::fromLatin1(name), QStringLiteral("<absent>"));
 }
 
 // Clicks land where the learner sees the controls only once the window is laid out and shown.

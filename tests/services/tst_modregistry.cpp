@@ -40,21 +40,21 @@ class ModRegistryTest : public QObject
     void saveThenGet()
     {
         TempSettings settings;
-        QCOMPARE(getSetting(HKEY_LOCAL_MACHINE, programKey, "name1", "nobody"), "nobody");
-        saveSetting(HKEY_LOCAL_MACHINE, programKey, "name1", "Jürgen");
-        saveSetting(HKEY_LOCAL_MACHINE, programKey, "name1", "Jürgen");
-        QCOMPARE(getSetting(HKEY_LOCAL_MACHINE, programKey, "name1", "nobody"), "Jürgen");
+        QCOMPARE(getSetting("name1", "nobody"), "nobody");
+        saveSetting("name1", "Jürgen");
+        saveSetting("name1", "Jürgen");
+        QCOMPARE(getSetting("name1", "nobody"), "Jürgen");
         QCOMPARE(storedValues(), (QMap<QString, QVariant>{{"name1", QString("Jürgen")}}));
         // An empty stored text is a value, not an absent one.
-        saveSetting(HKEY_LOCAL_MACHINE, programKey, "language", "");
-        QCOMPARE(getSetting(HKEY_LOCAL_MACHINE, programKey, "language", "lang-English.lng"), "");
+        saveSetting("language", "");
+        QCOMPARE(getSetting("language", "lang-English.lng"), "");
     }
 
     void numberStoredByHandCountsAsAbsent()
     {
         TempSettings settings;
         writeIniByHand("SoundsOn=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\0)\n");
-        QCOMPARE(getSetting(HKEY_LOCAL_MACHINE, programKey, "SoundsOn", "True"), "True");
+        QCOMPARE(getSetting("SoundsOn", "True"), "True");
         QVERIFY(loadSoundsOn());
         saveSoundsOn(false);
         QCOMPARE(storedValues().value("SoundsOn"), QVariant(QString("False")));
@@ -75,31 +75,31 @@ class ModRegistryTest : public QObject
         QFETCH(QString, stored);
         QFETCH(QString, read);
         TempSettings settings;
-        saveSetting(HKEY_LOCAL_MACHINE, programKey, "name1", stored);
-        QCOMPARE(getSetting(HKEY_LOCAL_MACHINE, programKey, "name1", "default"), read);
+        saveSetting("name1", stored);
+        QCOMPARE(getSetting("name1", "default"), read);
     }
 
     void manyValuesAtOnce()
     {
         TempSettings settings;
-        saveSetting(HKEY_LOCAL_MACHINE, programKey, "language", "lang-English.lng");
-        saveSettings(HKEY_LOCAL_MACHINE, programKey, {{"name1", "Anna"}, {"score1", "460"}, {"name2", "Ben"}});
+        saveSetting("language", "lang-English.lng");
+        saveSettings({{"name1", "Anna"}, {"score1", "460"}, {"name2", "Ben"}});
         QCOMPARE(storedValues(), (QMap<QString, QVariant>{{"language", QString("lang-English.lng")},
                                                           {"name1", QString("Anna")},
                                                           {"score1", QString("460")},
                                                           {"name2", QString("Ben")}}));
-        deleteSettings(HKEY_LOCAL_MACHINE, programKey, {"name1", "score1", "name2", "date8"});
+        deleteSettings({"name1", "score1", "name2", "date8"});
         QCOMPARE(storedValues(), (QMap<QString, QVariant>{{"language", QString("lang-English.lng")}}));
     }
 
     void deleteSetting()
     {
         TempSettings settings;
-        saveSetting(HKEY_LOCAL_MACHINE, programKey, "score1", "120");
-        modRegistry::deleteSetting(HKEY_LOCAL_MACHINE, programKey, "name1");
+        saveSetting("score1", "120");
+        modRegistry::deleteSetting("name1");
         QCOMPARE(storedValues(), (QMap<QString, QVariant>{{"score1", QString("120")}}));
-        modRegistry::deleteSetting(HKEY_LOCAL_MACHINE, programKey, "score1");
-        QCOMPARE(getSetting(HKEY_LOCAL_MACHINE, programKey, "score1", ""), "");
+        modRegistry::deleteSetting("score1");
+        QCOMPARE(getSetting("score1", ""), "");
         QVERIFY(storedValues().isEmpty());
     }
 

@@ -50,20 +50,22 @@ void MogLanguageTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_path = QFINDTESTDATA("data/lang-Test.lng");
+    mogLanguage::setLanguageFile(m_path);
     QVERIFY(!m_path.isEmpty());
-    mogLanguage::setLanguageFileSource([this] { return m_path; });
+    mogLanguage::setLanguageFile(m_path);
     mogLanguage::resetTextCache();
 }
 
 void MogLanguageTest::cleanupTestCase()
 {
-    mogLanguage::setLanguageFileSource({});
+    mogLanguage::setLanguageFile(QString());
     mogLanguage::resetTextCache();
 }
 
 QString MogLanguageTest::useFile(const QByteArray& bytes)
 {
     m_path = m_dir->filePath("lang-Temp.lng");
+    mogLanguage::setLanguageFile(m_path);
     return writeFile(m_path, bytes) ? m_path : QString();
 }
 
@@ -181,11 +183,14 @@ void MogLanguageTest::unreadableFileIsNotRemembered()
     QVERIFY(QDir(m_dir->path()).mkdir("folder.lng"));
 
     m_path = badPath.isEmpty() ? QString() : m_dir->filePath(badPath);
+
+    mogLanguage::setLanguageFile(m_path);
     QCOMPARE(mogLanguage::translate("open list"), QString("error 742"));
     QCOMPARE(mogLanguage::translate(""), QString("error 742"));
 
     // Once the file can be read again, its texts come back without a change of language.
     m_path = good;
+    mogLanguage::setLanguageFile(m_path);
     QCOMPARE(mogLanguage::translate("open list"), QString("Open List"));
     QCOMPARE(mogLanguage::translate(""), QString("error"));
 

@@ -19,7 +19,7 @@
 namespace {
 QString stored(const QString& name)
 {
-    return modRegistry::getSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey, name,
+    return modRegistry::getSetting(name,
                                    QStringLiteral("<absent>"));
 }
 

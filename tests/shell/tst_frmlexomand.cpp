@@ -23,8 +23,7 @@ const QList<std::pair<QString, QString>> animals = {
 
 QString storedLanguage()
 {
-    return modRegistry::getSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
-                                   QStringLiteral("language"), QStringLiteral("<absent>"));
+    return modRegistry::getSetting(QStringLiteral("language"), QStringLiteral("<absent>"));
 }
 
 void dropFile(QWidget* target, const QString& path)
@@ -134,8 +133,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, openList);
         AppFixture app;
-        modRegistry::saveSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
-                                 QStringLiteral("language"), stored);
+        modRegistry::saveSetting(QStringLiteral("language"), stored);
         QVERIFY(app.start());
         QCOMPARE(app.main()->currentLanguage, language);
         QCOMPARE(app.main()->mnuOpenList->text(), openList);

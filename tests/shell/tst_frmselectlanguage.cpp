@@ -15,8 +15,7 @@
 namespace {
 QString storedLanguage()
 {
-    return modRegistry::getSetting(modRegistry::HKEY_LOCAL_MACHINE, modRegistry::programKey,
-                                   QStringLiteral("language"), QStringLiteral("<absent>"));
+    return modRegistry::getSetting(QStringLiteral("language"), QStringLiteral("<absent>"));
 }
 
 // Leaves exactly these files in the program folder: the real language files under their own names,
