@@ -9,6 +9,8 @@
 #include "services/programfolder.h"
 #include "core/textcodec.h"
 #include "services/moglanguage.h"
+#include "services/modregistry.h"
+#include "shell/frmlexomand.h"
 #include "shell/startup.h"
 
 AppFixture::AppFixture()
@@ -62,6 +64,23 @@ QString AppFixture::writeFile(const QString& fileName, const QByteArray& bytes) 
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
+}
+
+frmLexomand* AppFixture::openList(const QList<std::pair<QString, QString>>& pairs, const TestOptions& options,
+                                  const QString& fileName)
+{
+    const QString path = writeList(fileName, pairs);
+    if (!main() && !start()) return nullptr;
+    frmLexomand* window = main();
+    window->CommonDialogList.FileName = path;
+    if (!window->doOpen()) return nullptr;
+    window->setTestOptions(options);
+    return window;
+}
+
+QString AppFixture::storedSetting(const QString& valueName, const QString& fallback)
+{
+    return modRegistry::getSetting(valueName, fallback);
 }
 
 void AppFixture::removeProgramFile(const QString& fileName) const

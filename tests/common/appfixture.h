@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/drillstate.h"
 #include "scriptedfiledialogs.h"
 #include "scriptedmessageboxes.h"
 #include "tempsettings.h"
@@ -37,6 +38,13 @@ public:
     // Writes any text into the work folder as UTF-8 and returns its path.
     QString writeFile(const QString& fileName, const QByteArray& bytes) const;
     void removeProgramFile(const QString& fileName) const;
+
+    // Writes the pairs as a list, starts the program when it is not running yet, opens the list in the
+    // main window and gives it these test options. nullptr when the program or the list does not open.
+    frmLexomand* openList(const QList<std::pair<QString, QString>>& pairs, const TestOptions& options = {},
+                          const QString& fileName = QStringLiteral("Liste.txt"));
+    // A value as the settings file holds it now; fallback when it is absent.
+    static QString storedSetting(const QString& valueName, const QString& fallback = QString());
 
 private:
     TempSettings m_settings;
