@@ -2,28 +2,28 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 
 namespace {
 // The row the list counts as selected. A multi-selection list: its current row. A single-selection list:
 // its selected row, -1 when none (a cleared selection keeps Qt's current row but selects nothing; and while
 // Qt moves a selection, the new row is selected a moment before it becomes current).
-int selectedIndex(const QListWidget* list)
+int selectedIndex(const QListView* list)
 {
-    const int row = list->currentRow();
+    const int row = list->currentIndex().row();
     if (list->selectionMode() != QAbstractItemView::SingleSelection) return row;
-    if (row >= 0 && list->item(row)->isSelected()) return row;
+    if (row >= 0 && list->selectionModel()->isRowSelected(row, QModelIndex())) return row;
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void setSelectedIndex(QListWidget* list, int row)
+void setSelectedIndex(QListView* list, int row)
 {
     if (selectedIndex(list) == row) return;
     QItemSelectionModel* selection = list->selectionModel();
     const bool single = list->selectionMode() == QAbstractItemView::SingleSelection;
-    if (row < 0 || row >= list->count()) {
+    if (row < 0 || row >= list->model()->rowCount()) {
         if (single)
             selection->clear();
         else
@@ -37,25 +37,25 @@ void setSelectedIndex(QListWidget* list, int row)
     list->scrollTo(index);
 }
 
-int topIndex(const QListWidget* list)
+int topIndex(const QListView* list)
 {
     return list->verticalScrollBar()->value();
 }
 
-void setTopIndex(QListWidget* list, int top)
+void setTopIndex(QListView* list, int top)
 {
     list->verticalScrollBar()->setValue(top);
 }
 } // namespace
 
-PairedView::PairedView(QListWidget* left, QListWidget* right, bool followOnClick, QObject* parent)
+PairedView::PairedView(QListView* left, QListView* right, bool followOnClick, QObject* parent)
     : QObject(parent), m_left(left), m_right(right)
 {
     watch(left, followOnClick);
     watch(right, followOnClick);
 }
 
-void PairedView::watch(QListWidget* list, bool followOnClick)
+void PairedView::watch(QListView* list, bool followOnClick)
 {
     list->setUniformItemSizes(true);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -67,27 +67,27 @@ void PairedView::watch(QListWidget* list, bool followOnClick)
         const auto follow = [this, list] {
             if (!m_redelivering) followSelection(list);
         };
-        connect(list, &QListWidget::currentRowChanged, this, follow);
-        connect(list, &QListWidget::itemSelectionChanged, this, follow);
+        connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, follow);
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);
     }
 }
 
-QListWidget* PairedView::partnerOf(const QListWidget* list) const
+QListView* PairedView::partnerOf(const QListView* list) const
 {
     return list == m_left ? m_right : m_left;
 }
 
-QListWidget* PairedView::listOfViewport(const QObject* viewport) const
+QListView* PairedView::listOfViewport(const QObject* viewport) const
 {
     if (m_left && viewport == m_left->viewport()) return m_left;
     if (m_right && viewport == m_right->viewport()) return m_right;
     return nullptr;
 }
 
-void PairedView::followSelection(QListWidget* source)
+void PairedView::followSelection(QListView* source)
 {
     // Moving the partner raises its own signals; the partner would only find the same row again.
-    QListWidget* other = partnerOf(source);
+    QListView* other = partnerOf(source);
     if (m_following || !other) return;
     m_following = true;
     setSelectedIndex(other, selectedIndex(source));
@@ -96,9 +96,9 @@ void PairedView::followSelection(QListWidget* source)
     emit followed(source);
 }
 
-void PairedView::followScroll(QListWidget* source)
+void PairedView::followScroll(QListView* source)
 {
-    QListWidget* other = partnerOf(source);
+    QListView* other = partnerOf(source);
     if (m_following || !other) return;
     m_following = true;
     setTopIndex(other, topIndex(source));
@@ -110,7 +110,7 @@ bool PairedView::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || watched == m_redelivering)
         return QObject::eventFilter(watched, event);
-    QPointer<QListWidget> list = listOfViewport(watched);
+    QPointer<QListView> list = listOfViewport(watched);
     if (!list) return QObject::eventFilter(watched, event);
 
     // The list must handle the press first, so that the row it selects is the one that follows.

@@ -91,7 +91,7 @@ class PairedViewTest : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { qRegisterMetaType<QListWidget*>(); }
+    void initTestCase() { qRegisterMetaType<QListView*>(); }
     void clickSelectsSameRowAndAlignsTops_data();
     void clickSelectsSameRowAndAlignsTops();
     void pressFollowsBeforeRelease();
@@ -134,7 +134,7 @@ void PairedViewTest::clickSelectsSameRowAndAlignsTops()
     QCOMPARE(Pair::top(pair.left), Pair::top(pair.right));
     QVERIFY(Pair::top(pair.left) <= 7 && Pair::top(pair.left) > 0);
     QVERIFY(!followed.isEmpty());
-    QCOMPARE(followed.last().at(0).value<QListWidget*>(), pair.right);
+    QCOMPARE(qobject_cast<QListWidget*>(followed.last().at(0).value<QListView*>()), pair.right);
 
     // And the other way round.
     Pair::click(pair.left, 9);
