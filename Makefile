@@ -7,7 +7,7 @@ BENCH ?= build-bench
 
 export XDG_RUNTIME_DIR ?= $(CURDIR)/$(BUILD)/runtime
 
-.PHONY: setup build run test test-normal test-asan bench clean
+.PHONY: setup build run test test-normal test-asan bench format format-check clean
 
 setup:
 	@./scripts/setup.sh
@@ -38,6 +38,14 @@ bench: setup
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DLEXOMAND_BENCH=ON >/dev/null
 	cmake --build $(BENCH) -j $(JOBS)
 	@for b in $(BENCH)/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+
+# Every C++ file of the tree in the project's format (.clang-format).
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	clang-format -i $(SOURCES)
+
+format-check: setup
+	clang-format --dry-run --Werror $(SOURCES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(BENCH)

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   libbenchmark-dev
-  xvfb xauth ccache
+  xvfb xauth ccache clang-format
   fonts-dejavu-core
 )
 
