@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace modFileFunctions {
 namespace {
 bool isDigit(QChar c)
@@ -96,6 +98,16 @@ WriteResult writeText(const QString& path, const QString& text)
             return {false, reason};
         }
         written += n;
+    }
+    // The last bytes may still sit in Qt's buffer, and commit() would rename the file over the old one
+    // without seeing that they never reached the disk.
+    errno = 0;
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        // Qt loses the system's reason on this path; errno still holds it.
+        const int systemError = errno;
+        const QString reason = systemError != 0 ? qt_error_string(systemError) : file.errorString();
+        file.cancelWriting();
+        return {false, reason};
     }
     if (!file.commit()) return {false, file.errorString()};
     return {true, {}};

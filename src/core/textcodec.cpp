@@ -88,10 +88,15 @@ QByteArray encodeText(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
+    bool ascii = true;
     for (const QChar c : text) {
         const int b = cp1252Byte(c.unicode());
         if (b < 0) return QStringEncoder(QStringEncoder::Utf8)(text);
+        ascii = ascii && b < 0x80;
         *out++ = char(b);
     }
+    // Windows-1252 bytes that also form valid UTF-8 ("ß" and "–" make one UTF-8 character) would be
+    // read back as UTF-8, with other text.
+    if (!ascii && isUtf8Text(bytes)) return QStringEncoder(QStringEncoder::Utf8)(text);
     return bytes;
 }

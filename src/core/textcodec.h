@@ -5,7 +5,8 @@
 
 // Valid UTF-8 (a byte-order mark is dropped) is read as UTF-8; anything else as Windows-1252.
 QString decodeText(const QByteArray& bytes);
-// Windows-1252 when every character fits it, otherwise UTF-8, so that no character is lost.
+// Windows-1252 when every character fits it and its bytes cannot be taken for UTF-8; otherwise UTF-8,
+// so that the text always reads back as it was written.
 QByteArray encodeText(const QString& text);
 
 // For a reader that takes a large file apart before decoding it, so that it never holds a decoded copy of

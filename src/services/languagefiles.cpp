@@ -17,6 +17,13 @@ QStringList languageFiles::languageFileNames(const QString& folder)
     return QDir(folder).entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
 }
 
+bool languageFiles::isLanguageFileName(const QString& fileName)
+{
+    return fileName.size() > 9 && fileName.startsWith(QLatin1String("lang-"), Qt::CaseSensitive) &&
+           fileName.endsWith(QLatin1String(".lng"), Qt::CaseInsensitive) && !fileName.contains(u'/') &&
+           !fileName.contains(u'\\') && !fileName.contains(QChar(0));
+}
+
 QStringList languageFiles::installedLanguages(const QStringList& fileNames)
 {
     QStringList names;

@@ -12,4 +12,7 @@ QString languageNameOf(const QString& fileName);
 QStringList languageFileNames(const QString& folder);
 // The language names of those files whose names begin with "lang-" (case-sensitive), in that order.
 QStringList installedLanguages(const QStringList& fileNames);
+// Whether a stored choice names a language file of the program folder: "lang-" + a name + ".lng", with no
+// folder part, so that the stored value can never lead to a file elsewhere.
+bool isLanguageFileName(const QString& fileName);
 } // namespace languageFiles

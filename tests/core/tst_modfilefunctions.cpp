@@ -96,6 +96,7 @@ class ListFilesTest : public QObject
     void roundTrip_data();
     void roundTrip();
     void failedWriteKeepsOldFile();
+    void failedSmallWriteKeepsOldFile();
     void writeIntoImpossiblePlace_data();
     void writeIntoImpossiblePlace();
 };
@@ -539,6 +540,10 @@ void ListFilesTest::roundTrip_data()
                                                << "\"Hallo";
     QTest::newRow("wholly quoted loses its quotes") << "\"Hallo\""
                                                     << "Hallo";
+    QTest::newRow("windows-1252 bytes that look like utf-8")
+        << QString::fromUtf8("groß–klein") << QString::fromUtf8("groß–klein");
+    QTest::newRow("umlaut before a symbol")
+        << QString::fromUtf8("Ä©") << QString::fromUtf8("Ä©");
     QTest::newRow("number kept as text") << "007"
                                          << "007";
     QTest::newRow("empty") << ""
@@ -582,6 +587,26 @@ void ListFilesTest::failedWriteKeepsOldFile()
     {
         const FileSizeLimit limit(4096); // as a full disk: the write stops part way
         result = writeDoubleList(path, answers, questions);
+    }
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, qt_error_string(EFBIG));
+    QCOMPARE(contentsOf(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+}
+
+void ListFilesTest::failedSmallWriteKeepsOldFile()
+{
+    // A list smaller than Qt's write buffer: the failure shows only when the buffer is flushed.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    const QByteArray old = "Lexomand#\r\nder Hund\r\ndog\r\ndie Katze\r\ncat\r\n";
+    QVERIFY(writeBytes(path, old));
+
+    WriteResult result;
+    {
+        const FileSizeLimit limit(8);
+        result = writeDoubleList(path, {"das Pferd"}, {"horse"});
     }
     QVERIFY(!result.ok);
     QCOMPARE(result.error, qt_error_string(EFBIG));
