@@ -6,7 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QFileInfo>
 #include <QTest>
+
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
 
 namespace {
 const QString keyPath = QStringLiteral("Software\\Lexomand");
@@ -18,6 +24,29 @@ QVariant storedValue(const QString& name)
     store.beginGroup(keyPath);
     return store.value(name);
 }
+
+// Lowers the largest file size this process may write, so that a write fails part way as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 void writeIni(const QString& path, const QByteArray& content)
 {
@@ -126,6 +155,54 @@ class SettingsBackendTest : public QObject
         QVERIFY(!settingsbackend::writeString(keyPath, "SoundsOn", "False"));
         QCOMPARE(settingsbackend::readString(keyPath, "SoundsOn"), std::nullopt);
         QVERIFY(settingsbackend::removeValue(keyPath, "SoundsOn"));
+    }
+
+    void writeOnFullDiskKeepsEveryValue()
+    {
+        TempSettings settings;
+        QList<std::pair<QString, QString>> scores;
+        for (int row = 1; row <= 8; ++row)
+            scores.append({QString("name%1").arg(row), QString("Spieler mit langem Namen %1").arg(row)});
+        QVERIFY(settingsbackend::writeStrings(keyPath, scores));
+        QFile ini(settingsbackend::filePath());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray before = ini.readAll();
+        ini.close();
+
+        bool written = true;
+        {
+            // As a nearly full disk: room for a copy of the file as it is, not for the longer new one.
+            const FileSizeLimit limit(rlim_t(before.size()) + 64);
+            written = settingsbackend::writeString(keyPath, "name9", QString(4000, 'x'));
+        }
+        QVERIFY(!written);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), before);
+        QCOMPARE(storedValue("name8").toString(), QString("Spieler mit langem Namen 8"));
+        QCOMPARE(storedValue("name9"), QVariant());
+        // Nothing of the failed write stays behind beside the settings file.
+        QCOMPARE(QDir(QFileInfo(ini).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"lexomand.ini"});
+    }
+
+    void updatesFromTwoWritersAtOnceAllCount()
+    {
+        // Two writers that each read a counter and write it back one higher: without the lock around
+        // reading and writing, one would overwrite the other's step.
+        TempSettings settings;
+        QVERIFY(settingsbackend::writeString(keyPath, "count", "0"));
+        const auto count = [] {
+            for (int i = 0; i < 15; ++i) {
+                settingsbackend::updateStrings(keyPath, [](const settingsbackend::Reader& read) {
+                    const int now = read("count").value_or("0").toInt();
+                    return QList<std::pair<QString, QString>>{{"count", QString::number(now + 1)}};
+                });
+            }
+        };
+        std::thread other(count);
+        count();
+        other.join();
+        QCOMPARE(storedValue("count").toString(), QString("30"));
     }
 };
 
