@@ -43,6 +43,13 @@ void saveSettings(const QList<std::pair<QString, QString>>& values)
     settingsbackend::writeStrings(programKey, values);
 }
 
+bool updateSettings(const SettingsChange& change)
+{
+    return settingsbackend::updateStrings(programKey, [&](const settingsbackend::Reader& read) {
+        return change([&read](const QString& valueName) { return read(valueName).value_or(QString()); });
+    });
+}
+
 void deleteSettings(const QStringList& valueNames)
 {
     settingsbackend::removeValues(programKey, valueNames);

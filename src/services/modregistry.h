@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 // The program's settings: named string values under one program key. Every call goes to the store at
@@ -21,6 +22,11 @@ void deleteSetting(const QString& valueName);
 // The same for many values at once, in one write of the settings file.
 void saveSettings(const QList<std::pair<QString, QString>>& values);
 void deleteSettings(const QStringList& valueNames);
+// Reads values (read gives the stored text, "" when absent) and stores what change returns, in one step
+// that no other instance of the program can come between. False when nothing could be stored.
+using SettingsChange =
+    std::function<QList<std::pair<QString, QString>>(const std::function<QString(const QString&)>& read)>;
+bool updateSettings(const SettingsChange& change);
 
 // "True" or "False".
 QString boolText(bool flag);
