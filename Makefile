@@ -37,7 +37,8 @@ test-asan: setup
 bench: setup
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DLEXOMAND_BENCH=ON >/dev/null
 	cmake --build $(BENCH) -j $(JOBS)
-	@for b in $(BENCH)/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+	@set -e; for b in $(BENCH)/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b"; fi; done
 
 # Every C++ file of the tree in the project's format (.clang-format).
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
