@@ -95,8 +95,13 @@ bool FieldReader::next(QString& field)
     qsizetype start = 0;
     qsizetype length = 0;
     if (!scan(start, length)) return false;
-    field =
-        m_fromBytes ? decodeTextPart(m_bytes.constData() + start, length, m_utf8) : m_text.mid(start, length);
+    if (!m_fromBytes) {
+        field = m_text.mid(start, length);
+        return true;
+    }
+    const char* data = m_bytes.constData() + start;
+    const bool utf8 = m_utf8 || isUtf8Text(QByteArray::fromRawData(data, length));
+    field = decodeTextPart(data, length, utf8);
     return true;
 }
 

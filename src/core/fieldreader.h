@@ -17,9 +17,11 @@ class FieldReader
 {
   public:
     explicit FieldReader(QString text);
-    // A file's undecoded bytes, each field decoded as decodeText would decode the whole file. Every
-    // character that quotes or ends a field is ASCII in UTF-8 and Windows-1252 alike, so the fields are the
-    // same, and a long list never needs a decoded copy of the whole file beside its entries.
+    // A file's undecoded bytes, each field decoded on its own: a file that is valid UTF-8 is UTF-8 through
+    // and through; in any other file a field that is valid UTF-8 is read as UTF-8 and the rest as
+    // Windows-1252, so one stray Windows-1252 byte does not spoil every umlaut of the list. Every character
+    // that quotes or ends a field is ASCII in UTF-8 and Windows-1252 alike, so the fields are the same,
+    // and a long list never needs a decoded copy of the whole file beside its entries.
     static FieldReader fromFileBytes(QByteArray bytes);
 
     bool atEnd() const;

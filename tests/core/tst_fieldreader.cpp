@@ -15,6 +15,8 @@ class FieldReaderTest : public QObject
     void fields_data();
     void fields();
     void readingPastTheEndFails();
+    void mixedEncodingsDecidedPerField_data();
+    void mixedEncodingsDecidedPerField();
     void hugeLineIsReadInOnePass();
     void readFile_data();
     void readFile();
@@ -90,6 +92,34 @@ void FieldReaderTest::fields()
     while (counter.skip())
         ++skipped;
     QCOMPARE(skipped, expected.size());
+}
+
+void FieldReaderTest::mixedEncodingsDecidedPerField_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList umlauts{QString::fromUtf8("der Bär"), QString::fromUtf8("die Übung")};
+    QTest::newRow("utf-8 list with one windows-1252 line")
+        << QByteArray("der B\xc3\xa4r\r\nGr\xfc\xdf" "e\r\ndie \xc3\x9c" "bung\r\n")
+        << QStringList{umlauts[0], QString::fromUtf8("Grüße"), umlauts[1]};
+    QTest::newRow("windows-1252 list stays windows-1252")
+        << QByteArray("der B\xe4r\r\ndie \xdc" "bung\r\n") << umlauts;
+    QTest::newRow("stray byte inside a utf-8 field")
+        << QByteArray("der B\xc3\xa4r \x80\r\ndie \xc3\x9c" "bung\r\n")
+        << QStringList{QString::fromUtf8("der BÃ¤r €"), umlauts[1]};
+}
+
+void FieldReaderTest::mixedEncodingsDecidedPerField()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    FieldReader reader = FieldReader::fromFileBytes(bytes);
+    QStringList fields;
+    QString field;
+    while (reader.next(field))
+        fields << field;
+    QCOMPARE(fields, expected);
 }
 
 void FieldReaderTest::readingPastTheEndFails()
