@@ -81,7 +81,8 @@ FieldReader FieldReader::fromFileBytes(QByteArray bytes)
     reader.m_bytes = std::move(bytes);
     reader.m_fromBytes = true;
     reader.m_utf8 = isUtf8Text(reader.m_bytes);
-    if (reader.m_utf8 && reader.m_bytes.startsWith("\xEF\xBB\xBF")) reader.m_pos = 3;
+    // A byte-order mark says UTF-8 even where a stray byte spoils the rest, and is never part of a field.
+    if (reader.m_bytes.startsWith("\xEF\xBB\xBF")) reader.m_pos = 3;
     return reader;
 }
 

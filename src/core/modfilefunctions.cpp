@@ -46,10 +46,34 @@ bool readChosenPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, 
     return true;
 }
 
+// The kind of a list from its first bytes, so that a large file that is not a list is refused at once, with
+// little memory. nullopt when the file cannot be read, or its first field does not end within these bytes
+// (then the whole file decides).
+std::optional<QString> kindFromStart(const QString& path)
+{
+    constexpr qint64 startSize = 64 * 1024;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray start = file.read(startSize);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    const bool whole = file.atEnd();
+    FieldReader reader = FieldReader::fromFileBytes(start);
+    QString header;
+    const bool found = reader.next(header);
+    if (!whole && reader.atEnd()) return std::nullopt; // the first field may go on past these bytes
+    return modListFormat::listKind(found ? header : QString());
+}
+
 // Reads a list's header: a reader placed after it when the list is of the wanted kind; otherwise nullopt,
 // with status and kind telling why.
 std::optional<FieldReader> openList(const QString& path, QStringView wantedKind, ReadStatus& status, QString& kind)
 {
+    if (const std::optional<QString> early = kindFromStart(path); early && *early != wantedKind) {
+        kind = *early;
+        status = ReadStatus::WrongKind;
+        return std::nullopt;
+    }
     std::optional<QByteArray> bytes = FieldReader::readBytes(path);
     if (!bytes) return std::nullopt;
     FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
@@ -199,6 +223,11 @@ PairList readOldList(const QString& path)
 ListSummary summarizeList(const QString& path)
 {
     ListSummary summary;
+    if (const std::optional<QString> early = kindFromStart(path); early && *early != u"Double") {
+        summary.readable = true;
+        summary.kind = *early;
+        return summary;
+    }
     std::optional<QByteArray> bytes = FieldReader::readBytes(path);
     if (!bytes) return summary;
     summary.readable = true;

@@ -95,6 +95,8 @@ class ListFilesTest : public QObject
     void writtenBytes();
     void roundTrip_data();
     void roundTrip();
+    void kindFromTheFirstBytes_data();
+    void kindFromTheFirstBytes();
     void failedWriteKeepsOldFile();
     void failedSmallWriteKeepsOldFile();
     void writeIntoImpossiblePlace_data();
@@ -436,9 +438,9 @@ void ListFilesTest::badInputNeverBreaksAReader_data()
                                       << ReadStatus::Ok << "Double" << qint64(1);
     QTest::newRow("huge entry") << "Lexomand#\r\n" + hugeLine + "\r\nb" << ReadStatus::Ok << "Double"
                                 << qint64(1);
-    // The whole file decides: a byte-order mark in front of Windows-1252 text is three characters of it.
+    // A byte-order mark is never part of the header, even where Windows-1252 text follows it.
     QTest::newRow("bom before windows-1252") << QByteArray("\xEF\xBB\xBFLexomand#\r\nB\xe4r\r\nbear\r\n")
-                                             << ReadStatus::WrongKind << "False" << qint64(0);
+                                             << ReadStatus::Ok << "Double" << qint64(1);
     QTest::newRow("header then binary")
         << "Lexomand#\r\n" + binary << ReadStatus::Ok << "Double" << qint64(-1);
 }
@@ -567,6 +569,47 @@ void ListFilesTest::roundTrip()
 
     QVERIFY(writeSingleList(path, {entry, "Ende"}).ok);
     QCOMPARE(modFileFunctions::readSingleList(path).entries, (QStringList{readBack, "Ende"}));
+}
+
+void ListFilesTest::kindFromTheFirstBytes_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("size"); // the file is made this long, the rest zero bytes
+    QTest::addColumn<QString>("kind");
+
+    // 1 GiB on disk costs nothing (a sparse file), but reading it whole would cost a gigabyte.
+    QTest::newRow("huge file that is no list") << QByteArray("PK\x03\x04 zip\r\n") << (qint64(1) << 30) << "False";
+    QTest::newRow("huge single list") << QByteArray("Lexomand-Single#\r\nx\r\n") << (qint64(1) << 30)
+                                      << "Single";
+    // The first 64 KiB end inside a UTF-8 character; the mark still makes the header a header.
+    QByteArray cut = "\xEF\xBB\xBFLexomand#\r\n";
+    cut += QByteArray(65536 - cut.size() - 1, 'a') + "\xC3\xA4\r\nb\r\n";
+    QTest::newRow("mark, character cut at the boundary") << cut << qint64(cut.size()) << "Double";
+    const QByteArray longHeader = "Lexomand#" + QByteArray(70000, 'x') + "\r\na\r\nb\r\n";
+    QTest::newRow("header line longer than the first bytes") << longHeader << qint64(longHeader.size())
+                                                             << "Double";
+}
+
+void ListFilesTest::kindFromTheFirstBytes()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, size);
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    QVERIFY(writeBytes(path, start));
+    QVERIFY(QFile::resize(path, size));
+
+    const ListSummary summary = modFileFunctions::summarizeList(path);
+    QVERIFY(summary.readable);
+    QCOMPARE(summary.kind, kind);
+    const PairList pairs = modFileFunctions::readDoubleList(path, FieldMode::Text);
+    QCOMPARE(pairs.kind, kind);
+    QCOMPARE(pairs.status == ReadStatus::WrongKind, kind != "Double");
+    if (kind != "Single")
+        QCOMPARE(modFileFunctions::readSingleList(path).status, ReadStatus::WrongKind);
 }
 
 void ListFilesTest::failedWriteKeepsOldFile()
