@@ -49,10 +49,12 @@ enum Mode { PracticeAll, PracticeCutRandom, PracticeCutOrdered, TestAllRandom, T
 
 void configure(frmLexomand& w, Mode mode)
 {
-    w.ModeIsPractice = mode == PracticeAll || mode == PracticeCutRandom || mode == PracticeCutOrdered;
-    w.doRandom = mode == PracticeCutRandom || mode == TestAllRandom;
-    w.optAll = mode == PracticeAll || mode == TestAllRandom;
-    w.selectedNumWords = w.optAll ? 0 : 10;
+    TestOptions options = w.testOptions();
+    options.ModeIsPractice = mode == PracticeAll || mode == PracticeCutRandom || mode == PracticeCutOrdered;
+    options.doRandom = mode == PracticeCutRandom || mode == TestAllRandom;
+    options.optAll = mode == PracticeAll || mode == TestAllRandom;
+    options.selectedNumWords = options.optAll ? 0 : 10;
+    w.setTestOptions(options);
 }
 
 // Start Test up to the first question on screen: reading the list, the cut, the limit and the clock.
@@ -79,13 +81,13 @@ void rightAnswer(benchmark::State& state)
     w.mnuStart_Click();
     for (auto _ : state) {
         // A fresh test before the last pair, since a finished test would open the score window.
-        if (w.gerList.size() < 2) {
+        if (w.drillState().gerList.size() < 2) {
             state.PauseTiming();
             w.mnuEnd_Click();
             w.mnuStart_Click();
             state.ResumeTiming();
         }
-        w.guess->setText(w.ger);
+        w.guess->setText(w.drillState().ger);
         w.btnGuess_Click();
         w.tmrDelay_Timer();
     }

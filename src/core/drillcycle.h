@@ -6,9 +6,10 @@
 
 #include <functional>
 
-// The test cycle shared by the vocabulary drill and the Spelling Helper. Each window keeps its own
-// state; these functions take what they need and hand back the result. A working list is two lists
-// kept in step: ger (the side to type) and eng (the side shown); recNum counts from 1.
+// The rules of the test cycle shared by the vocabulary drill and the Spelling Helper; the steps over a
+// whole DrillState (drillsession.h) are made of them. These functions take what they need and hand back
+// the result. A working list is two lists kept in step: ger (the side to type) and eng (the side shown);
+// recNum counts from 1.
 // Random choices take a draw function returning numbers in [0, 1), so tests can pass fixed draws.
 namespace drillCycle {
 using Draw = std::function<double()>;

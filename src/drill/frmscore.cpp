@@ -18,20 +18,21 @@ using mogLanguage::translate;
 
 namespace {
 using layout::named;
+using layout::px;
 
-// Layout in pixels (15 twips a pixel). Viewing only, the window loses the results row: 3735 -> 3300 twips.
-constexpr int clientWidth = 536;
-constexpr int clientHeight = 249;
-constexpr int viewOnlyHeight = 220;
-constexpr int tableTop = 6;
-constexpr int tableHeight = 152;
-constexpr int firstRowTop = 20;
-constexpr int rowHeight = 16;
-// Ok is the taller button; both stay centred on one line wherever they stand.
-constexpr int btnOkTop = 193;
-constexpr int btnClearTop = 201;
-constexpr int btnOkViewOnlyTop = 164;    // 2455 twips
-constexpr int btnClearViewOnlyTop = 172; // 2575 twips
+// The window in twips. Viewing only, the results row goes: the window is shorter by viewOnlyRise and
+// the buttons move up as far (the design's 2455 and 2575 twips, on the pixel grid).
+constexpr int clientWidth = 8040;
+constexpr int clientHeight = 3735;
+constexpr int viewOnlyHeight = 3300;
+constexpr int viewOnlyRise = clientHeight - viewOnlyHeight;
+
+// The table: five framed columns of eight rows.
+constexpr int tableTop = 90;
+constexpr int tableHeight = 2280;
+constexpr int cellInset = 90; // from the frame's left edge, and as much again on the right
+constexpr int firstRowTop = 300;
+constexpr int rowHeight = 240;
 
 struct Column
 {
@@ -43,12 +44,34 @@ struct Column
 };
 
 constexpr Column columns[] = {
-    {"fraName", "lblHSname", 8, 140, Qt::AlignLeft | Qt::AlignVCenter},
-    {"fraDate", "lblHSdate", 152, 100, Qt::AlignLeft | Qt::AlignVCenter},
-    {"fraListSize", "lblHSlistSize", 256, 60, Qt::AlignCenter},
-    {"fraListName", "lblHSlistName", 320, 140, Qt::AlignLeft | Qt::AlignVCenter},
-    {"fraScore", "lblHSscore", 464, 64, Qt::AlignCenter},
+    {"fraName", "lblHSname", 120, 2100, Qt::AlignLeft | Qt::AlignVCenter},
+    {"fraDate", "lblHSdate", 2280, 1500, Qt::AlignLeft | Qt::AlignVCenter},
+    {"fraListSize", "lblHSlistSize", 3840, 900, Qt::AlignCenter},
+    {"fraListName", "lblHSlistName", 4800, 2100, Qt::AlignLeft | Qt::AlignVCenter},
+    {"fraScore", "lblHSscore", 6960, 960, Qt::AlignCenter},
 };
+
+// Below the table, in twips.
+constexpr QRect frameScoresTwips(120, 2460, 3240, 990);
+constexpr QRect lblScoreTwips(3600, 2550, 2400, 840);
+// Ok is the taller button; both stay centred on one line wherever they stand.
+constexpr QRect btnClearTwips(6060, 3015, 900, 360);
+constexpr QRect btnOkTwips(7050, 2895, 870, 600);
+
+QRect pixels(const QRect& twips)
+{
+    return layout::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+// Inside frameScores: Total, Correct and Percent side by side, each a caption above a sunken figure.
+constexpr int figureLefts[] = {90, 1140, 2190};
+constexpr int figureWidth = 960;
+constexpr int figureCaptionTop = 300;
+constexpr int figureCaptionHeight = 240;
+constexpr int figureValueTop = 570;
+constexpr int figureValueHeight = 300;
+
+constexpr int scorePoints = 18; // the final score under the table
 
 void setBold(QLabel* label, bool bold)
 {
@@ -71,7 +94,7 @@ frmScore::frmScore(QWidget* owner, const std::optional<TestResult>& result)
     setModal(true);
     m_today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     buildControls();
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(px(clientWidth), px(clientHeight));
     loadCaptions();
     loadHighScores();
     if (viewOnly)
@@ -88,12 +111,13 @@ void frmScore::buildControls()
     for (int c = 0; c < 5; ++c) {
         const Column& column = columns[c];
         auto* frame = named(new QGroupBox(this), QString::fromLatin1(column.frameName));
-        frame->setGeometry(column.left, tableTop, column.width, tableHeight);
+        frame->setGeometry(layout::twipsRect(column.left, tableTop, column.width, tableHeight));
         *frames[c] = frame;
         for (int row = 1; row <= rowCount; ++row) {
             auto* label =
                 named(new QLabel(frame), QString::fromLatin1(column.labelPrefix) + QString::number(row));
-            label->setGeometry(6, firstRowTop + (row - 1) * rowHeight, column.width - 12, rowHeight);
+            label->setGeometry(layout::twipsRect(cellInset, firstRowTop + (row - 1) * rowHeight,
+                                                 column.width - 2 * cellInset, rowHeight));
             label->setAlignment(column.alignment);
             // Names are shown as typed, never as markup.
             label->setTextFormat(Qt::PlainText);
@@ -102,36 +126,37 @@ void frmScore::buildControls()
     }
 
     frameScores = named(new QGroupBox(this), QStringLiteral("frameScores"));
-    frameScores->setGeometry(8, 164, 216, 66);
+    frameScores->setGeometry(pixels(frameScoresTwips));
     auto figure = [this](const QString& captionName, const QString& valueName, int left, QLabel*& caption,
                          QLabel*& value) {
         caption = named(new QLabel(frameScores), captionName);
-        caption->setGeometry(left, 20, 64, 16);
+        caption->setGeometry(layout::twipsRect(left, figureCaptionTop, figureWidth, figureCaptionHeight));
         caption->setAlignment(Qt::AlignCenter);
         value = named(new QLabel(frameScores), valueName);
-        value->setGeometry(left, 38, 64, 20);
+        value->setGeometry(layout::twipsRect(left, figureValueTop, figureWidth, figureValueHeight));
         value->setAlignment(Qt::AlignCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
     };
-    figure(QStringLiteral("lblTotalCaption"), QStringLiteral("lblTotal"), 6, lblTotalCaption, lblTotal);
-    figure(QStringLiteral("lblCorrectCaption"), QStringLiteral("lblCorrect"), 76, lblCorrectCaption,
-           lblCorrect);
-    figure(QStringLiteral("lblPercentCaption"), QStringLiteral("lblPercent"), 146, lblPercentCaption,
-           lblPercent);
+    figure(QStringLiteral("lblTotalCaption"), QStringLiteral("lblTotal"), figureLefts[0], lblTotalCaption,
+           lblTotal);
+    figure(QStringLiteral("lblCorrectCaption"), QStringLiteral("lblCorrect"), figureLefts[1],
+           lblCorrectCaption, lblCorrect);
+    figure(QStringLiteral("lblPercentCaption"), QStringLiteral("lblPercent"), figureLefts[2],
+           lblPercentCaption, lblPercent);
 
     lblScore = named(new QLabel(this), QStringLiteral("lblScore"));
-    lblScore->setGeometry(240, 170, 160, 56);
+    lblScore->setGeometry(pixels(lblScoreTwips));
     lblScore->setAlignment(Qt::AlignCenter);
     QFont large = lblScore->font();
-    large.setPointSize(18);
+    large.setPointSize(scorePoints);
     lblScore->setFont(large);
 
     btnClear = named(new QPushButton(this), QStringLiteral("btnClear"));
-    btnClear->setGeometry(404, btnClearTop, 60, 24);
+    btnClear->setGeometry(pixels(btnClearTwips));
     btnClear->setAutoDefault(false);
     btnOk = named(new QPushButton(this), QStringLiteral("btnOk"));
-    btnOk->setGeometry(470, btnOkTop, 58, 40);
+    btnOk->setGeometry(pixels(btnOkTwips));
     btnOk->setDefault(true);
 
     connect(btnOk, &QPushButton::clicked, this, &frmScore::btnOk_Click);
@@ -167,9 +192,9 @@ void frmScore::showViewOnlyLayout()
 {
     frameScores->hide();
     lblScore->hide();
-    btnOk->move(btnOk->x(), btnOkViewOnlyTop);
-    btnClear->move(btnClear->x(), btnClearViewOnlyTop);
-    setFixedSize(clientWidth, viewOnlyHeight);
+    btnOk->move(btnOk->x(), px(btnOkTwips.y() - viewOnlyRise));
+    btnClear->move(btnClear->x(), px(btnClearTwips.y() - viewOnlyRise));
+    setFixedSize(px(clientWidth), px(viewOnlyHeight));
 }
 
 void frmScore::offerScore()

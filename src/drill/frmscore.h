@@ -13,9 +13,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// The table of the best eight scores. After a finished test it shows the result and, when the score
-// earns a place, asks for the player's name, enters the row and stores the table, all before it
-// becomes visible. Opened for viewing only, it shows the table alone.
 // What a finished test hands to the table.
 struct TestResult
 {
@@ -25,6 +22,9 @@ struct TestResult
     QString listPath;       // the list drilled; its name goes in the table
 };
 
+// The table of the best eight scores. After a finished test it shows the result and, when the score
+// earns a place, asks for the player's name, enters the row and stores the table, all before it
+// becomes visible. Opened for viewing only, it shows the table alone.
 class frmScore : public QDialog
 {
     Q_OBJECT

@@ -14,9 +14,21 @@
 using mogLanguage::translate;
 
 namespace {
-// Client size in pixels (15 twips a pixel).
-constexpr int clientWidth = 244;
-constexpr int clientHeight = 104;
+using layout::named;
+using layout::px;
+using layout::twipsRect;
+
+// The window in twips.
+constexpr int clientWidth = 3660;
+constexpr int clientHeight = 1560;
+constexpr QRect lblCaptionTwips(120, 150, 3420, 300);
+constexpr QRect txtNameTwips(360, 540, 2940, 360);
+constexpr QRect btnOkTwips(1230, 1020, 1200, 420);
+
+QRect pixels(const QRect& twips)
+{
+    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
 } // namespace
 
 frmScoreName::frmScoreName(QWidget* owner, QString& newName)
@@ -26,26 +38,23 @@ frmScoreName::frmScoreName(QWidget* owner, QString& newName)
     setObjectName(QStringLiteral("frmScoreName"));
     setModal(true);
 
-    lblCaption = new QLabel(this);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption = named(new QLabel(this), "lblCaption");
     lblCaption->setAlignment(Qt::AlignCenter);
-    lblCaption->setGeometry(8, 10, 228, 20);
+    lblCaption->setGeometry(pixels(lblCaptionTwips));
 
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setGeometry(24, 36, 196, 24);
+    txtName = named(new QLineEdit(this), "txtName");
+    txtName->setGeometry(pixels(txtNameTwips));
 
-    btnOk = new QPushButton(this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setGeometry(82, 68, 80, 28);
+    btnOk = named(new QPushButton(this), "btnOk");
+    btnOk->setGeometry(pixels(btnOkTwips));
     // Enter in the name field presses Ok.
     btnOk->setDefault(true);
 
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(px(clientWidth), px(clientHeight));
     loadCaptions();
 
     // In the middle of the screen, not over the main window.
-    if (const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
+    if (const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     connect(btnOk, &QPushButton::clicked, this, &frmScoreName::btnOk_Click);

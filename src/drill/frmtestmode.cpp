@@ -26,9 +26,11 @@ namespace {
 using layout::named;
 using layout::px;
 
-constexpr int infoWidth = 3960; // twips; the description wraps within it
+// In twips.
+constexpr int infoWidth = 3960; // the description wraps within it
 constexpr int numberWidth = 735;
 constexpr int buttonWidth = 1215;
+constexpr int choiceGap = 90; // between the mode buttons, Random and the count group
 
 } // namespace
 
@@ -110,9 +112,9 @@ void frmTestMode::buildControls()
     auto* choices = new QVBoxLayout;
     choices->addWidget(optModePractice);
     choices->addWidget(optModeTest);
-    choices->addSpacing(6);
+    choices->addSpacing(px(choiceGap));
     choices->addWidget(chkRandom);
-    choices->addSpacing(6);
+    choices->addSpacing(px(choiceGap));
     choices->addWidget(frameTestModeOptions);
     choices->addStretch();
 
@@ -227,8 +229,9 @@ void frmTestMode::reserveDescriptionSpace()
                                  ? translate(QStringLiteral("Asks")) + QLatin1Char(' ') + sampleCount +
                                        QLatin1Char(' ') + translate(description.key)
                                  : translate(description.key);
-        height = std::max(
-            height, metrics.boundingRect(0, 0, lblInfo->width(), 10000, Qt::TextWordWrap, text).height());
+        const QRect needed =
+            metrics.boundingRect(0, 0, lblInfo->width(), QWIDGETSIZE_MAX, Qt::TextWordWrap, text);
+        height = std::max(height, needed.height());
     }
     lblInfo->setMinimumHeight(height);
 }

@@ -43,6 +43,8 @@ constexpr int buttonWidth = 1455;
 constexpr int buttonHeight = 375;
 constexpr int buttonTop = 3180;
 constexpr int buttonRise = 120; // with small text the button moves up this far
+constexpr int largePoints = 18;  // font size of the four text boxes with large text
+constexpr int smallPoints = 8;
 
 const QString displayStyle = QStringLiteral("QLineEdit { background-color: #8E9ED8; color: black; }");
 
@@ -155,7 +157,7 @@ void frmWrong::sizeText()
     const int height = px(large ? largeBoxHeight : smallBoxHeight);
     for (QLineEdit* box : {dispEng, dispGer, dispGuess, inputBox}) {
         QFont font = box->font();
-        font.setPointSize(large ? 18 : 8);
+        font.setPointSize(large ? largePoints : smallPoints);
         box->setFont(font);
         box->setGeometry(box->x(), box->y(), box->width(), height);
     }

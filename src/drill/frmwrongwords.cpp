@@ -14,9 +14,23 @@
 using mogLanguage::translate;
 
 namespace {
-// Layout in pixels (15 twips a pixel).
-constexpr int clientWidth = 392;
-constexpr int clientHeight = 300;
+using layout::named;
+using layout::px;
+
+// The window in twips: two lists side by side under their captions, the buttons below.
+constexpr int clientWidth = 5880;
+constexpr int clientHeight = 4500;
+constexpr QRect lblEnglishTwips(120, 120, 2760, 270);
+constexpr QRect lblGermanTwips(3000, 120, 2760, 270);
+constexpr QRect lstEnglishTwips(120, 420, 2760, 3300);
+constexpr QRect lstGermanTwips(3000, 420, 2760, 3300);
+constexpr QRect btnSaveTwips(120, 3900, 1800, 450);
+constexpr QRect btnCloseTwips(3960, 3900, 1800, 450);
+
+QRect pixels(const QRect& twips)
+{
+    return layout::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
 
 QStringList rowsOf(const QListWidget* list)
 {
@@ -34,7 +48,7 @@ frmWrongWords::frmWrongWords(QWidget* owner, const QStringList& wrongGer, const 
     setObjectName(QStringLiteral("frmWrongWords"));
     setModal(true);
     buildControls();
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(px(clientWidth), px(clientHeight));
 
     // In the order the pairs were first answered wrongly; each list filled in one call.
     lstGerman->addItems(wrongGer);
@@ -46,31 +60,28 @@ frmWrongWords::frmWrongWords(QWidget* owner, const QStringList& wrongGer, const 
 
 void frmWrongWords::buildControls()
 {
-    lblEnglish = new QLabel(this);
-    lblEnglish->setObjectName(QStringLiteral("lblEnglish"));
+    lblEnglish = named(new QLabel(this), "lblEnglish");
     lblEnglish->setAlignment(Qt::AlignCenter);
-    lblEnglish->setGeometry(8, 8, 184, 18);
-    lblGerman = new QLabel(this);
-    lblGerman->setObjectName(QStringLiteral("lblGerman"));
+    lblEnglish->setGeometry(pixels(lblEnglishTwips));
+    lblGerman = named(new QLabel(this), "lblGerman");
     lblGerman->setAlignment(Qt::AlignCenter);
-    lblGerman->setGeometry(200, 8, 184, 18);
+    lblGerman->setGeometry(pixels(lblGermanTwips));
 
-    lstEnglish = new QListWidget(this);
-    lstEnglish->setObjectName(QStringLiteral("lstEnglish"));
-    lstEnglish->setGeometry(8, 28, 184, 220);
-    lstGerman = new QListWidget(this);
-    lstGerman->setObjectName(QStringLiteral("lstGerman"));
-    lstGerman->setGeometry(200, 28, 184, 220);
+    lstEnglish = named(new QListWidget(this), "lstEnglish");
+    lstEnglish->setGeometry(pixels(lstEnglishTwips));
+    lstGerman = named(new QListWidget(this), "lstGerman");
+    lstGerman->setGeometry(pixels(lstGermanTwips));
+    // A long test can leave many wrong pairs; rows of one height lay out without measuring each.
+    lstEnglish->setUniformItemSizes(true);
+    lstGerman->setUniformItemSizes(true);
     // A selection moved with the keyboard stays in its own list; the mouse selects the pair.
     m_pairs = new PairedView(lstEnglish, lstGerman, false, this);
 
-    btnSave = new QPushButton(this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnSave->setGeometry(8, 260, 120, 30);
+    btnSave = named(new QPushButton(this), "btnSave");
+    btnSave->setGeometry(pixels(btnSaveTwips));
     btnSave->setAutoDefault(false);
-    btnClose = new QPushButton(this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(264, 260, 120, 30);
+    btnClose = named(new QPushButton(this), "btnClose");
+    btnClose->setGeometry(pixels(btnCloseTwips));
     btnClose->setDefault(true);
 
     CommonDialog1.DefaultExt = QStringLiteral(".txt");

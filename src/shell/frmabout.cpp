@@ -22,9 +22,15 @@ using mogLanguage::translate;
 
 namespace {
 using layout::named;
+using layout::px;
 
-constexpr int textWidth = 340; // the wrapped texts beside the program's picture
-constexpr int contactWidth = 400;
+// Sizes in twips.
+constexpr int textWidth = 5100; // the wrapped texts beside the program's picture
+constexpr int contactWidth = 6000;
+constexpr int buttonWidth = 1350;
+constexpr int pictureGap = 180; // between the picture and the texts beside it
+constexpr int lineGap = 60;
+constexpr int paragraphGap = 90;
 
 } // namespace
 
@@ -84,8 +90,8 @@ void frmAbout::buildControls()
     cmdOK = named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOK");
     // Enter and Escape both close the window: Ok is the default button, and Escape rejects.
     cmdOK->setDefault(true);
-    cmdOK->setMinimumWidth(90);
-    btnRefresh->setMinimumWidth(90);
+    cmdOK->setMinimumWidth(px(buttonWidth));
+    btnRefresh->setMinimumWidth(px(buttonWidth));
 
     auto* memory = new QGridLayout(Frame1);
     memory->addWidget(lblTotalTxt, 0, 0);
@@ -94,16 +100,16 @@ void frmAbout::buildControls()
     memory->addWidget(lblAvailPhys, 1, 1);
 
     auto* upperTexts = new QVBoxLayout;
-    upperTexts->setSpacing(4);
+    upperTexts->setSpacing(px(lineGap));
     upperTexts->addWidget(lblTitle);
     upperTexts->addWidget(lblVersion);
-    upperTexts->addSpacing(6);
+    upperTexts->addSpacing(px(paragraphGap));
     upperTexts->addWidget(lblDescription);
-    upperTexts->addSpacing(4);
+    upperTexts->addSpacing(px(lineGap));
     upperTexts->addWidget(lblNote);
     auto* upper = new QHBoxLayout;
     upper->addWidget(picIcon, 0, Qt::AlignTop);
-    upper->addSpacing(12);
+    upper->addSpacing(px(pictureGap));
     upper->addLayout(upperTexts);
 
     auto* email = new QHBoxLayout;
@@ -122,20 +128,20 @@ void frmAbout::buildControls()
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
     all->addLayout(upper);
-    all->addSpacing(4);
+    all->addSpacing(px(lineGap));
     all->addWidget(Line1);
-    all->addSpacing(4);
+    all->addSpacing(px(lineGap));
     all->addWidget(lblUpdates);
     all->addWidget(txtUpdatesAddress);
-    all->addSpacing(6);
+    all->addSpacing(px(paragraphGap));
     all->addWidget(lblProgrammer);
     all->addLayout(email);
     all->addWidget(txtWeb);
-    all->addSpacing(6);
+    all->addSpacing(px(paragraphGap));
     all->addLayout(lower);
 
     for (QLabel* wrapped : {lblDescription, lblNote})
-        wrappedLabel::setText(wrapped, wrapped->text(), textWidth);
+        wrappedLabel::setText(wrapped, wrapped->text(), px(textWidth));
 }
 
 void frmAbout::Form_Load()
@@ -144,8 +150,8 @@ void frmAbout::Form_Load()
     lblVersion->setText(versionText(translate(QStringLiteral("Version")) + QLatin1Char(' ')));
     lblTitle->setText(QStringLiteral("Lexomand"));
     showMemory();
-    wrappedLabel::setText(lblDescription, translate(QStringLiteral("about_description")), textWidth);
-    wrappedLabel::setText(lblUpdates, translate(QStringLiteral("Program updates text")), contactWidth);
+    wrappedLabel::setText(lblDescription, translate(QStringLiteral("about_description")), px(textWidth));
+    wrappedLabel::setText(lblUpdates, translate(QStringLiteral("Program updates text")), px(contactWidth));
     lblProgrammer->setText(translate(QStringLiteral("Programmer")) + QStringLiteral(": Bastel Quorrin"));
     lblEmail->setText(translate(QStringLiteral("e-mail")) + QLatin1Char(':'));
     cmdOK->setText(translate(QStringLiteral("Ok")));

@@ -17,8 +17,14 @@ using mogLanguage::translate;
 
 namespace {
 using layout::named;
+using layout::px;
 
-constexpr int indent = 20; // the panel boxes stand under the master box
+// Sizes in twips.
+constexpr int indent = 300;          // the panel boxes stand under the master box
+constexpr int masterBoxWidth = 3300; // wide enough for the caption in the title bar
+constexpr int buttonWidth = 1350;
+constexpr int rowGap = 90;
+constexpr int groupGap = 120;
 
 } // namespace
 
@@ -67,24 +73,23 @@ void frmDisplayOptions::buildControls()
     btnClose = named(new QPushButton(QStringLiteral("Close"), this), "btnClose");
     btnClose->setDefault(true);
     for (QPushButton* button : {btnChange, btnClose})
-        button->setMinimumWidth(90);
+        button->setMinimumWidth(px(buttonWidth));
 
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
-    all->setSpacing(6);
-    // Wide enough for the caption in the title bar.
-    chkShowAdvanced->setMinimumWidth(220);
+    all->setSpacing(px(rowGap));
+    chkShowAdvanced->setMinimumWidth(px(masterBoxWidth));
     all->addWidget(chkShowAdvanced);
     for (QCheckBox* panelBox : {chkShowStreak, chkShowSPW, chkElapsedTime}) {
         auto* row = new QHBoxLayout;
-        row->addSpacing(indent);
+        row->addSpacing(px(indent));
         row->addWidget(panelBox);
         all->addLayout(row);
     }
-    all->addSpacing(8);
+    all->addSpacing(px(groupGap));
     all->addWidget(chkSounds);
     all->addWidget(chkLargeText);
-    all->addSpacing(8);
+    all->addSpacing(px(groupGap));
     all->addWidget(lblProgramLanguage);
     all->addWidget(lblLanguage);
     auto* change = new QHBoxLayout;
@@ -92,7 +97,7 @@ void frmDisplayOptions::buildControls()
     change->addWidget(btnChange);
     change->addStretch();
     all->addLayout(change);
-    all->addSpacing(8);
+    all->addSpacing(px(groupGap));
     auto* close = new QHBoxLayout;
     close->addStretch();
     close->addWidget(btnClose);

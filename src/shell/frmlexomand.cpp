@@ -20,9 +20,54 @@
 namespace {
 using layout::named;
 
-// Layout in pixels (15 twips a pixel), as the window has always been laid out: fixed, not resizable.
-constexpr int clientWidth = 652;
-constexpr int clientHeight = 286;
+// The window's layout in twips: fixed, not resizable. Each control's place is given within its parent:
+// the client area, or the frame that holds it.
+constexpr int clientWidth = 9780;
+constexpr int clientHeight = 4290;
+
+struct Placement
+{
+    const char* control;
+    int left, top, width, height;
+};
+
+constexpr Placement placements[] = {
+    {"engDisplay", 240, 120, 6600, 525},
+    {"guess", 240, 780, 4680, 525},
+    {"btnGuess", 5040, 780, 1860, 525},
+    {"imgRight", 7080, 660, 720, 720},
+    {"fraListInfo", 240, 1560, 2040, 1680},
+    {"lblTotalWordsD", 120, 330, 960, 300},
+    {"numWordsd", 1140, 330, 780, 300},
+    {"lblRemainingD", 120, 750, 1020, 300},
+    {"lblRemaining", 1140, 750, 780, 300},
+    {"fraBasicStats", 2430, 1560, 2550, 1680},
+    {"lblCorrect", 120, 330, 1200, 300},
+    {"txtCorrect", 1440, 330, 960, 300},
+    {"lblWrong", 120, 750, 1200, 300},
+    {"txtWrong", 1440, 750, 960, 300},
+    {"lblPercent", 120, 1170, 1200, 300},
+    {"txtPercent", 1440, 1170, 960, 300},
+    {"fraStreak", 5130, 1560, 2040, 1260},
+    {"lblCurrent", 120, 330, 960, 300},
+    {"streakDisp", 1140, 330, 780, 300},
+    {"lblLongest", 120, 750, 960, 300},
+    {"longestStreakDisp", 1140, 750, 780, 300},
+    {"fraSecPerWord", 7320, 1560, 2220, 810},
+    {"lblSecPerWord", 210, 360, 1800, 300},
+    {"freElapsedTime", 7320, 2490, 2220, 810},
+    {"lblTimer", 210, 360, 1800, 300},
+    {"btnStartEnd", 240, 3540, 2100, 510},
+};
+
+void placeControls(QWidget* client)
+{
+    for (const Placement& place : placements) {
+        auto* control = client->findChild<QWidget*>(QString::fromLatin1(place.control));
+        Q_ASSERT(control);
+        control->setGeometry(layout::twipsRect(place.left, place.top, place.width, place.height));
+    }
+}
 
 QLabel* valueLabel(QWidget* parent, const char* name, const QString& text, const QString& colour)
 {
@@ -70,7 +115,7 @@ frmLexomand::~frmLexomand() = default;
 void frmLexomand::buildControls()
 {
     auto* client = named(new QWidget(this), "client");
-    client->setFixedSize(clientWidth, clientHeight);
+    client->setFixedSize(layout::px(clientWidth), layout::px(clientHeight));
     client->setAutoFillBackground(true);
     QPalette palette = client->palette();
     palette.setBrush(QPalette::Window, QBrush(appearance::backgroundPicture()));
@@ -80,73 +125,48 @@ void frmLexomand::buildControls()
     engDisplay = named(new QLabel(client), "engDisplay");
     engDisplay->setAttribute(Qt::WA_TranslucentBackground);
     engDisplay->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
-    engDisplay->setGeometry(16, 8, 440, 35);
 
     guess = named(new QLineEdit(client), "guess");
-    guess->setGeometry(16, 52, 312, 35);
     guess->setStyleSheet(QStringLiteral("QLineEdit { background-color: #E3E9FF; color: black; }"));
 
     btnGuess = named(new QPushButton(QStringLiteral("Guess (Press Enter)"), client), "btnGuess");
-    btnGuess->setGeometry(336, 52, 124, 35);
     btnGuess->setStyleSheet(QStringLiteral("QPushButton { background-color: #A0B2FF; color: black; }"
                                            "QPushButton:disabled { color: #606060; }"));
 
     imgRight = named(new QLabel(client), "imgRight");
     imgRight->setPixmap(appearance::tickPicture());
-    imgRight->setGeometry(472, 44, 48, 48);
     imgRight->hide();
 
     fraListInfo = frame(client, "fraListInfo", QStringLiteral("List Info"), QStringLiteral("#7C90DF"));
-    fraListInfo->setGeometry(16, 104, 136, 112);
     lblTotalWordsD = captionLabel(fraListInfo, "lblTotalWordsD", QStringLiteral("Total"));
-    lblTotalWordsD->setGeometry(8, 22, 64, 20);
     numWordsd = valueLabel(fraListInfo, "numWordsd", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    numWordsd->setGeometry(76, 22, 52, 20);
     lblRemainingD = captionLabel(fraListInfo, "lblRemainingD", QStringLiteral("Remaining"));
-    lblRemainingD->setGeometry(8, 50, 68, 20);
     lblRemaining = valueLabel(fraListInfo, "lblRemaining", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    lblRemaining->setGeometry(76, 50, 52, 20);
 
     fraBasicStats = frame(client, "fraBasicStats", QStringLiteral("Basic Statistics"), QStringLiteral("#7C90DF"));
-    fraBasicStats->setGeometry(162, 104, 170, 112);
     lblCorrect = captionLabel(fraBasicStats, "lblCorrect", QStringLiteral("Correct"));
-    lblCorrect->setGeometry(8, 22, 80, 20);
     txtCorrect = valueLabel(fraBasicStats, "txtCorrect", QStringLiteral("0"), QStringLiteral("#C0FFC0"));
-    txtCorrect->setGeometry(96, 22, 64, 20);
     lblWrong = captionLabel(fraBasicStats, "lblWrong", QStringLiteral("Wrong"));
-    lblWrong->setGeometry(8, 50, 80, 20);
     txtWrong = valueLabel(fraBasicStats, "txtWrong", QStringLiteral("0"), QStringLiteral("#FFC0C0"));
-    txtWrong->setGeometry(96, 50, 64, 20);
     lblPercent = captionLabel(fraBasicStats, "lblPercent", QStringLiteral("Percent"));
-    lblPercent->setGeometry(8, 78, 80, 20);
     txtPercent = valueLabel(fraBasicStats, "txtPercent", QStringLiteral("0"), QStringLiteral("#FFFFC0"));
-    txtPercent->setGeometry(96, 78, 64, 20);
 
     fraStreak = frame(client, "fraStreak", QStringLiteral("Streak"), QStringLiteral("#5A72D1"));
-    fraStreak->setGeometry(342, 104, 136, 84);
     lblCurrent = captionLabel(fraStreak, "lblCurrent", QStringLiteral("Current"));
-    lblCurrent->setGeometry(8, 22, 64, 20);
     streakDisp = valueLabel(fraStreak, "streakDisp", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    streakDisp->setGeometry(76, 22, 52, 20);
     lblLongest = captionLabel(fraStreak, "lblLongest", QStringLiteral("Longest"));
-    lblLongest->setGeometry(8, 50, 64, 20);
     longestStreakDisp = valueLabel(fraStreak, "longestStreakDisp", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    longestStreakDisp->setGeometry(76, 50, 52, 20);
 
     fraSecPerWord = frame(client, "fraSecPerWord", QStringLiteral("Seconds per word"), QStringLiteral("#5A72D1"));
-    fraSecPerWord->setGeometry(488, 104, 148, 54);
     lblSecPerWord = valueLabel(fraSecPerWord, "lblSecPerWord", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    lblSecPerWord->setGeometry(14, 24, 120, 20);
 
     freElapsedTime = frame(client, "freElapsedTime", QStringLiteral("Elapsed Time"), QStringLiteral("#5A72D1"));
-    freElapsedTime->setGeometry(488, 166, 148, 54);
     lblTimer = valueLabel(freElapsedTime, "lblTimer", QStringLiteral("00:00"), QStringLiteral("#E0E0E0"));
-    lblTimer->setGeometry(14, 24, 120, 20);
 
     btnStartEnd = named(new QPushButton(QStringLiteral("&Start Test"), client), "btnStartEnd");
-    btnStartEnd->setGeometry(16, 236, 140, 34);
     btnStartEnd->setStyleSheet(QStringLiteral("QPushButton { background-color: #7C90DF; color: black; }"
                                               "QPushButton:disabled { color: #404060; }"));
+    placeControls(client);
 
     tmrTimer = named(new QTimer(this), "tmrTimer");
     tmrTimer->setInterval(1000);
@@ -207,12 +227,15 @@ void frmLexomand::buildMenus()
 void frmLexomand::connectHandlers()
 {
     connect(mnuOpenList, &QAction::triggered, this, &frmLexomand::mnuOpenList_Click);
+    connect(mnuListEdit, &QAction::triggered, this, &frmLexomand::mnuListEdit_Click);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuStart, &QAction::triggered, this, &frmLexomand::mnuStart_Click);
     connect(mnuEnd, &QAction::triggered, this, &frmLexomand::mnuEnd_Click);
     connect(mnuHighScores, &QAction::triggered, this, &frmLexomand::mnuHighScores_Click);
     connect(mnuSelectMode, &QAction::triggered, this, &frmLexomand::mnuSelectMode_Click);
     connect(mnuDisplayOptions, &QAction::triggered, this, &frmLexomand::mnuDisplayOptions_Click);
+    connect(mnuOpenWordFinder, &QAction::triggered, this, &frmLexomand::mnuOpenWordFinder_Click);
+    connect(mnuArticle, &QAction::triggered, this, &frmLexomand::mnuArticle_Click);
     for (QAction* help : {mnuUmlaut, mnuError742, mnuUpdates, mnuAbout})
         connect(help, &QAction::triggered, this, [this, help] { mnuHelpWindow_Click(help); });
     connect(btnStartEnd, &QPushButton::clicked, this, &frmLexomand::btnStartEnd_Click);

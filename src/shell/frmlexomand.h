@@ -49,6 +49,8 @@ public:
     // Lists and menus.
     bool doOpen();
     void mnuOpenList_Click();
+    // Hides this window while the list editor is open; the editor hands back the list to open then.
+    void mnuListEdit_Click();
     void mnuStart_Click();
     void mnuEnd_Click();
     void btnStartEnd_Click();
@@ -154,12 +156,13 @@ private:
     void connectHandlers();
     void refuseList();
     void reportMissingFile(const QString& path);
-    modFileFunctions::PairList readTestPairs(const QString& path) const;
     void handOverSingleList(const QString& path);
     void mnuHighScores_Click();
     void mnuSelectMode_Click();
     void mnuDisplayOptions_Click();
     void mnuHelpWindow_Click(QAction* item);
+    void mnuOpenWordFinder_Click();
+    void mnuArticle_Click();
 
     QPointer<frmDisplayOptions> m_displayOptions; // one options window at a time
 

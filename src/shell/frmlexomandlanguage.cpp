@@ -24,6 +24,12 @@ using mogLanguage::translate;
 namespace {
 using layout::px;
 
+// The question, the answer box and its button in twips: taller, and the question higher, for large text.
+constexpr int largeTextHeight = 525;
+constexpr int smallTextHeight = 285;
+constexpr int largeTextQuestionTop = 120;
+constexpr int smallTextQuestionTop = 240;
+
 // Menu titles keep an access key, so that Alt+F, Alt+T, Alt+C and Alt+H open them in any language.
 QString menuTitle(const QString& text)
 {
@@ -56,8 +62,9 @@ std::optional<QString> frmLexomand::getLanguageFile()
 {
     using namespace modRegistry;
     QString fileName = getSetting(QStringLiteral("language"), QString());
-    // A stored language whose file has gone is treated as no choice at all: English, as at the first start.
-    if (!fileName.isEmpty() && !modFileFunctions::fileExists(programFilePath(fileName)))
+    // A stored language whose file has gone, or a value that is no language file's name, is treated as no
+    // choice at all: English, as at the first start.
+    if (!languageFiles::isLanguageFileName(fileName) || !modFileFunctions::fileExists(programFilePath(fileName)))
         fileName.clear();
     if (!fileName.isEmpty()) {
         currentLanguage = languageFiles::languageNameOf(fileName);
@@ -128,12 +135,13 @@ void frmLexomand::loadLanguage()
 
 void frmLexomand::doLargeText()
 {
-    const int height = px(LargeText ? 525 : 285);
+    const int height = px(LargeText ? largeTextHeight : smallTextHeight);
     QFont font = guess->font();
     font.setPointSize(LargeText ? 18 : 8);
     guess->setFont(font);
     engDisplay->setFont(font);
-    engDisplay->setGeometry(engDisplay->x(), px(LargeText ? 120 : 240), engDisplay->width(), height);
+    engDisplay->setGeometry(engDisplay->x(), px(LargeText ? largeTextQuestionTop : smallTextQuestionTop),
+                            engDisplay->width(), height);
     guess->setFixedHeight(height);
     btnGuess->setFixedHeight(height);
 }

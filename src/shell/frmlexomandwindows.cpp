@@ -6,6 +6,9 @@
 
 #include "drill/frmscore.h"
 #include "drill/frmtestmode.h"
+#include "editor/frmlisteditor.h"
+#include "lookup/frmfindarticle.h"
+#include "lookup/frmwordfinder.h"
 #include "shell/frmdisplayoptions.h"
 #include "shell/frmabout.h"
 #include "shell/frmerror742.h"
@@ -63,4 +66,41 @@ void frmLexomand::mnuHelpWindow_Click(QAction* item)
         frmUmlautHelp umlauts(this);
         umlauts.exec();
     }
+}
+
+void frmLexomand::mnuOpenWordFinder_Click()
+{
+    // Owned by the background window, as every tool window; this window steps aside until it closes.
+    auto* finder = new frmWordFinder(parentWidget(), CommonDialogList.FileName);
+    connect(finder, &QDialog::finished, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    hide();
+    finder->show();
+}
+
+void frmLexomand::mnuArticle_Click()
+{
+    frmFindArticle finder(this, CommonDialogList.FileName);
+    finder.exec();
+}
+
+void frmLexomand::mnuListEdit_Click()
+{
+    // The editor belongs to the background window, as this one does, and lives until it is closed. It is
+    // shown before this window hides, so that it takes over the keyboard focus.
+    auto* editor = new frmListEditor(parentWidget(), isListOpen() ? CommonDialogList.FileName : QString(), LargeText);
+    connect(editor, &frmListEditor::listHandedBack, this, [this](const QString& path) {
+        const QString remembered = CommonDialogList.FileName;
+        CommonDialogList.FileName = path;
+        // As Open List does: a list that does not open leaves the one before.
+        if (!doOpen()) CommonDialogList.FileName = remembered;
+        show();
+        raise();
+        activateWindow();
+    });
+    editor->showCentred();
+    hide();
 }

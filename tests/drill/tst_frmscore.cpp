@@ -10,54 +10,51 @@
 #include <memory>
 
 #include "appfixture.h"
+#include "dialogfixture.h"
 #include "drill/frmscore.h"
 #include "modalhelper.h"
 #include "modalwatcher.h"
 #include "services/modregistry.h"
-#include "shell/frmlexomand.h"
 #include "testregistry.h"
 
 namespace {
 const QString absent = QStringLiteral("<absent>");
 const QStringList columns{"name", "date", "listsize", "listname", "score"};
 
-struct StoredRow
-{
-    QString name;
-    QString date;
-    QString listSize;
-    QString listName;
-    QString score;
-};
-
 QString stored(const QString& valueName)
 {
-    return modRegistry::getSetting(valueName,
-                                   absent);
+    return AppFixture::storedSetting(valueName, absent);
 }
 
-StoredRow storedRow(int row)
+QStringList storedRow(int row)
 {
-    const QString n = QString::number(row);
-    return {stored("name" + n), stored("date" + n), stored("listsize" + n), stored("listname" + n),
-            stored("score" + n)};
+    QStringList values;
+    for (const QString& column : columns)
+        values.append(stored(column + QString::number(row)));
+    return values;
 }
 
-void store(int row, const StoredRow& values)
+QList<std::pair<QString, QString>> rowValues(int row, const QStringList& values)
 {
-    const QString n = QString::number(row);
-    const QString texts[] = {values.name, values.date, values.listSize, values.listName, values.score};
+    QList<std::pair<QString, QString>> named;
     for (int c = 0; c < 5; ++c)
-        modRegistry::saveSetting(columns[c] + n,
-                                 texts[c]);
+        named.append({columns[c] + QString::number(row), values.at(c)});
+    return named;
 }
 
-// A full table: row i scores 1200 - 100 * i, so row 8 has 400.
+void store(int row, const QStringList& values)
+{
+    modRegistry::saveSettings(rowValues(row, values));
+}
+
+// A full table: row i scores 1200 - 100 * i, so row 8 has 400. One write of the settings file.
 void storeFullTable()
 {
+    QList<std::pair<QString, QString>> values;
     for (int row = 1; row <= 8; ++row)
-        store(row, {QStringLiteral("Spieler%1").arg(row), QStringLiteral("01.02.24"), QStringLiteral("10"),
-                    QStringLiteral("Tiere"), QString::number(1200 - 100 * row)});
+        values += rowValues(row, {QStringLiteral("Spieler%1").arg(row), "01.02.24", "10", "Tiere",
+                                  QString::number(1200 - 100 * row)});
+    modRegistry::saveSettings(values);
 }
 
 QStringList shownRow(const frmScore& scores, int row)
@@ -88,25 +85,16 @@ QString today()
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
-// The main window's state at the end of a finished test.
-frmLexomand* finishedTest(AppFixture& app, qint64 finalScore, int total, int correct)
+// A finished test on the list Tiere.txt.
+TestResult finished(qint64 finalScore, int total, int correct)
 {
-    if (!app.main() && !app.start()) return nullptr;
-    frmLexomand* w = app.main();
-    w->CommonDialogList.FileName = QStringLiteral("/home/lerner/Listen/Tiere.txt");
-    w->total = total;
-    w->score = correct;
-    w->scoFinalScore = finalScore;
-    return w;
+    return {total, correct, finalScore, QStringLiteral("/home/lerner/Listen/Tiere.txt")};
 }
 
 struct NameWindowSeen
 {
     bool asked = false;
     bool scoreWindowVisible = false;
-    QString title;
-    QString caption;
-    QString button;
 };
 
 bool scoreWindowVisible()
@@ -123,9 +111,6 @@ void typeNameWhenAsked(const QString& name, NameWindowSeen* seen = nullptr)
         if (seen) {
             seen->asked = modal->objectName() == QLatin1String("frmScoreName");
             seen->scoreWindowVisible = scoreWindowVisible();
-            seen->title = modal->windowTitle();
-            seen->caption = modal->findChild<QLabel*>(QStringLiteral("lblCaption"))->text();
-            seen->button = modal->findChild<QPushButton*>(QStringLiteral("btnOk"))->text();
         }
         auto* field = modal->findChild<QLineEdit*>(QStringLiteral("txtName"));
         QTest::keyClicks(field, name);
@@ -140,24 +125,19 @@ class frmScoreTest : public QObject
     Q_OBJECT
 
   private slots:
-    void cleanup() { ModalHelper::cancelAll(); }
+    void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void firstEntryIsAskedShownBoldAndStored()
     {
-        AppFixture app;
-        frmLexomand* w = finishedTest(app, 460, 20, 18);
-        QVERIFY(w);
+        DialogFixture fixture;
         NameWindowSeen seen;
-        typeNameWhenAsked(QStringLiteral("Anna"), &seen);
-        frmScore scores(w, false);
+        // Blanks around the name are kept, on screen and in the store.
+        typeNameWhenAsked(QStringLiteral(" Anna "), &seen);
+        frmScore scores(fixture.owner(), finished(460, 20, 18));
 
         QVERIFY(seen.asked);
         QVERIFY(!seen.scoreWindowVisible);
-        QCOMPARE(seen.title, QStringLiteral("High Score!"));
-        QCOMPARE(seen.caption, QStringLiteral("Please enter your name"));
-        QCOMPARE(seen.button, QStringLiteral("Ok"));
-
-        const QStringList expected{"Anna", today(), "20", "Tiere", "460"};
+        const QStringList expected{" Anna ", today(), "20", "Tiere", "460"};
         QCOMPARE(shownRow(scores, 1), expected);
         QVERIFY(rowIsBold(scores, 1));
         QCOMPARE(shownRow(scores, 2), QStringList({"", "", "", "", ""}));
@@ -166,161 +146,118 @@ class frmScoreTest : public QObject
         QCOMPARE(scores.lblCorrect->text(), QStringLiteral("18"));
         QCOMPARE(scores.lblPercent->text(), QStringLiteral("90"));
         QCOMPARE(scores.windowTitle(), QStringLiteral("High Scores"));
+        QCOMPARE(scores.fraListName->title(), QStringLiteral("List Name"));
+        QCOMPARE(scores.frameScores->title(), QStringLiteral("Results"));
+        QCOMPARE(scores.lblPercentCaption->text(), QStringLiteral("Percent"));
+        QCOMPARE(scores.btnClear->text(), QStringLiteral("Clear"));
         QVERIFY(!scores.frameScores->isHidden());
+        QVERIFY(!scores.viewOnly);
 
-        const StoredRow row1 = storedRow(1);
-        QCOMPARE(QStringList({row1.name, row1.date, row1.listSize, row1.listName, row1.score}), expected);
+        QCOMPARE(storedRow(1), expected);
         QCOMPARE(stored(QStringLiteral("name2")), absent);
-        QCOMPARE(frmScore::newName, QStringLiteral("Anna"));
+        QCOMPARE(frmScore::newName, QStringLiteral(" Anna "));
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
+    // Where a score goes is highScoreTable's; these rows show the window asks, shows and stores by it.
     void fullTableTakesOnlyAHigherScore_data()
     {
         QTest::addColumn<qint64>("newScore");
-        QTest::addColumn<int>("place");         // 0: no place, no name asked
-        QTest::addColumn<QString>("lastScore"); // row 8 afterwards
-
-        QTest::newRow("equal_to_row_8") << qint64(400) << 0 << "400";
-        QTest::newRow("below_row_8") << qint64(10) << 0 << "400";
-        QTest::newRow("just_above_row_8") << qint64(410) << 8 << "410";
-        QTest::newRow("best_of_all") << qint64(5000) << 1 << "500";
+        QTest::addColumn<bool>("entered");
+        QTest::newRow("equal_to_row_8") << qint64(400) << false;
+        QTest::newRow("just_above_row_8") << qint64(410) << true;
     }
 
     void fullTableTakesOnlyAHigherScore()
     {
         QFETCH(qint64, newScore);
-        QFETCH(int, place);
-        QFETCH(QString, lastScore);
-        AppFixture app;
+        QFETCH(bool, entered);
+        DialogFixture fixture;
         storeFullTable();
-        frmLexomand* w = finishedTest(app, newScore, 12, 10);
-        QVERIFY(w);
         std::unique_ptr<frmScore> scores;
-        if (place == 0) {
+        if (!entered) {
             // Any window that should not come is recorded and closed, so the test cannot hang.
             ModalWatcher guard([](QWidget* modal) { modal->close(); });
-            scores = std::make_unique<frmScore>(w, false);
+            scores = std::make_unique<frmScore>(fixture.owner(), finished(newScore, 12, 10));
             QCOMPARE(guard.seen(), QStringList());
             QCOMPARE(boldRows(*scores), 0);
-            for (int row = 1; row <= 8; ++row)
-                QCOMPARE(storedRow(row).name, QStringLiteral("Spieler%1").arg(row));
+            QCOMPARE(shownRow(*scores, 8), QStringList({"Spieler8", "01.02.24", "10", "Tiere", "400"}));
+            QCOMPARE(storedRow(8), QStringList({"Spieler8", "01.02.24", "10", "Tiere", "400"}));
         } else {
             typeNameWhenAsked(QStringLiteral("Neu"));
-            scores = std::make_unique<frmScore>(w, false);
-            QCOMPARE(scores->lblHSname[place - 1]->text(), QStringLiteral("Neu"));
-            QVERIFY(rowIsBold(*scores, place));
+            scores = std::make_unique<frmScore>(fixture.owner(), finished(newScore, 12, 10));
+            const QStringList row8{"Neu", today(), "12", "Tiere", "410"};
+            QCOMPARE(shownRow(*scores, 8), row8);
+            QVERIFY(rowIsBold(*scores, 8));
             QCOMPARE(boldRows(*scores), 1);
-            QCOMPARE(storedRow(place).name, QStringLiteral("Neu"));
-            QCOMPARE(storedRow(place).score, QString::number(newScore));
             // The former row 8 is gone from screen and store.
-            for (int row = 1; row <= 8; ++row)
-                QVERIFY(storedRow(row).name != QLatin1String("Spieler8"));
+            QCOMPARE(storedRow(8), row8);
         }
+        QCOMPARE(storedRow(7).first(), QStringLiteral("Spieler7"));
         QCOMPARE(scores->lblScore->text(), QString::number(newScore));
-        QCOMPARE(scores->lblHSscore[7]->text(), lastScore);
-        QCOMPARE(storedRow(8).score, lastScore);
     }
 
     void equalScoreGoesBelowTheOlderOne()
     {
-        AppFixture app;
+        DialogFixture fixture;
         store(1, {"Alt", "01.02.24", "20", "Tiere", "460"});
         store(2, {"Schwach", "01.02.24", "20", "Tiere", "100"});
-        frmLexomand* w = finishedTest(app, 460, 20, 18);
-        QVERIFY(w);
         typeNameWhenAsked(QStringLiteral("Neu"));
-        frmScore scores(w, false);
+        frmScore scores(fixture.owner(), finished(460, 20, 18));
         QCOMPARE(scores.lblHSname[0]->text(), QStringLiteral("Alt"));
         QCOMPARE(scores.lblHSname[1]->text(), QStringLiteral("Neu"));
         QCOMPARE(scores.lblHSname[2]->text(), QStringLiteral("Schwach"));
         QVERIFY(!rowIsBold(scores, 1) && rowIsBold(scores, 2) && !rowIsBold(scores, 3));
-        QCOMPARE(storedRow(2).name, QStringLiteral("Neu"));
-        QCOMPARE(storedRow(3).name, QStringLiteral("Schwach"));
+        QCOMPARE(storedRow(2).first(), QStringLiteral("Neu"));
+        QCOMPARE(storedRow(3), QStringList({"Schwach", "01.02.24", "20", "Tiere", "100"}));
     }
 
     void unnamedStoredRowIsLeftOutAndRewritten()
     {
-        AppFixture app;
+        DialogFixture fixture;
         store(1, {"Eins", "d1", "10", "a", "900"});
         store(2, {"Zwei", "d2", "10", "b", "800"});
         store(3, {"", "d3", "10", "c", "700"});
         store(4, {"Vier", "d4", "10", "d", "600"});
-        frmLexomand* w = finishedTest(app, 500, 20, 18);
-        QVERIFY(w);
         {
-            frmScore view(w, true);
+            frmScore view(fixture.owner(), std::nullopt);
             QCOMPARE(shownRow(view, 1), QStringList({"Eins", "d1", "10", "a", "900"}));
             QCOMPARE(shownRow(view, 2), QStringList({"Zwei", "d2", "10", "b", "800"}));
             QCOMPARE(shownRow(view, 3), QStringList({"Vier", "d4", "10", "d", "600"}));
             QCOMPARE(shownRow(view, 4), QStringList({"", "", "", "", ""}));
         }
         typeNameWhenAsked(QStringLiteral("Neu"));
-        frmScore scores(w, false);
+        frmScore scores(fixture.owner(), finished(500, 20, 18));
         QCOMPARE(scores.lblHSname[3]->text(), QStringLiteral("Neu"));
-        const StoredRow row3 = storedRow(3);
-        QCOMPARE(QStringList({row3.name, row3.date, row3.score}), QStringList({"Vier", "d4", "600"}));
-        QCOMPARE(storedRow(4).name, QStringLiteral("Neu"));
-        QCOMPARE(storedRow(4).score, QStringLiteral("500"));
+        QCOMPARE(storedRow(3), QStringList({"Vier", "d4", "10", "d", "600"}));
+        QCOMPARE(storedRow(4), QStringList({"Neu", today(), "20", "Tiere", "500"}));
         QCOMPARE(stored(QStringLiteral("name5")), absent);
-    }
-
-    void nameOfBlanksIsRefusedAndBlanksAroundAreKept()
-    {
-        AppFixture app;
-        frmLexomand* w = finishedTest(app, 300, 10, 9);
-        QVERIFY(w);
-        bool stayedOpen = false;
-        ModalHelper::onNextModal([&](QWidget* modal) {
-            auto* field = modal->findChild<QLineEdit*>(QStringLiteral("txtName"));
-            auto* ok = modal->findChild<QPushButton*>(QStringLiteral("btnOk"));
-            app.boxes().expect(MsgResult::Ok);
-            QTest::keyClicks(field, QStringLiteral("   "));
-            QTest::mouseClick(ok, Qt::LeftButton);
-            stayedOpen = modal->isVisible();
-            field->clear();
-            QTest::keyClicks(field, QStringLiteral("  Bea  "));
-            QTest::mouseClick(ok, Qt::LeftButton);
-            if (modal->isVisible()) modal->close();
-        });
-        frmScore scores(w, false);
-        QVERIFY(stayedOpen);
-        QCOMPARE(app.boxes().calls().size(), 1);
-        const MsgBoxCall box = app.boxes().calls().first();
-        QCOMPARE(box.text, QStringLiteral("Please enter your name"));
-        QCOMPARE(box.title, QStringLiteral("No name"));
-        QCOMPARE(box.buttons, MsgButtons::Ok);
-        QCOMPARE(box.icon, MsgIcon::Warning);
-        QCOMPARE(scores.lblHSname[0]->text(), QStringLiteral("  Bea  "));
-        QCOMPARE(storedRow(1).name, QStringLiteral("  Bea  "));
     }
 
     void closingTheNameWindowEntersNoRow()
     {
-        AppFixture app;
+        DialogFixture fixture;
         store(1, {"Alt", "01.02.24", "20", "Tiere", "100"});
-        frmLexomand* w = finishedTest(app, 460, 20, 18);
-        QVERIFY(w);
         frmScore::newName = QStringLiteral("Voriger");
         ModalHelper::onNextModal([](QWidget* modal) { modal->close(); });
-        frmScore scores(w, false);
+        frmScore scores(fixture.owner(), finished(460, 20, 18));
         QCOMPARE(scores.lblHSname[0]->text(), QStringLiteral("Alt"));
         QCOMPARE(scores.lblHSname[1]->text(), QString());
         QCOMPARE(boldRows(scores), 0);
         QCOMPARE(scores.lblScore->text(), QStringLiteral("460"));
-        QCOMPARE(storedRow(1).name, QStringLiteral("Alt"));
+        QCOMPARE(storedRow(1).first(), QStringLiteral("Alt"));
         QCOMPARE(stored(QStringLiteral("name2")), absent);
         QCOMPARE(frmScore::newName, QStringLiteral("Voriger"));
     }
 
+    // The percentage is drillCycle's; these rows show it reaches the window, cut and not rounded, also
+    // past the 16-bit products of old.
     void resultFigures_data()
     {
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("correct");
         QTest::addColumn<QString>("percent");
-
-        QTest::newRow("all_right") << 20 << 20 << "100";
         QTest::newRow("cut_not_rounded") << 3 << 2 << "66";
-        QTest::newRow("none_right") << 7 << 0 << "0";
         QTest::newRow("past_16_bit_products") << 40000 << 39999 << "99";
     }
 
@@ -329,12 +266,10 @@ class frmScoreTest : public QObject
         QFETCH(int, total);
         QFETCH(int, correct);
         QFETCH(QString, percent);
-        AppFixture app;
+        DialogFixture fixture;
         storeFullTable();
-        frmLexomand* w = finishedTest(app, 0, total, correct);
-        QVERIFY(w);
         ModalWatcher guard([](QWidget* modal) { modal->close(); });
-        frmScore scores(w, false);
+        frmScore scores(fixture.owner(), finished(0, total, correct));
         QCOMPARE(guard.seen(), QStringList());
         QCOMPARE(scores.lblTotal->text(), QString::number(total));
         QCOMPARE(scores.lblCorrect->text(), QString::number(correct));
@@ -342,29 +277,59 @@ class frmScoreTest : public QObject
         QCOMPARE(scores.lblScore->text(), QStringLiteral("0"));
     }
 
+    // The design in pixels at 15 twips a pixel; a label's place is within its frame.
+    void layout_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("fraName") << "fraName" << QRect(8, 6, 140, 152);
+        QTest::newRow("fraDate") << "fraDate" << QRect(152, 6, 100, 152);
+        QTest::newRow("fraListSize") << "fraListSize" << QRect(256, 6, 60, 152);
+        QTest::newRow("fraListName") << "fraListName" << QRect(320, 6, 140, 152);
+        QTest::newRow("fraScore") << "fraScore" << QRect(464, 6, 64, 152);
+        QTest::newRow("lblHSname1") << "lblHSname1" << QRect(6, 20, 128, 16);
+        QTest::newRow("lblHSscore8") << "lblHSscore8" << QRect(6, 132, 52, 16);
+        QTest::newRow("frameScores") << "frameScores" << QRect(8, 164, 216, 66);
+        QTest::newRow("lblTotalCaption") << "lblTotalCaption" << QRect(6, 20, 64, 16);
+        QTest::newRow("lblCorrect") << "lblCorrect" << QRect(76, 38, 64, 20);
+        QTest::newRow("lblPercent") << "lblPercent" << QRect(146, 38, 64, 20);
+        QTest::newRow("lblScore") << "lblScore" << QRect(240, 170, 160, 56);
+        QTest::newRow("btnClear") << "btnClear" << QRect(404, 201, 60, 24);
+        QTest::newRow("btnOk") << "btnOk" << QRect(470, 193, 58, 40);
+    }
+
+    void layout()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, geometry);
+        DialogFixture fixture;
+        storeFullTable();
+        ModalWatcher guard([](QWidget* modal) { modal->close(); });
+        frmScore scores(fixture.owner(), finished(0, 20, 0));
+        QCOMPARE(guard.seen(), QStringList());
+        QCOMPARE(scores.findChild<QWidget*>(control)->geometry(), geometry);
+        QCOMPARE(scores.size(), QSize(536, 249)); // 8040 by 3735 twips
+        QCOMPARE(scores.minimumSize(), scores.maximumSize());
+        QCOMPARE(scores.lblScore->font().pointSize(), 18);
+    }
+
     void viewOnlyShowsTheTableAlone()
     {
-        AppFixture app;
+        DialogFixture fixture;
         storeFullTable();
-        frmLexomand* w = finishedTest(app, 0, 20, 0);
-        QVERIFY(w);
         ModalWatcher guard([](QWidget* modal) { modal->close(); });
-        frmScore normal(w, false);
-        QCOMPARE(normal.height(), 249); // 3735 twips
-        QCOMPARE(normal.btnOk->y(), 193);
-        QVERIFY(!normal.frameScores->isHidden() && !normal.lblScore->isHidden());
-
-        frmScore view(w, true);
+        frmScore view(fixture.owner(), std::nullopt);
         QVERIFY(view.viewOnly);
         QVERIFY(view.frameScores->isHidden());
         QVERIFY(view.lblScore->isHidden());
-        QCOMPARE(view.btnOk->y(), 164);    // 2455 twips
-        QCOMPARE(view.btnClear->y(), 172); // 2575 twips
-        QCOMPARE(view.height(), 220);      // 3300 twips
-        QCOMPARE(view.width(), normal.width());
+        // The buttons move up as far as the window shrinks: 3735 to 3300 twips, 29 pixels.
+        QCOMPARE(view.btnOk->geometry(), QRect(470, 164, 58, 40));
+        QCOMPARE(view.btnClear->geometry(), QRect(404, 172, 60, 24));
+        QCOMPARE(view.size(), QSize(536, 220));
         QCOMPARE(shownRow(view, 8), QStringList({"Spieler8", "01.02.24", "10", "Tiere", "400"}));
         QCOMPARE(boldRows(view), 0);
         QCOMPARE(guard.seen(), QStringList());
+        QCOMPARE(storedRow(1).first(), QStringLiteral("Spieler1"));
 
         view.show();
         QTest::keyClick(&view, Qt::Key_Return);
@@ -382,18 +347,16 @@ class frmScoreTest : public QObject
     void clear()
     {
         QFETCH(MsgResult, answer);
-        AppFixture app;
+        DialogFixture fixture;
         storeFullTable();
         // Row 8 has no name, so it is not shown; its values go all the same.
-        modRegistry::saveSetting("name8", "");
-        frmLexomand* w = finishedTest(app, 0, 1, 0);
-        QVERIFY(w);
-        frmScore scores(w, true);
-        app.boxes().expect(answer);
+        modRegistry::saveSetting(QStringLiteral("name8"), QString());
+        frmScore scores(fixture.owner(), std::nullopt);
+        fixture.boxes().expect(answer);
         QTest::mouseClick(scores.btnClear, Qt::LeftButton);
 
-        QCOMPARE(app.boxes().calls().size(), 1);
-        const MsgBoxCall box = app.boxes().calls().first();
+        QCOMPARE(fixture.boxes().calls().size(), 1);
+        const MsgBoxCall box = fixture.boxes().calls().first();
         QCOMPARE(box.text, QStringLiteral("Do you really want to clear the high score list?"));
         QCOMPARE(box.title, QStringLiteral("Clear List?"));
         QCOMPARE(box.buttons, MsgButtons::YesNo);
@@ -401,12 +364,9 @@ class frmScoreTest : public QObject
 
         const bool cleared = answer == MsgResult::Yes;
         for (int row = 1; row <= 8; ++row) {
-            const QStringList shown = shownRow(scores, row);
-            QCOMPARE(shown.join(QString()).isEmpty(), cleared || row == 8);
-            for (const QString& column : columns) {
-                const QString value = stored(column + QString::number(row));
+            QCOMPARE(shownRow(scores, row).join(QString()).isEmpty(), cleared || row == 8);
+            for (const QString& value : storedRow(row))
                 QCOMPARE(value == absent, cleared);
-            }
         }
         if (!cleared)
             QCOMPARE(shownRow(scores, 3), QStringList({"Spieler3", "01.02.24", "10", "Tiere", "900"}));

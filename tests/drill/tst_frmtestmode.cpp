@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,31 +11,63 @@
 #include <QTest>
 
 #include "appfixture.h"
+#include "dialogfixture.h"
 #include "drill/frmtestmode.h"
-#include "services/modregistry.h"
-#include "services/moglanguage.h"
+#include "modalhelper.h"
 #include "shell/frmlexomand.h"
 #include "testregistry.h"
 
-using mogLanguage::translate;
+// Found by QCOMPARE through the type's own namespace.
+static bool operator==(const TestOptions& a, const TestOptions& b)
+{
+    return a.ModeIsPractice == b.ModeIsPractice && a.doRandom == b.doRandom && a.optAll == b.optAll &&
+           a.askEnglish == b.askEnglish && a.checkGrammar == b.checkGrammar &&
+           a.selectedNumWords == b.selectedNumWords;
+}
+
+static char* toString(const TestOptions& o)
+{
+    return QTest::toString(QStringLiteral("practice=%1 random=%2 all=%3 normal=%4 grammar=%5 words=%6")
+                               .arg(o.ModeIsPractice)
+                               .arg(o.doRandom)
+                               .arg(o.optAll)
+                               .arg(o.askEnglish)
+                               .arg(o.checkGrammar)
+                               .arg(o.selectedNumWords));
+}
 
 namespace {
-// Starts the program without a list and opens one of the given number of pairs, as the Open List menu does.
-frmLexomand* openList(AppFixture& app, int pairs)
+constexpr int wordsInList = 25;
+
+// The English descriptions of lang-English.lng.
+const QString randomPracticeAll =
+    QStringLiteral("Practice mode: every word of the list is asked in random order. A word answered wrongly "
+                   "comes back later, until every word has been answered correctly once.");
+const QString randomPracticeCounted =
+    QStringLiteral("words picked at random from the list, in random order. A word answered wrongly comes "
+                   "back later, until each of them has been answered correctly once.");
+const QString randomTestAll =
+    QStringLiteral("Test mode: every word of the list is asked once, in random order. Right or wrong, every "
+                   "answer counts, and you get your score after the last word.");
+const QString sequentialTestCounted =
+    QStringLiteral("words from the start of the list, each of them once and in list order. Right or wrong, "
+                   "every answer counts, and you get your score after the last one.");
+
+// The options at the first start: practice, random, every word, Normal, grammar checks.
+TestOptions firstStart()
 {
-    QList<std::pair<QString, QString>> list;
-    for (int i = 1; i <= pairs; ++i)
-        list.append({QStringLiteral("wort%1").arg(i), QStringLiteral("word%1").arg(i)});
-    const QString path = app.writeList(QStringLiteral("Liste.txt"), list);
-    if (!app.start()) return nullptr;
-    frmLexomand* main = app.main();
-    main->CommonDialogList.FileName = path;
-    return main->doOpen() ? main : nullptr;
+    TestOptions options;
+    options.ModeIsPractice = true;
+    options.doRandom = true;
+    options.optAll = true;
+    options.askEnglish = true;
+    options.checkGrammar = true;
+    return options;
 }
 
 QString stored(const char* name)
 {
-    return modRegistry::getSetting(QString::fromLatin1(name), QStringLiteral("<absent>"));
+    return AppFixture::storedSetting(QString::fromLatin1(name), QStringLiteral("<absent>"));
 }
 
 // Clicks land where the learner sees the controls only once the window is laid out and shown.
@@ -64,30 +97,6 @@ void retype(QLineEdit* field, const QString& keys)
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, keys);
 }
-
-QString asks(const QString& count, const char* key)
-{
-    return translate(QStringLiteral("Asks")) + QLatin1Char(' ') + count + QLatin1Char(' ') +
-           translate(QString::fromLatin1(key));
-}
-
-struct MainOptions
-{
-    bool practice, random, all, normal, grammar;
-    int words, limit;
-};
-
-MainOptions optionsOf(const frmLexomand* m)
-{
-    return {m->ModeIsPractice, m->doRandom,         m->optAll,   m->askEnglish,
-            m->checkGrammar,   m->selectedNumWords, m->TestLimit};
-}
-
-bool operator==(const MainOptions& a, const MainOptions& b)
-{
-    return a.practice == b.practice && a.random == b.random && a.all == b.all && a.normal == b.normal &&
-           a.grammar == b.grammar && a.words == b.words && a.limit == b.limit;
-}
 } // namespace
 
 class frmTestModeTest : public QObject
@@ -95,12 +104,13 @@ class frmTestModeTest : public QObject
     Q_OBJECT
 
   private slots:
+    void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
+
     void firstOpeningShowsAllWords()
     {
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        frmTestMode w(main);
+        DialogFixture fixture;
+        TestOptions options = firstStart();
+        frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Configure Test"));
         QVERIFY(w.optModePractice->isChecked());
@@ -112,29 +122,34 @@ class frmTestModeTest : public QObject
         QCOMPARE(w.lblNumWords->text(), QStringLiteral("25 words in list"));
         QVERIFY(w.optAskEnglish->isChecked());
         QVERIFY(w.chkGrammar->isChecked() && w.chkGrammar->isEnabled());
-        QCOMPARE(w.lblInfo->text(), translate(QStringLiteral("conf_random_practice_all_txt")));
+        QCOMPARE(w.lblInfo->text(), randomPracticeAll);
         QVERIFY(w.lblInfo->wordWrap());
+        QCOMPARE(w.frameInfo->title(), QStringLiteral("Selected Mode"));
         QCOMPARE(w.lblGrammar->text(), QStringLiteral("Check for capitalized nouns, etc."));
         QCOMPARE(w.btnClose->text(), QStringLiteral("Ok"));
         QVERIFY(w.btnClose->isDefault());
         QCOMPARE(w.btnCancel->text(), QStringLiteral("Cancel"));
-        QCOMPARE(w.windowIcon().cacheKey(), main->windowIcon().cacheKey());
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(QApplication::focusWidget(), w.optModePractice);
+        // Sizes of the design, in pixels: 3960, 735 and 1215 twips.
+        QCOMPARE(w.lblInfo->width(), 264);
+        QCOMPARE(w.txtNumWords->width(), 49);
+        QVERIFY(w.btnClose->width() >= 81 && w.btnCancel->width() >= 81);
+        // Opening changes nothing.
+        QCOMPARE(options, firstStart());
     }
 
-    void loadsTheMainWindowsChoices()
+    void loadsTheGivenChoices()
     {
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        main->ModeIsPractice = false;
-        main->doRandom = false;
-        main->optAll = false;
-        main->selectedNumWords = 40; // chosen for a longer list
-        main->askEnglish = false;
-        main->checkGrammar = true;
-        frmTestMode w(main);
+        DialogFixture fixture;
+        TestOptions options;
+        options.ModeIsPractice = false;
+        options.doRandom = false;
+        options.optAll = false;
+        options.selectedNumWords = 40; // chosen for a longer list
+        options.askEnglish = false;
+        options.checkGrammar = true;
+        frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(w.optModeTest->isChecked());
         QVERIFY(!w.chkRandom->isChecked());
         QVERIFY(w.optWords->isChecked());
@@ -143,46 +158,38 @@ class frmTestModeTest : public QObject
         QVERIFY(w.optAskGerman->isChecked());
         QVERIFY(!w.chkGrammar->isChecked());
         QVERIFY(!w.chkGrammar->isEnabled() && !w.FrameGrammar->isEnabled() && !w.lblGrammar->isEnabled());
-        QCOMPARE(w.lblInfo->text(), asks(QStringLiteral("25"), "conf_sequential_test_txt"));
+        QCOMPARE(w.lblInfo->text(), QStringLiteral("Asks 25 ") + sequentialTestCounted);
     }
 
+    // The rule itself is testOptionsRules'; these rows show that typing and code both run it.
     void countRuleHoldsTheFieldToTheList_data()
     {
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<bool>("fromCode");
         QTest::addColumn<QString>("field");
-        QTest::newRow("letter") << "x" << false << "25";
-        QTest::newRow("letter_after_digits") << "1x" << false << "25";
-        QTest::newRow("more_than_the_list") << "40" << false << "25";
-        QTest::newRow("zero") << "0" << false << "25";
-        QTest::newRow("in_range") << "12" << false << "12";
-        QTest::newRow("whole_list") << "25" << false << "25";
-        QTest::newRow("fraction") << "2.5" << false << "2.5";
-        QTest::newRow("negative_typed") << "-3" << false << "25";
-        QTest::newRow("negative_pasted") << "-3" << true << "25";
-        QTest::newRow("text_pasted") << "zwölf" << true << "25";
+        QTest::newRow("letter_typed") << "x" << false << "25";
+        QTest::newRow("larger_set_from_code") << "40" << true << "25";
         QTest::newRow("deleted") << "" << false << "";
     }
 
     void countRuleHoldsTheFieldToTheList()
     {
         QFETCH(QString, keys);
-        QFETCH(bool, pasted);
+        QFETCH(bool, fromCode);
         QFETCH(QString, field);
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        frmTestMode w(main);
+        DialogFixture fixture;
+        TestOptions options = firstStart();
+        frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
         click(w.optWords);
         QVERIFY(w.optWords->isChecked());
         QVERIFY(w.txtNumWords->isEnabled());
-        if (pasted)
+        if (fromCode)
             w.txtNumWords->setText(keys);
         else
             retype(w.txtNumWords, keys);
         QCOMPARE(w.txtNumWords->text(), field);
-        QCOMPARE(w.lblInfo->text(), asks(field, "conf_random_practice_txt"));
+        QCOMPARE(w.lblInfo->text(), QStringLiteral("Asks %1 ").arg(field) + randomPracticeCounted);
     }
 
     void okStoresTheNumberOfWords_data()
@@ -192,9 +199,7 @@ class frmTestModeTest : public QObject
         QTest::addColumn<int>("stored");
         QTest::newRow("number") << "12" << false << 12;
         QTest::newRow("empty_field_means_the_list") << "" << false << 25;
-        QTest::newRow("half_down_to_even") << "2.5" << false << 2;
-        QTest::newRow("half_up_to_even") << "3.5" << false << 4;
-        QTest::newRow("all") << "" << true << 25;
+        QTest::newRow("all") << "12" << true << 25;
     }
 
     void okStoresTheNumberOfWords()
@@ -202,48 +207,34 @@ class frmTestModeTest : public QObject
         QFETCH(QString, field);
         QFETCH(bool, all);
         QFETCH(int, stored);
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        frmTestMode w(main);
+        DialogFixture fixture;
+        TestOptions options = firstStart();
+        frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
         click(w.optWords);
         retype(w.txtNumWords, field);
         if (all) click(w.optAll);
         QTest::mouseClick(w.btnClose, Qt::LeftButton);
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QCOMPARE(main->selectedNumWords, stored);
-        QCOMPARE(main->optAll, all);
+        QCOMPARE(options.selectedNumWords, stored);
+        QCOMPARE(options.optAll, all);
     }
 
+    // Which description is chosen is testOptionsRules'; these rows show the window passes the right
+    // choices, the field's text included, also when it is empty.
     void descriptionFollowsTheChoices_data()
     {
         QTest::addColumn<bool>("random");
         QTest::addColumn<bool>("practice");
         QTest::addColumn<bool>("words");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("counted");
-        QTest::newRow("random_practice_all") << true << true << false << ""
-                                             << "conf_random_practice_all_txt" << false;
-        QTest::newRow("random_practice_words") << true << true << true << "7"
-                                               << "conf_random_practice_txt" << true;
-        QTest::newRow("random_test_words") << true << false << true << "7"
-                                           << "conf_random_test_txt" << true;
-        QTest::newRow("random_test_all") << true << false << false << ""
-                                         << "conf_random_test_all_txt" << false;
-        QTest::newRow("random_test_empty_field") << true << false << true << ""
-                                                 << "conf_random_test_all_txt" << false;
-        QTest::newRow("ordered_practice_all") << false << true << false << ""
-                                              << "conf_sequential_practice_all_txt" << false;
-        QTest::newRow("ordered_practice_words") << false << true << true << "7"
-                                                << "conf_sequential_practice_txt" << true;
-        QTest::newRow("ordered_test_all") << false << false << false << ""
-                                          << "conf_sequential_test_all_txt" << false;
+        QTest::addColumn<QString>("description");
+        QTest::newRow("random_practice_all") << true << true << false << "" << randomPracticeAll;
         QTest::newRow("ordered_test_words") << false << false << true << "7"
-                                            << "conf_sequential_test_txt" << true;
+                                            << QStringLiteral("Asks 7 ") + sequentialTestCounted;
+        QTest::newRow("random_test_empty_field") << true << false << true << "" << randomTestAll;
         QTest::newRow("ordered_test_empty_field") << false << false << true << ""
-                                                  << "conf_sequential_test_txt" << true;
+                                                  << QStringLiteral("Asks  ") + sequentialTestCounted;
     }
 
     void descriptionFollowsTheChoices()
@@ -252,95 +243,79 @@ class frmTestModeTest : public QObject
         QFETCH(bool, practice);
         QFETCH(bool, words);
         QFETCH(QString, field);
-        QFETCH(QString, key);
-        QFETCH(bool, counted);
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        frmTestMode w(main);
+        QFETCH(QString, description);
+        DialogFixture fixture;
+        TestOptions options = firstStart();
+        frmTestMode w(fixture.owner(), options, wordsInList);
         // Set from code: every rule runs as it does for the learner.
         w.chkRandom->setChecked(random);
         (practice ? w.optModePractice : w.optModeTest)->setChecked(true);
         (words ? w.optWords : w.optAll)->setChecked(true);
         if (words) w.txtNumWords->setText(field);
-        const QString expected =
-            counted ? asks(w.txtNumWords->text(), key.toLatin1().constData()) : translate(key);
-        QCOMPARE(w.lblInfo->text(), expected);
-        if (key == QLatin1String("conf_sequential_test_txt") && field.isEmpty())
-            QCOMPARE(w.lblInfo->text(), translate("Asks") + "  " + translate(key));
+        QCOMPARE(w.lblInfo->text(), description);
     }
 
     void reverseTurnsGrammarChecksOff()
     {
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        QVERIFY(main->checkGrammar);
-        frmTestMode w(main);
+        DialogFixture fixture;
+        TestOptions options = firstStart();
+        frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
         click(w.optAskGerman);
         QVERIFY(!w.chkGrammar->isChecked());
         QVERIFY(!w.chkGrammar->isEnabled() && !w.FrameGrammar->isEnabled() && !w.lblGrammar->isEnabled());
         QTest::mouseClick(w.btnClose, Qt::LeftButton);
-        QVERIFY(!main->checkGrammar);
-        QVERIFY(!main->askEnglish);
+        QVERIFY(!options.checkGrammar);
+        QVERIFY(!options.askEnglish);
         QCOMPARE(stored("checkGrammar"), QStringLiteral("False"));
         QCOMPARE(stored("askEnglish"), QStringLiteral("False"));
     }
 
-    void normalAgainRestoresGrammarFromTheMainWindow_data()
+    void normalAgainRestoresGrammarFromTheOptions_data()
     {
-        QTest::addColumn<bool>("mainGrammar");
-        QTest::newRow("on_in_main_window") << true;
-        QTest::newRow("off_in_main_window") << false;
+        QTest::addColumn<bool>("grammar");
+        QTest::newRow("on_in_the_options") << true;
+        QTest::newRow("off_in_the_options") << false;
     }
 
-    void normalAgainRestoresGrammarFromTheMainWindow()
+    void normalAgainRestoresGrammarFromTheOptions()
     {
-        QFETCH(bool, mainGrammar);
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        main->checkGrammar = mainGrammar;
-        frmTestMode w(main);
+        QFETCH(bool, grammar);
+        DialogFixture fixture;
+        TestOptions options = firstStart();
+        options.checkGrammar = grammar;
+        frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
-        QCOMPARE(w.chkGrammar->isChecked(), mainGrammar);
+        QCOMPARE(w.chkGrammar->isChecked(), grammar);
         click(w.chkGrammar); // the box now shows the opposite
         click(w.optAskGerman);
         click(w.optAskEnglish);
-        QCOMPARE(w.chkGrammar->isChecked(), mainGrammar);
+        QCOMPARE(w.chkGrammar->isChecked(), grammar);
         QVERIFY(w.chkGrammar->isEnabled() && w.FrameGrammar->isEnabled() && w.lblGrammar->isEnabled());
     }
 
     void okWritesEveryChoice()
     {
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        QCOMPARE(main->TestLimit, 0);
-        frmTestMode w(main);
+        DialogFixture fixture;
+        TestOptions options = firstStart();
+        frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
         click(w.optModeTest);
         click(w.chkRandom);
         click(w.optWords);
-        QTest::keyClicks(w.txtNumWords,
-                         QStringLiteral("10")); // the field was selected by choosing the option
+        QTest::keyClicks(w.txtNumWords, QStringLiteral("10")); // choosing the option selected the field
         QCOMPARE(w.txtNumWords->text(), QStringLiteral("10"));
         click(w.chkGrammar);
         QTest::keyClick(w.txtNumWords, Qt::Key_Return);
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QCOMPARE(optionsOf(main), (MainOptions{false, false, false, true, false, 10, 25}));
+        TestOptions expected;
+        expected.askEnglish = true;
+        expected.selectedNumWords = 10;
+        QCOMPARE(options, expected);
         QCOMPARE(stored("ModeIsPractice"), QStringLiteral("False"));
         QCOMPARE(stored("doRandom"), QStringLiteral("False"));
         QCOMPARE(stored("askEnglish"), QStringLiteral("True"));
         QCOMPARE(stored("checkGrammar"), QStringLiteral("False"));
-
-        // A limit already set stays as it is.
-        main->TestLimit = 7;
-        frmTestMode again(main);
-        QVERIFY(showWindow(again));
-        QTest::mouseClick(again.btnClose, Qt::LeftButton);
-        QCOMPARE(main->TestLimit, 7);
     }
 
     void cancelChangesNothing_data()
@@ -354,11 +329,9 @@ class frmTestModeTest : public QObject
     void cancelChangesNothing()
     {
         QFETCH(int, way);
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        const MainOptions before = optionsOf(main);
-        frmTestMode w(main);
+        DialogFixture fixture;
+        TestOptions options = firstStart();
+        frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
         click(w.optModeTest);
         click(w.chkRandom);
@@ -373,27 +346,54 @@ class frmTestModeTest : public QObject
             QVERIFY(w.close());
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Rejected));
-        QCOMPARE(optionsOf(main), before);
+        QCOMPARE(options, firstStart());
         for (const char* name : {"ModeIsPractice", "doRandom", "askEnglish", "checkGrammar"})
             QCOMPARE(stored(name), QStringLiteral("<absent>"));
     }
 
     void opensOverTheWindowThatOpenedIt()
     {
-        AppFixture app;
-        frmLexomand* main = openList(app, 25);
-        QVERIFY(main);
-        QWidget opener;
-        opener.setGeometry(40, 40, 500, 400); // far from the middle of the screen
-        opener.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&opener));
-        frmTestMode w(main, &opener);
+        DialogFixture fixture;
+        QWidget* opener = fixture.owner();
+        opener->setGeometry(40, 40, 500, 400); // far from the middle of the screen
+        opener->show();
+        QVERIFY(QTest::qWaitForWindowExposed(opener));
+        TestOptions options = firstStart();
+        frmTestMode w(opener, options, wordsInList);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.parentWidget(), &opener);
+        QCOMPARE(w.parentWidget(), opener);
         // Without a window manager Qt guesses a frame of 10 by 40 pixels, which shifts the window that far.
-        QVERIFY((w.geometry().center() - opener.geometry().center()).manhattanLength() <= 60);
-        QCOMPARE(w.lblNumWords->text(), QStringLiteral("25 words in list"));
+        QVERIFY((w.geometry().center() - opener->geometry().center()).manhattanLength() <= 60);
+    }
+
+    // Only the main window holds the options, the word count and the test's limit: the menu entry opens
+    // the window on them, and Ok gives a limit that is still 0 the whole list.
+    void menuEntryEditsTheMainWindowsOptions()
+    {
+        AppFixture app;
+        QList<std::pair<QString, QString>> pairs;
+        for (int i = 1; i <= wordsInList; ++i)
+            pairs.append({QStringLiteral("wort%1").arg(i), QStringLiteral("word%1").arg(i)});
+        frmLexomand* main = app.openList(pairs, firstStart());
+        QVERIFY(main);
+        QCOMPARE(main->drillState().TestLimit, 0);
+
+        QString label;
+        bool practiceShown = false;
+        ModalHelper::onNextModal([&](QWidget* modal) {
+            label = modal->findChild<QLabel*>(QStringLiteral("lblNumWords"))->text();
+            practiceShown = modal->findChild<QRadioButton*>(QStringLiteral("optModePractice"))->isChecked();
+            modal->findChild<QRadioButton*>(QStringLiteral("optModeTest"))->setChecked(true);
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+        });
+        main->findChild<QAction*>(QStringLiteral("mnuSelectMode"))->trigger();
+
+        QCOMPARE(label, QStringLiteral("25 words in list"));
+        QVERIFY(practiceShown);
+        QVERIFY(!main->testOptions().ModeIsPractice);
+        QCOMPARE(main->drillState().TestLimit, 25);
+        QCOMPARE(stored("ModeIsPractice"), QStringLiteral("False"));
     }
 };
 

@@ -6,35 +6,18 @@
 #include <QTest>
 
 #include "appfixture.h"
+#include "dialogfixture.h"
 #include "drill/frmwrong.h"
 #include "modalhelper.h"
-#include "services/modregistry.h"
 #include "shell/frmlexomand.h"
 #include "testregistry.h"
 
 namespace {
-// Starts the program on a one-pair list, so that the drill asks that pair, and leaves the learner's
-// wrong guess in the answer box.
-frmLexomand* startOn(AppFixture& app, const QString& answer, const QString& question,
-                     const QString& guess = {})
-{
-    const QString path = app.writeList(QStringLiteral("Eins.txt"), {{answer, question}});
-    if (!app.start(path)) return nullptr;
-    frmLexomand* main = app.main();
-    main->guess->setText(guess);
-    return main;
-}
-
 bool showAndActivate(QWidget* window)
 {
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
-}
-
-void typeInto(QLineEdit* field, const QString& keys)
-{
-    QTest::keyClicks(field, keys);
 }
 } // namespace
 
@@ -43,15 +26,13 @@ class frmWrongTest : public QObject
     Q_OBJECT
 
   private slots:
-    void cleanup() { ModalHelper::cancelAll(); }
+    void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void showsThePairAndTheStruckOutGuess()
     {
-        AppFixture app;
-        frmLexomand* main =
-            startOn(app, QStringLiteral("eins"), QStringLiteral("one"), QStringLiteral("  ains  "));
-        QVERIFY(main);
-        frmWrong w(main);
+        DialogFixture fixture;
+        frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QStringLiteral("  ains  "),
+                   true);
         QVERIFY(showAndActivate(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Wrong"));
         QCOMPARE(w.dispEng->text(), QStringLiteral("one"));
@@ -70,61 +51,44 @@ class frmWrongTest : public QObject
         QVERIFY(w.OKbutton->isDefault());
         QVERIFY(w.inputBox->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.inputBox);
-        QCOMPARE(w.windowIcon().cacheKey(), main->windowIcon().cacheKey());
-        QCOMPARE(w.parentWidget(), main);
+        QCOMPARE(w.parentWidget(), fixture.owner());
+        QVERIFY(w.isModal());
         QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w.minimumSize(), w.maximumSize());
-        QVERIFY(app.boxes().calls().isEmpty());
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
+    // The rule itself is answerPrefix's; these rows show that typing runs it and moves the caret.
     void keepsOnlyABeginningOfTheAnswer_data()
     {
-        QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("right_letters") << "eins"
-                                       << "ein"
-                                       << "ein";
-        QTest::newRow("wrong_letter_taken_back") << "eins"
-                                                 << "ex"
+        QTest::newRow("wrong_letter_taken_back") << "ex"
                                                  << "e";
-        QTest::newRow("capital_first_letter") << "eins"
-                                              << "E"
+        QTest::newRow("capital_first_letter") << "E"
                                               << "";
-        QTest::newRow("typing_on_after_a_slip") << "eins"
-                                                << "exins"
+        QTest::newRow("typing_on_after_a_slip") << "exins"
                                                 << "eins";
-        QTest::newRow("nothing_past_the_end") << "eins"
-                                              << "einsz"
-                                              << "eins";
-        QTest::newRow("space_inside_the_answer") << "der Hund"
-                                                 << "der  Hund"
-                                                 << "der Hund";
     }
 
     void keepsOnlyABeginningOfTheAnswer()
     {
-        QFETCH(QString, answer);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        AppFixture app;
-        frmLexomand* main = startOn(app, answer, QStringLiteral("question"));
-        QVERIFY(main);
-        frmWrong w(main);
+        DialogFixture fixture;
+        frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        typeInto(w.inputBox, typed);
+        QTest::keyClicks(w.inputBox, typed);
         QCOMPARE(w.inputBox->text(), kept);
         QCOMPARE(w.inputBox->cursorPosition(), int(kept.size()));
     }
 
     void slipBeforeTheCaretTakesTheRestAway()
     {
-        AppFixture app;
-        frmLexomand* main = startOn(app, QStringLiteral("eins"), QStringLiteral("one"));
-        QVERIFY(main);
-        frmWrong w(main);
+        DialogFixture fixture;
+        frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        typeInto(w.inputBox, QStringLiteral("ein"));
+        QTest::keyClicks(w.inputBox, QStringLiteral("ein"));
         QTest::keyClick(w.inputBox, Qt::Key_Left);
         QTest::keyClick(w.inputBox, Qt::Key_Left);
         QTest::keyClick(w.inputBox, Qt::Key_X);
@@ -134,10 +98,8 @@ class frmWrongTest : public QObject
 
     void pastingKeepsTheBeginning()
     {
-        AppFixture app;
-        frmLexomand* main = startOn(app, QStringLiteral("eins"), QStringLiteral("one"));
-        QVERIFY(main);
-        frmWrong w(main);
+        DialogFixture fixture;
+        frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
         QApplication::clipboard()->setText(QStringLiteral("einsx"));
         QTest::keyClick(w.inputBox, Qt::Key_V, Qt::ControlModifier);
@@ -147,12 +109,10 @@ class frmWrongTest : public QObject
 
     void altKeysTypeOnlyTheRightUmlaut()
     {
-        AppFixture app;
-        frmLexomand* main = startOn(app, QStringLiteral("Mädchen"), QStringLiteral("girl"));
-        QVERIFY(main);
-        frmWrong w(main);
+        DialogFixture fixture;
+        frmWrong w(fixture.owner(), QStringLiteral("girl"), QStringLiteral("Mädchen"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        typeInto(w.inputBox, QStringLiteral("M"));
+        QTest::keyClicks(w.inputBox, QStringLiteral("M"));
         QTest::keyClick(w.inputBox, Qt::Key_O, Qt::AltModifier);
         QCOMPARE(w.inputBox->text(), QStringLiteral("M"));
         QTest::keyClick(w.inputBox, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
@@ -162,12 +122,12 @@ class frmWrongTest : public QObject
         QTest::keyClick(w.inputBox, Qt::Key_O, Qt::AltModifier);
         QCOMPARE(w.inputBox->text(), QStringLiteral("Mä"));
         QCOMPARE(w.inputBox->cursorPosition(), 2);
-        typeInto(w.inputBox, QStringLiteral("dchen"));
+        QTest::keyClicks(w.inputBox, QStringLiteral("dchen"));
         QCOMPARE(w.inputBox->text(), QStringLiteral("Mädchen"));
         QTest::keyClick(w.inputBox, Qt::Key_Return);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QVERIFY(app.boxes().calls().isEmpty());
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
     void okWithoutTheWholeAnswerShowsIt_data()
@@ -183,20 +143,18 @@ class frmWrongTest : public QObject
     {
         QFETCH(QString, typed);
         QFETCH(bool, byEnter);
-        AppFixture app;
-        frmLexomand* main = startOn(app, QStringLiteral("eins"), QStringLiteral("one"));
-        QVERIFY(main);
-        frmWrong w(main);
+        DialogFixture fixture;
+        frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        typeInto(w.inputBox, typed);
-        app.boxes().expect(MsgResult::Ok);
+        QTest::keyClicks(w.inputBox, typed);
+        fixture.boxes().expect(MsgResult::Ok);
         if (byEnter)
             QTest::keyClick(w.inputBox, Qt::Key_Return);
         else
             QTest::mouseClick(w.OKbutton, Qt::LeftButton);
         // Enter presses Ok once: one box, and the window stays for another try.
-        QCOMPARE(app.boxes().calls().size(), 1);
-        const MsgBoxCall box = app.boxes().calls().first();
+        QCOMPARE(fixture.boxes().calls().size(), 1);
+        const MsgBoxCall box = fixture.boxes().calls().first();
         QCOMPARE(box.text, QStringLiteral("Please type: eins"));
         QCOMPARE(box.title, QStringLiteral("Lexomand"));
         QCOMPARE(box.buttons, MsgButtons::Ok);
@@ -205,95 +163,106 @@ class frmWrongTest : public QObject
         QVERIFY(w.inputBox->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.inputBox);
 
-        typeInto(w.inputBox, QStringLiteral("eins"));
+        QTest::keyClicks(w.inputBox, QStringLiteral("eins"));
         QTest::keyClick(w.inputBox, Qt::Key_Return);
         QVERIFY(!w.isVisible());
-        QCOMPARE(app.boxes().calls().size(), 1);
+        QCOMPARE(fixture.boxes().calls().size(), 1);
     }
 
     void onlyTheAnswerOrTheCloseBoxEndsIt()
     {
-        AppFixture app;
-        frmLexomand* main = startOn(app, QStringLiteral("eins"), QStringLiteral("one"));
-        QVERIFY(main);
-        frmWrong w(main);
+        DialogFixture fixture;
+        frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        typeInto(w.inputBox, QStringLiteral("ei"));
+        QTest::keyClicks(w.inputBox, QStringLiteral("ei"));
         QTest::keyClick(w.inputBox, Qt::Key_Escape);
         QVERIFY(w.isVisible());
         QVERIFY(w.close());
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Rejected));
-        QVERIFY(app.boxes().calls().isEmpty());
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
-    void textSizeMovesLabelsAndButton()
+    // The design in pixels at 15 twips a pixel. Small text lines the labels up with the tops of their
+    // boxes and lifts Ok by 120 twips (8 pixels); large text leaves them where the design puts them.
+    void textSizeLaysOutTheWindow_data()
     {
-        AppFixture app;
-        frmLexomand* main = startOn(app, QStringLiteral("eins"), QStringLiteral("one"));
-        QVERIFY(main);
-        main->LargeText = true;
-        frmWrong large(main);
-        main->LargeText = false;
-        frmWrong small(main);
-
-        const auto boxes = [](frmWrong& w) {
-            return QList<QLineEdit*>{w.dispEng, w.dispGer, w.dispGuess, w.inputBox};
-        };
-        for (QLineEdit* box : boxes(large)) {
-            QCOMPARE(box->font().pointSize(), 18);
-            QCOMPARE(box->height(), 555 / 15);
-        }
-        for (QLineEdit* box : boxes(small)) {
-            QCOMPARE(box->font().pointSize(), 8);
-            QCOMPARE(box->height(), 285 / 15);
-        }
-        QVERIFY(small.dispGuess->font().strikeOut());
-
-        const QList<std::pair<QLabel*, QLineEdit*>> largeRows = {{large.lblEnglish, large.dispEng},
-                                                                 {large.lblGerman, large.dispGer},
-                                                                 {large.lblYourGuess, large.dispGuess}};
-        const QList<std::pair<QLabel*, QLineEdit*>> smallRows = {{small.lblEnglish, small.dispEng},
-                                                                 {small.lblGerman, small.dispGer},
-                                                                 {small.lblYourGuess, small.dispGuess}};
-        for (int row = 0; row < 3; ++row) {
-            QVERIFY(largeRows[row].first->y() > largeRows[row].second->y());
-            QCOMPARE(smallRows[row].first->y(), smallRows[row].second->y());
-            QCOMPARE(smallRows[row].second->y(), largeRows[row].second->y());
-        }
-        QCOMPARE(small.OKbutton->y(), large.OKbutton->y() - 120 / 15);
-        QCOMPARE(small.OKbutton->x(), large.OKbutton->x());
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("large");
+        QTest::addColumn<QRect>("small");
+        QTest::newRow("dispEng") << "dispEng" << QRect(104, 8, 337, 37) << QRect(104, 8, 337, 19);
+        QTest::newRow("dispGer") << "dispGer" << QRect(104, 52, 337, 37) << QRect(104, 52, 337, 19);
+        QTest::newRow("dispGuess") << "dispGuess" << QRect(104, 96, 337, 37) << QRect(104, 96, 337, 19);
+        QTest::newRow("inputBox") << "inputBox" << QRect(8, 165, 433, 37) << QRect(8, 165, 433, 19);
+        QTest::newRow("lblEnglish") << "lblEnglish" << QRect(8, 16, 89, 20) << QRect(8, 8, 89, 20);
+        QTest::newRow("lblGerman") << "lblGerman" << QRect(8, 60, 89, 20) << QRect(8, 52, 89, 20);
+        QTest::newRow("lblYourGuess") << "lblYourGuess" << QRect(8, 104, 89, 20) << QRect(8, 96, 89, 20);
+        QTest::newRow("Label1") << "Label1" << QRect(8, 144, 433, 20) << QRect(8, 144, 433, 20);
+        QTest::newRow("OKbutton") << "OKbutton" << QRect(176, 212, 97, 25) << QRect(176, 204, 97, 25);
     }
 
+    void textSizeLaysOutTheWindow()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, large);
+        QFETCH(QRect, small);
+        DialogFixture fixture;
+        frmWrong largeWindow(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), {}, true);
+        frmWrong smallWindow(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), {}, false);
+        QCOMPARE(largeWindow.findChild<QWidget*>(control)->geometry(), large);
+        QCOMPARE(smallWindow.findChild<QWidget*>(control)->geometry(), small);
+        QCOMPARE(largeWindow.size(), QSize(449, 247));
+        QCOMPARE(smallWindow.size(), QSize(449, 247));
+    }
+
+    void textSizeSetsTheBoxFonts()
+    {
+        DialogFixture fixture;
+        frmWrong large(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
+        frmWrong small(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), false);
+        for (QLineEdit* box : {large.dispEng, large.dispGer, large.dispGuess, large.inputBox})
+            QCOMPARE(box->font().pointSize(), 18);
+        for (QLineEdit* box : {small.dispEng, small.dispGer, small.dispGuess, small.inputBox})
+            QCOMPARE(box->font().pointSize(), 8);
+        QVERIFY(small.dispGuess->font().strikeOut());
+    }
+
+    // Only the main window knows the pair asked, the learner's guess and the text size: they reach the
+    // correction window, and the test goes on once the answer has been typed.
     void wrongAnswerInTheDrillIsCorrectedBeforeTheNextQuestion()
     {
         AppFixture app;
-        // Test mode in list order, so that the questions come in a known order.
-        modRegistry::saveTestModes(false, false, true, true);
-        const QString path = app.writeList(QStringLiteral("Zahlen.txt"),
-                                           {{"eins", "one"}, {"zwei", "two"}, {"drei", "three"}});
-        QVERIFY(app.start(path));
-        frmLexomand* main = app.main();
-        QCOMPARE(main->engDisplay->text(), QStringLiteral("one"));
+        TestOptions ordered;
+        ordered.optAll = true;
+        ordered.askEnglish = true;
+        frmLexomand* main = app.openList({{"eins", "one"}, {"zwei", "two"}, {"drei", "three"}}, ordered);
+        QVERIFY(main);
+        main->mnuStart_Click();
+        auto* question = main->findChild<QLabel*>(QStringLiteral("engDisplay"));
+        auto* guess = main->findChild<QLineEdit*>(QStringLiteral("guess"));
+        QCOMPARE(question->text(), QStringLiteral("one"));
 
         QStringList seen;
-        ModalHelper::onNextModal([&seen](QWidget* modal) {
-            seen << modal->objectName() << modal->findChild<QLineEdit*>(QStringLiteral("dispGuess"))->text();
+        int fontSize = 0;
+        ModalHelper::onNextModal([&seen, &fontSize](QWidget* modal) {
+            seen << modal->objectName();
+            for (const char* name : {"dispEng", "dispGer", "dispGuess"})
+                seen << modal->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
             auto* input = modal->findChild<QLineEdit*>(QStringLiteral("inputBox"));
+            fontSize = input->font().pointSize();
             QTest::keyClicks(input, QStringLiteral("eixns"));
             QTest::keyClick(input, Qt::Key_Return);
         });
-        QTest::keyClicks(main->guess, QStringLiteral("zwei"));
-        QTest::keyClick(main->guess, Qt::Key_Return);
+        QTest::keyClicks(guess, QStringLiteral(" zwei"));
+        QTest::keyClick(guess, Qt::Key_Return);
 
-        QCOMPARE(seen, QStringList({"frmWrong", "zwei"}));
+        QCOMPARE(seen, QStringList({"frmWrong", "one", "eins", "zwei"}));
+        QVERIFY(main->largeTextIsOn()); // as at every first start
+        QCOMPARE(fontSize, 18);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(main->total, 1);
-        QCOMPARE(main->score, 0);
-        QCOMPARE(main->wrongGer, QStringList{"eins"});
-        QCOMPARE(main->engDisplay->text(), QStringLiteral("two"));
-        QVERIFY(main->guess->isEnabled());
-        QVERIFY(main->guess->text().isEmpty());
+        QCOMPARE(question->text(), QStringLiteral("two"));
+        QVERIFY(guess->isEnabled());
+        QVERIFY(guess->text().isEmpty());
         QVERIFY(app.boxes().calls().isEmpty());
     }
 };

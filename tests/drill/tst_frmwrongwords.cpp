@@ -7,26 +7,14 @@
 #include <QTest>
 
 #include "appfixture.h"
+#include "core/modfilefunctions.h"
+#include "dialogfixture.h"
 #include "drill/frmwrongwords.h"
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
 #include "testregistry.h"
 
 namespace {
-// The main window after a test with these wrong pairs (answer, question), in the order they went wrong.
-frmLexomand* afterTest(AppFixture& app, const QList<std::pair<QString, QString>>& wrongPairs)
-{
-    if (!app.main() && !app.start()) return nullptr;
-    frmLexomand* w = app.main();
-    w->wrongGer.clear();
-    w->wrongEng.clear();
-    for (const auto& [answer, question] : wrongPairs) {
-        w->wrongGer.append(answer);
-        w->wrongEng.append(question);
-    }
-    return w;
-}
-
 QStringList rows(const QListWidget* list)
 {
     QStringList texts;
@@ -46,6 +34,14 @@ void clickRow(QListWidget* list, int row)
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
+
+void checkSuccessBox(const MsgBoxCall& box)
+{
+    QCOMPARE(box.text, QStringLiteral("List saved successfully"));
+    QCOMPARE(box.title, QStringLiteral("Success"));
+    QCOMPARE(box.buttons, MsgButtons::Ok);
+    QCOMPARE(box.icon, MsgIcon::Information);
+}
 } // namespace
 
 class frmWrongWordsTest : public QObject
@@ -53,23 +49,32 @@ class frmWrongWordsTest : public QObject
     Q_OBJECT
 
   private slots:
-    void cleanup() { ModalHelper::cancelAll(); }
+    void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void showsThePairsSideBySide()
     {
-        AppFixture app;
-        frmLexomand* w = afterTest(app, {{"zwei", "two"}, {"eins", "one"}});
-        QVERIFY(w);
-        frmWrongWords review(w);
+        DialogFixture fixture;
+        frmWrongWords review(fixture.owner(), {"zwei", "eins"}, {"two", "one"});
         QCOMPARE(review.windowTitle(), QStringLiteral("Wrong Words"));
         QCOMPARE(review.lblEnglish->text(), QStringLiteral("Question"));
         QCOMPARE(review.lblGerman->text(), QStringLiteral("Answer"));
         QCOMPARE(review.btnSave->text(), QStringLiteral("Save to File"));
         QCOMPARE(review.btnClose->text(), QStringLiteral("Close"));
+        QVERIFY(review.btnClose->isDefault());
+        QVERIFY(review.isModal());
         // Not sorted: the order in which they went wrong.
         QCOMPARE(rows(review.lstEnglish), QStringList({"two", "one"}));
         QCOMPARE(rows(review.lstGerman), QStringList({"zwei", "eins"}));
-        QVERIFY(review.lstEnglish->x() < review.lstGerman->x());
+
+        // The design in pixels: 5880 by 4500 twips, questions on the left.
+        QCOMPARE(review.size(), QSize(392, 300));
+        QCOMPARE(review.minimumSize(), review.maximumSize());
+        const QList<std::pair<QWidget*, QRect>> design = {
+            {review.lblEnglish, QRect(8, 8, 184, 18)},   {review.lblGerman, QRect(200, 8, 184, 18)},
+            {review.lstEnglish, QRect(8, 28, 184, 220)}, {review.lstGerman, QRect(200, 28, 184, 220)},
+            {review.btnSave, QRect(8, 260, 120, 30)},    {review.btnClose, QRect(264, 260, 120, 30)}};
+        for (const auto& [control, geometry] : design)
+            QCOMPARE(control->geometry(), geometry);
     }
 
     void savesTheWrongPairsAsAList_data()
@@ -89,94 +94,91 @@ class frmWrongWordsTest : public QObject
         QFETCH(QStringList, answers);
         QFETCH(QStringList, questions);
         QFETCH(QByteArray, bytes);
-        AppFixture app;
-        QList<std::pair<QString, QString>> pairs;
-        for (int i = 0; i < answers.size(); ++i)
-            pairs.append({answers.at(i), questions.at(i)});
-        frmLexomand* w = afterTest(app, pairs);
-        QVERIFY(w);
-        frmWrongWords review(w);
+        DialogFixture fixture;
+        frmWrongWords review(fixture.owner(), answers, questions);
         review.show();
 
-        const QString path = QDir(app.workFolder()).filePath(QStringLiteral("Fehler.txt"));
-        app.dialogs().choose(path);
-        app.boxes().expect(MsgResult::Ok);
+        const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Fehler.txt"));
+        fixture.dialogs().choose(path);
+        fixture.boxes().expect(MsgResult::Ok);
         QTest::mouseClick(review.btnSave, Qt::LeftButton);
 
         QCOMPARE(fileBytes(path), bytes);
-        const FileDialogCall dialog = app.dialogs().lastCall();
+        const FileDialogCall dialog = fixture.dialogs().lastCall();
         QCOMPARE(dialog.mode, CommonDialog::Mode::Save);
         QCOMPARE(dialog.filter, QStringLiteral("Lexomand Word Lists (*.txt)|*.txt"));
         QCOMPARE(dialog.defaultExt, QStringLiteral(".txt"));
-        QCOMPARE(app.boxes().calls().size(), 1);
-        const MsgBoxCall box = app.boxes().lastCall();
-        QCOMPARE(box.text, QStringLiteral("List saved successfully"));
-        QCOMPARE(box.title, QStringLiteral("Success"));
-        QCOMPARE(box.buttons, MsgButtons::Ok);
-        QCOMPARE(box.icon, MsgIcon::Information);
+        QCOMPARE(fixture.boxes().calls().size(), 1);
+        checkSuccessBox(fixture.boxes().lastCall());
         QVERIFY(review.isVisible());
 
-        // The saved file is a list the main window opens with the same pairs.
-        w->CommonDialogList.FileName = path;
-        QVERIFY(w->doOpen());
-        QCOMPARE(w->totNum, int(answers.size()));
+        // The saved file reads back as a list of the same pairs.
+        const modFileFunctions::PairList saved =
+            modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::Text);
+        QCOMPARE(saved.status, modFileFunctions::ReadStatus::Ok);
+        QCOMPARE(saved.answers, answers);
+        QCOMPARE(saved.questions, questions);
     }
 
     void cancellingTheDialogWritesNothing()
     {
-        AppFixture app;
-        frmLexomand* w = afterTest(app, {{"eins", "one"}});
-        QVERIFY(w);
-        frmWrongWords review(w);
+        DialogFixture fixture;
+        frmWrongWords review(fixture.owner(), {"eins"}, {"one"});
         review.show();
-        app.dialogs().cancel();
+        fixture.dialogs().cancel();
         QTest::mouseClick(review.btnSave, Qt::LeftButton);
-        QCOMPARE(app.dialogs().calls().size(), 1);
-        QVERIFY(app.boxes().calls().isEmpty());
-        QVERIFY(QDir(app.workFolder()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(fixture.dialogs().calls().size(), 1);
+        QVERIFY(fixture.boxes().calls().isEmpty());
+        QVERIFY(QDir(fixture.workFolder()).entryList(QDir::Files).isEmpty());
         QVERIFY(review.isVisible());
     }
 
     void failedWriteIsReportedAndNothingIsLost()
     {
-        AppFixture app;
-        frmLexomand* w = afterTest(app, {{"eins", "one"}, {"zwei", "two"}});
-        QVERIFY(w);
-        frmWrongWords review(w);
+        DialogFixture fixture;
+        frmWrongWords review(fixture.owner(), {"eins", "zwei"}, {"one", "two"});
         review.show();
         // A folder path through a plain file cannot be written, not even by root.
-        const QString blocker = app.writeFile(QStringLiteral("kein-Ordner"), "x");
-        app.dialogs().choose(blocker + QStringLiteral("/Fehler.txt"));
-        app.boxes().expect(MsgResult::Ok);
+        const QString blocker = QDir(fixture.workFolder()).filePath(QStringLiteral("kein-Ordner"));
+        {
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+        fixture.dialogs().choose(blocker + QStringLiteral("/Fehler.txt"));
+        fixture.boxes().expect(MsgResult::Ok);
         QTest::mouseClick(review.btnSave, Qt::LeftButton);
 
-        QCOMPARE(app.boxes().calls().size(), 1);
-        const MsgBoxCall box = app.boxes().lastCall();
+        QCOMPARE(fixture.boxes().calls().size(), 1);
+        const MsgBoxCall box = fixture.boxes().lastCall();
         QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")), qPrintable(box.text));
         QVERIFY(box.text.size() > QStringLiteral("Cannot save: ").size());
         QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.buttons, MsgButtons::Ok);
         QCOMPARE(box.icon, MsgIcon::Error);
         QVERIFY(review.isVisible());
         QCOMPARE(fileBytes(blocker), QByteArray("x"));
         QCOMPARE(rows(review.lstGerman), QStringList({"eins", "zwei"}));
 
         // The words are still there to be saved somewhere else.
-        const QString path = QDir(app.workFolder()).filePath(QStringLiteral("Fehler.txt"));
-        app.dialogs().choose(path);
-        app.boxes().expect(MsgResult::Ok);
+        const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Fehler.txt"));
+        fixture.dialogs().choose(path);
+        fixture.boxes().expect(MsgResult::Ok);
         QTest::mouseClick(review.btnSave, Qt::LeftButton);
         QCOMPARE(fileBytes(path), QByteArray("Lexomand#\r\neins\r\none\r\nzwei\r\ntwo\r\n"));
+        checkSuccessBox(fixture.boxes().lastCall());
     }
 
     void mouseSelectsThePairButKeysStayInTheirList()
     {
-        AppFixture app;
-        QList<std::pair<QString, QString>> pairs;
-        for (int i = 1; i <= 5; ++i)
-            pairs.append({QStringLiteral("wort%1").arg(i), QStringLiteral("word%1").arg(i)});
-        frmLexomand* w = afterTest(app, pairs);
-        QVERIFY(w);
-        frmWrongWords review(w);
+        DialogFixture fixture;
+        QStringList answers;
+        QStringList questions;
+        for (int i = 1; i <= 5; ++i) {
+            answers.append(QStringLiteral("wort%1").arg(i));
+            questions.append(QStringLiteral("word%1").arg(i));
+        }
+        frmWrongWords review(fixture.owner(), answers, questions);
         review.show();
         QVERIFY(QTest::qWaitForWindowExposed(&review));
 
@@ -193,39 +195,37 @@ class frmWrongWordsTest : public QObject
 
     void enterCloses()
     {
-        AppFixture app;
-        frmLexomand* w = afterTest(app, {{"eins", "one"}});
-        QVERIFY(w);
-        frmWrongWords review(w);
+        DialogFixture fixture;
+        frmWrongWords review(fixture.owner(), {"eins"}, {"one"});
         review.show();
         QTest::keyClick(review.lstEnglish, Qt::Key_Return);
         QVERIFY(!review.isVisible());
+        QCOMPARE(review.result(), int(QDialog::Accepted));
     }
 
-    // A whole test through the main window: one right and one wrong answer, then the score with its name
-    // window, then the review of the wrong pair.
-    void finishedTestOffersTheScoreThenTheWrongWords()
+    // Only a whole test in the main window shows what reaches the score and review windows: the final
+    // score and the list's name, then the wrong pair as it was asked. In the Reverse direction the
+    // answers are the English entries, so the saved list has the two sides exchanged.
+    void reverseTestOffersTheScoreThenTheWrongWordsExchanged()
     {
         AppFixture app;
-        const QString list = app.writeList(QStringLiteral("Zahlen.txt"), {{"eins", "one"}, {"zwei", "two"}});
-        QVERIFY(app.start());
-        frmLexomand* w = app.main();
-        w->CommonDialogList.FileName = list;
-        QVERIFY(w->doOpen());
-        w->ModeIsPractice = false;
-        w->doRandom = false;
-        w->optAll = true;
-        w->askEnglish = true;
-        w->checkGrammar = false;
+        TestOptions reverse;
+        reverse.optAll = true;
+        reverse.askEnglish = false;
+        frmLexomand* w =
+            app.openList({{"eins", "one"}, {"zwei", "two"}}, reverse, QStringLiteral("Zahlen.txt"));
+        QVERIFY(w);
         w->mnuStart_Click();
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("one"));
-        w->guess->setText(QStringLiteral("eins"));
-        QTest::keyClick(w->guess, Qt::Key_Return);
-        QTRY_COMPARE(w->engDisplay->text(), QStringLiteral("two"));
+        auto* question = w->findChild<QLabel*>(QStringLiteral("engDisplay"));
+        auto* guess = w->findChild<QLineEdit*>(QStringLiteral("guess"));
+        QCOMPARE(question->text(), QStringLiteral("eins"));
+        QTest::keyClicks(guess, QStringLiteral("one"));
+        QTest::keyClick(guess, Qt::Key_Return);
+        QTRY_COMPARE(question->text(), QStringLiteral("zwei"));
 
+        const QString saved = QDir(app.workFolder()).filePath(QStringLiteral("Fehler.txt"));
         QStringList order;
-        QString shownScore;
-        QString shownName;
+        QStringList scoreRow;
         QStringList reviewQuestions;
         QStringList reviewAnswers;
         ModalHelper::onNextModal([&](QWidget* correction) {
@@ -234,12 +234,17 @@ class frmWrongWordsTest : public QObject
                 order.append(nameWindow->objectName());
                 ModalHelper::onNextModal([&](QWidget* scores) {
                     order.append(scores->objectName());
-                    shownScore = scores->findChild<QLabel*>(QStringLiteral("lblScore"))->text();
-                    shownName = scores->findChild<QLabel*>(QStringLiteral("lblHSname1"))->text();
+                    for (const char* label :
+                         {"lblHSname1", "lblHSlistSize1", "lblHSlistName1", "lblHSscore1", "lblScore"})
+                        scoreRow.append(scores->findChild<QLabel*>(QString::fromLatin1(label))->text());
                     ModalHelper::onNextModal([&](QWidget* review) {
                         order.append(review->objectName());
                         reviewQuestions = rows(review->findChild<QListWidget*>(QStringLiteral("lstEnglish")));
                         reviewAnswers = rows(review->findChild<QListWidget*>(QStringLiteral("lstGerman")));
+                        app.dialogs().choose(saved);
+                        app.boxes().expect(MsgResult::Ok);
+                        QTest::mouseClick(review->findChild<QPushButton*>(QStringLiteral("btnSave")),
+                                          Qt::LeftButton);
                         QTest::mouseClick(review->findChild<QPushButton*>(QStringLiteral("btnClose")),
                                           Qt::LeftButton);
                     });
@@ -251,19 +256,20 @@ class frmWrongWordsTest : public QObject
                 QTest::keyClick(field, Qt::Key_Return);
             });
             auto* input = correction->findChild<QLineEdit*>(QStringLiteral("inputBox"));
-            QTest::keyClicks(input, QStringLiteral("zwei"));
+            QTest::keyClicks(input, QStringLiteral("two"));
             QTest::keyClick(input, Qt::Key_Return);
         });
-        w->guess->setText(QStringLiteral("drei"));
-        QTest::keyClick(w->guess, Qt::Key_Return);
+        QTest::keyClicks(guess, QStringLiteral("drei"));
+        QTest::keyClick(guess, Qt::Key_Return);
 
         QCOMPARE(order, QStringList({"frmWrong", "frmScoreName", "frmScore", "frmWrongWords"}));
-        QCOMPARE(shownName, QStringLiteral("Carla"));
-        QCOMPARE(shownScore, QString::number(w->scoFinalScore));
-        QCOMPARE(reviewQuestions, QStringList{"two"});
-        QCOMPARE(reviewAnswers, QStringList{"zwei"});
+        // 2 answers, 1 right, longest streak 1, well under 5 seconds an answer: 10 * (1 + 1 + 0 + 2).
+        QCOMPARE(scoreRow, QStringList({"Carla", "2", "Zahlen", "40", "40"}));
+        QCOMPARE(reviewQuestions, QStringList{"zwei"});
+        QCOMPARE(reviewAnswers, QStringList{"two"});
+        QCOMPARE(fileBytes(saved), QByteArray("Lexomand#\r\ntwo\r\nzwei\r\n"));
         QVERIFY(!w->isTestRunning());
-        QVERIFY(w->wrongGer.isEmpty());
+        QVERIFY(w->drillState().wrongGer.isEmpty());
     }
 };
 

@@ -6,12 +6,11 @@
 
 #include <memory>
 
-#include "appfixture.h"
+#include "dialogfixture.h"
 #include "services/sysmemory.h"
 #include "widgets/addressbox.h"
 #include "shell/frmabout.h"
 #include "shell/frmerror742.h"
-#include "shell/frmlexomand.h"
 #include "testregistry.h"
 
 namespace {
@@ -74,10 +73,9 @@ class frmAboutTest : public QObject
         QFETCH(QString, ok);
         QFETCH(QString, refresh);
         QFETCH(QString, updates);
-        AppFixture app;
-        QVERIFY(app.start());
-        app.main()->setLanguageFile(language);
-        frmAbout about(app.main());
+        DialogFixture fixture;
+        fixture.texts().setLanguage(language);
+        frmAbout about(fixture.owner());
         QCOMPARE(about.windowTitle(), caption);
         QCOMPARE(about.lblTitle->text(), QStringLiteral("Lexomand"));
         QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 4.00"));
@@ -124,10 +122,9 @@ class frmAboutTest : public QObject
         QFETCH(QString, textAtRefresh);
         QFETCH(bool, redAtLoad);
         QFETCH(bool, redAtRefresh);
-        AppFixture app;
-        QVERIFY(app.start());
+        DialogFixture fixture;
         MemoryFigures memory(64 * mb, availableAtLoad);
-        frmAbout about(app.main());
+        frmAbout about(fixture.owner());
         QCOMPARE(about.lblTotalPhys->text(), QStringLiteral("64mb"));
         QCOMPARE(about.lblAvailPhys->text(), textAtLoad);
         QCOMPARE(isRed(about.lblAvailPhys), redAtLoad);
@@ -155,10 +152,9 @@ class frmAboutTest : public QObject
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(int, result);
-        AppFixture app;
-        QVERIFY(app.start());
+        DialogFixture fixture;
         MemoryFigures memory(64 * mb, 50 * mb);
-        frmAbout about(app.main());
+        frmAbout about(fixture.owner());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         auto* target = about.findChild<QWidget*>(focus);
@@ -196,13 +192,12 @@ class frmAboutTest : public QObject
         QFETCH(QString, window);
         QFETCH(QString, box);
         QFETCH(QString, address);
-        AppFixture app;
-        QVERIFY(app.start());
+        DialogFixture fixture;
         std::unique_ptr<QDialog> dialog;
         if (window == QLatin1String("about"))
-            dialog = std::make_unique<frmAbout>(app.main());
+            dialog = std::make_unique<frmAbout>(fixture.owner());
         else
-            dialog = std::make_unique<frmError742>(app.main());
+            dialog = std::make_unique<frmError742>(fixture.owner());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         auto* field = dialog->findChild<QLineEdit*>(box);

@@ -7,27 +7,49 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "appfixture.h"
+#include "dialogfixture.h"
 #include "modalhelper.h"
-#include "shell/frmdisplayoptions.h"
+#include "programicon.h"
 #include "services/modregistry.h"
+#include "shell/frmdisplayoptions.h"
 #include "shell/frmlexomand.h"
 #include "testregistry.h"
 
 namespace {
 QString stored(const QString& name)
 {
-    return modRegistry::getSetting(name,
-                                   QStringLiteral("<absent>"));
+    return AppFixture::storedSetting(name, QStringLiteral("<absent>"));
+}
+
+// "1" for a shown panel, in the order streak, seconds per word, elapsed time.
+frmDisplayOptions::Panels panelsFrom(const QString& states)
+{
+    return {states[0] == QLatin1Char('1'), states[1] == QLatin1Char('1'), states[2] == QLatin1Char('1')};
+}
+
+// The window on its own, shown as its owner shows it.
+frmDisplayOptions* openAlone(DialogFixture& fixture, const QString& panels = QStringLiteral("111"),
+                             const QString& languageName = QStringLiteral("English"))
+{
+    auto* options = new frmDisplayOptions(fixture.owner(), panelsFrom(panels), languageName);
+    options->show();
+    return QTest::qWaitForWindowExposed(options) ? options : nullptr;
 }
 
 // Opens the window as the learner does, from the Configure menu.
-frmDisplayOptions* openOptions(frmLexomand* main)
+frmDisplayOptions* openFromMenu(frmLexomand* main)
 {
     main->mnuDisplayOptions->trigger();
     return main->findChild<frmDisplayOptions*>();
+}
+
+void clickBox(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
 
 // "1" for a ticked box, in the order master, streak, seconds per word, elapsed time.
@@ -40,13 +62,54 @@ QString boxStates(const frmDisplayOptions* options)
     return states;
 }
 
-// "1" for a shown panel, in the order streak, seconds per word, elapsed time.
+// "1" for a shown panel of the main window, in the order streak, seconds per word, elapsed time.
 QString panelStates(const frmLexomand* main)
 {
     QString states;
     for (const QGroupBox* panel : {main->fraStreak, main->fraSecPerWord, main->freElapsedTime})
         states += panel->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
     return states;
+}
+
+// Keeps the panels as an owner does that follows the window's signals.
+class PanelFollower
+{
+  public:
+    PanelFollower(frmDisplayOptions* options, const QString& atOpen) : m_states(atOpen)
+    {
+        QObject::connect(options, &frmDisplayOptions::streakPanelToggled, [this](bool on) { set(0, on); });
+        QObject::connect(options, &frmDisplayOptions::secPerWordPanelToggled, [this](bool on) { set(1, on); });
+        QObject::connect(options, &frmDisplayOptions::elapsedTimePanelToggled, [this](bool on) { set(2, on); });
+    }
+    QString states() const { return m_states; }
+
+  private:
+    void set(int panel, bool on) { m_states[panel] = on ? QLatin1Char('1') : QLatin1Char('0'); }
+    QString m_states;
+};
+
+// Picks the language in the Select Language window that the Change button opens and presses Ok;
+// "<unselected>" presses Ok with no entry selected, an empty language closes the window with Escape.
+void answerSelectLanguage(const QString& language, QStringList* listed)
+{
+    ModalHelper::onNextModal([language, listed](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>(QStringLiteral("lstLanguages"));
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        if (list && listed)
+            for (int row = 0; row < list->count(); ++row)
+                listed->append(list->item(row)->text());
+        if (list && ok && !language.isEmpty()) {
+            const QList<QListWidgetItem*> found = list->findItems(language, Qt::MatchExactly);
+            if (!found.isEmpty())
+                list->setCurrentItem(found.first());
+            else
+                list->clearSelection();
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+        if (modal->isVisible()) modal->close();
+    });
 }
 } // namespace
 
@@ -55,32 +118,37 @@ class frmDisplayOptionsTest : public QObject
     Q_OBJECT
 
   private slots:
-    void firstStart()
+    void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
+
+    // The window on its own: what it shows, and what it announces.
+
+    void opensWithTheOwnersState()
     {
-        AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        frmDisplayOptions* options = openOptions(main);
+        DialogFixture fixture;
+        // The language name is shown as it is given, not looked up.
+        QPointer<frmDisplayOptions> options = openAlone(fixture, QStringLiteral("111"), QStringLiteral("Deutsch"));
         QVERIFY(options);
-        QVERIFY(options->isVisible());
         QVERIFY(!options->isModal());
-        QCOMPARE(options->parentWidget(), main);
+        QCOMPARE(options->parentWidget(), fixture.owner());
         QCOMPARE(options->windowTitle(), QStringLiteral("Display Options"));
         QCOMPARE(boxStates(options), QStringLiteral("1111"));
-        QCOMPARE(panelStates(main), QStringLiteral("111"));
+        // First start: nothing stored, so sounds and large text are on.
         QVERIFY(options->chkSounds->isChecked());
         QVERIFY(options->chkLargeText->isChecked());
+        QCOMPARE(options->chkShowAdvanced->text(), QStringLiteral("Show Advanced Statistics"));
+        QCOMPARE(options->chkShowStreak->text(), QStringLiteral("Show Streak"));
         QCOMPARE(options->chkShowSPW->text(), QStringLiteral("Show Seconds per Word"));
+        QCOMPARE(options->chkElapsedTime->text(), QStringLiteral("Show Elapsed Time"));
+        QCOMPARE(options->chkSounds->text(), QStringLiteral("Sounds Enabled"));
+        QCOMPARE(options->chkLargeText->text(), QStringLiteral("Large Text"));
         QCOMPARE(options->lblProgramLanguage->text(), QStringLiteral("Program Language"));
-        QCOMPARE(options->lblLanguage->text(), QStringLiteral("English"));
+        QCOMPARE(options->lblLanguage->text(), QStringLiteral("Deutsch"));
         QVERIFY(options->lblLanguage->font().bold());
         QCOMPARE(options->btnChange->text(), QStringLiteral("Change"));
         QCOMPARE(options->btnClose->text(), QStringLiteral("Close"));
-        QCOMPARE(options->windowIcon().cacheKey(), main->windowIcon().cacheKey());
         QCOMPARE(options->minimumSize(), options->maximumSize());
-        // Choosing the entry again brings the same window forward.
-        QCOMPARE(openOptions(main), options);
-        QCOMPARE(main->findChildren<frmDisplayOptions*>().size(), 1);
+        QVERIFY(!(options->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
     void panelBoxes_data()
@@ -128,51 +196,54 @@ class frmDisplayOptionsTest : public QObject
         QFETCH(QStringList, clicks);
         QFETCH(QString, boxes);
         QFETCH(QString, panels);
-        AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        main->fraStreak->setVisible(panelsAtOpen[0] == QLatin1Char('1'));
-        main->fraSecPerWord->setVisible(panelsAtOpen[1] == QLatin1Char('1'));
-        main->freElapsedTime->setVisible(panelsAtOpen[2] == QLatin1Char('1'));
-        frmDisplayOptions* options = openOptions(main);
+        DialogFixture fixture;
+        frmDisplayOptions* options = openAlone(fixture, panelsAtOpen);
         QVERIFY(options);
+        PanelFollower owner(options, panelsAtOpen);
         for (const QString& name : clicks) {
             auto* box = options->findChild<QCheckBox*>(name);
             QVERIFY(box);
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            clickBox(box);
         }
         QCOMPARE(boxStates(options), boxes);
-        QCOMPARE(panelStates(main), panels);
+        QCOMPARE(owner.states(), panels);
     }
 
-    void panelsSurviveReopening()
+    void storedChoices_data()
     {
-        AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        QPointer<frmDisplayOptions> options = openOptions(main);
-        options->chkShowSPW->click();
-        options->btnClose->click();
-        QTRY_VERIFY(options.isNull());
-        QCOMPARE(panelStates(main), QStringLiteral("101"));
-        options = openOptions(main);
-        QCOMPARE(boxStates(options), QStringLiteral("1101"));
-        QCOMPARE(panelStates(main), QStringLiteral("101"));
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("sounds") << "chkSounds"
+                                << "SoundsOn";
+        QTest::newRow("large_text") << "chkLargeText"
+                                    << "LargeText";
     }
 
-    void sounds()
+    // Each change is stored at once and announced as it reads back from the store.
+    void storedChoices()
     {
-        AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        frmDisplayOptions* options = openOptions(main);
-        QTest::mouseClick(options->chkSounds, Qt::LeftButton, {},
-                          QPoint(8, options->chkSounds->height() / 2));
-        QCOMPARE(stored(QStringLiteral("SoundsOn")), QStringLiteral("False"));
-        QVERIFY(!main->soundsOn);
-        QTest::keyClick(options->chkSounds, Qt::Key_Space);
-        QCOMPARE(stored(QStringLiteral("SoundsOn")), QStringLiteral("True"));
-        QVERIFY(main->soundsOn);
+        QFETCH(QString, box);
+        QFETCH(QString, setting);
+        DialogFixture fixture;
+        frmDisplayOptions* options = openAlone(fixture);
+        QVERIFY(options);
+        QSignalSpy sounds(options, &frmDisplayOptions::soundsChanged);
+        QSignalSpy largeText(options, &frmDisplayOptions::largeTextChanged);
+        QSignalSpy& announced = box == QLatin1String("chkSounds") ? sounds : largeText;
+        QSignalSpy& other = box == QLatin1String("chkSounds") ? largeText : sounds;
+        auto* check = options->findChild<QCheckBox*>(box);
+        QVERIFY(check);
+
+        clickBox(check);
+        QCOMPARE(stored(setting), QStringLiteral("False"));
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.last().first().toBool(), false);
+
+        QTest::keyClick(check, Qt::Key_Space);
+        QCOMPARE(stored(setting), QStringLiteral("True"));
+        QCOMPARE(announced.size(), 2);
+        QCOMPARE(announced.last().first().toBool(), true);
+        QCOMPARE(other.size(), 0);
     }
 
     void opensWithStoredChoices_data()
@@ -188,77 +259,74 @@ class frmDisplayOptionsTest : public QObject
     {
         QFETCH(bool, soundsOn);
         QFETCH(bool, largeText);
-        AppFixture app;
+        DialogFixture fixture;
         modRegistry::saveSoundsOn(soundsOn);
         modRegistry::saveLargeTextSetting(largeText);
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        frmDisplayOptions* options = openOptions(main);
+        frmDisplayOptions* options = openAlone(fixture);
+        QVERIFY(options);
         QCOMPARE(options->chkSounds->isChecked(), soundsOn);
         QCOMPARE(options->chkLargeText->isChecked(), largeText);
-        QCOMPARE(main->soundsOn, soundsOn);
-        QCOMPARE(main->LargeText, largeText);
-        QCOMPARE(main->guess->font().pointSize(), largeText ? 18 : 8);
+        // Opening writes nothing new.
+        QCOMPARE(stored(QStringLiteral("SoundsOn")), modRegistry::boolText(soundsOn));
+        QCOMPARE(stored(QStringLiteral("LargeText")), modRegistry::boolText(largeText));
     }
 
-    void largeText()
+    void changeLanguage_data()
     {
-        AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        frmDisplayOptions* options = openOptions(main);
-        const auto sizes = [main] {
-            return QList<int>{main->guess->font().pointSize(), main->engDisplay->font().pointSize(),
-                              main->guess->height(),           main->engDisplay->height(),
-                              main->btnGuess->height(),        main->engDisplay->y()};
-        };
-        QCOMPARE(sizes(), (QList<int>{18, 18, 35, 35, 35, 8}));
-
-        QTest::mouseClick(options->chkLargeText, Qt::LeftButton, {},
-                          QPoint(8, options->chkLargeText->height() / 2));
-        QCOMPARE(stored(QStringLiteral("LargeText")), QStringLiteral("False"));
-        QVERIFY(!main->LargeText);
-        QCOMPARE(sizes(), (QList<int>{8, 8, 19, 19, 19, 16}));
-
-        options->chkLargeText->click();
-        QCOMPARE(stored(QStringLiteral("LargeText")), QStringLiteral("True"));
-        QVERIFY(main->LargeText);
-        QCOMPARE(sizes(), (QList<int>{18, 18, 35, 35, 35, 8}));
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("announced");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("largeText");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("languageLabel");
+        QTest::newRow("deutsch") << "Deutsch" << QStringList{"Deutsch"}
+                                 << "Anzeigeoptionen"
+                                 << "Große Schrift"
+                                 << "Schließen"
+                                 << "Deutsch";
+        QTest::newRow("closed_without_choice") << "" << QStringList{}
+                                               << "Display Options"
+                                               << "Large Text"
+                                               << "Close"
+                                               << "English";
+        QTest::newRow("ok_with_nothing_selected") << "<unselected>" << QStringList{}
+                                                  << "Display Options"
+                                                  << "Large Text"
+                                                  << "Close"
+                                                  << "English";
     }
 
     void changeLanguage()
     {
-        AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        frmDisplayOptions* options = openOptions(main);
-        QStringList listed;
-        ModalHelper::onNextModal([&listed](QWidget* modal) {
-            auto* list = modal->findChild<QListWidget*>(QStringLiteral("lstLanguages"));
-            auto* ok = modal->findChild<QPushButton*>(QStringLiteral("btnOk"));
-            if (list && ok) {
-                for (int row = 0; row < list->count(); ++row)
-                    listed.append(list->item(row)->text());
-                const QList<QListWidgetItem*> deutsch =
-                    list->findItems(QStringLiteral("Deutsch"), Qt::MatchExactly);
-                if (!deutsch.isEmpty()) list->setCurrentItem(deutsch.first());
-                QTest::mouseClick(ok, Qt::LeftButton);
-            }
-            if (modal->isVisible()) modal->close();
+        QFETCH(QString, choice);
+        QFETCH(QStringList, announced);
+        QFETCH(QString, title);
+        QFETCH(QString, largeText);
+        QFETCH(QString, close);
+        QFETCH(QString, languageLabel);
+        DialogFixture fixture;
+        frmDisplayOptions* options = openAlone(fixture);
+        QVERIFY(options);
+        // The owner puts the chosen language in force, as the main window does.
+        QStringList chosen;
+        connect(options, &frmDisplayOptions::languageChosen, options, [&](const QString& language) {
+            chosen.append(language);
+            fixture.texts().setLanguage(language);
         });
+        QStringList listed;
+        answerSelectLanguage(choice, &listed);
         QTest::mouseClick(options->btnChange, Qt::LeftButton);
 
         QCOMPARE(listed, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English")}));
-        QCOMPARE(options->windowTitle(), QStringLiteral("Anzeigeoptionen"));
-        QCOMPARE(options->chkLargeText->text(), QStringLiteral("Große Schrift"));
-        QCOMPARE(options->btnClose->text(), QStringLiteral("Schließen"));
-        QCOMPARE(options->lblLanguage->text(), QStringLiteral("Deutsch"));
-        QCOMPARE(main->mnuHelp->title(), QStringLiteral("&Hilfe"));
-        QCOMPARE(main->mnuOpenList->text(), QStringLiteral("Liste öffnen"));
-        QCOMPARE(main->currentLanguage, QStringLiteral("Deutsch"));
-        QCOMPARE(stored(QStringLiteral("language")), QStringLiteral("lang-Deutsch.lng"));
+        QCOMPARE(chosen, announced);
+        QCOMPARE(options->windowTitle(), title);
+        QCOMPARE(options->chkLargeText->text(), largeText);
+        QCOMPARE(options->btnClose->text(), close);
+        QCOMPARE(options->lblLanguage->text(), languageLabel);
         QVERIFY(options->isVisible());
-        QVERIFY(app.boxes().calls().isEmpty());
+        // The language is stored by whoever puts it in force, not here.
+        QCOMPARE(stored(QStringLiteral("language")), QStringLiteral("<absent>"));
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
     void closing_data()
@@ -269,15 +337,18 @@ class frmDisplayOptionsTest : public QObject
         QTest::newRow("escape") << "escape";
     }
 
+    // Closing undoes nothing and announces nothing: every choice took effect when it was made.
     void closing()
     {
         QFETCH(QString, how);
-        AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        QPointer<frmDisplayOptions> options = openOptions(main);
+        DialogFixture fixture;
+        QPointer<frmDisplayOptions> options = openAlone(fixture);
+        QVERIFY(options);
+        PanelFollower owner(options, QStringLiteral("111"));
+        QSignalSpy sounds(options, &frmDisplayOptions::soundsChanged);
         options->chkShowStreak->click();
         options->chkSounds->click();
+        QCOMPARE(sounds.size(), 1);
         if (how == QLatin1String("btnClose"))
             QTest::mouseClick(options->btnClose, Qt::LeftButton);
         else if (how == QLatin1String("closeBox"))
@@ -285,10 +356,142 @@ class frmDisplayOptionsTest : public QObject
         else
             QTest::keyClick(options->chkSounds, Qt::Key_Escape);
         QTRY_VERIFY(options.isNull());
-        // Every choice took effect at once; closing undoes none of them.
-        QCOMPARE(panelStates(main), QStringLiteral("011"));
-        QVERIFY(!main->soundsOn);
+        QCOMPARE(owner.states(), QStringLiteral("011"));
+        QCOMPARE(sounds.size(), 1);
+        QCOMPARE(stored(QStringLiteral("SoundsOn")), QStringLiteral("False"));
+    }
+
+    // The main window opens the window and follows it.
+
+    void wiring_menuOpensOneModelessWindow()
+    {
+        AppFixture app;
+        QVERIFY(app.start());
+        frmLexomand* main = app.main();
+        frmDisplayOptions* options = openFromMenu(main);
+        QVERIFY(options);
+        QVERIFY(options->isVisible());
+        QVERIFY(!options->isModal());
+        QCOMPARE(options->parentWidget(), main);
+        QVERIFY(showsProgramIcon(options));
+        QCOMPARE(boxStates(options), QStringLiteral("1111"));
+        QCOMPARE(panelStates(main), QStringLiteral("111"));
+        QCOMPARE(options->lblLanguage->text(), QStringLiteral("English"));
+        // Choosing the entry again brings the same window forward.
+        QCOMPARE(openFromMenu(main), options);
+        QCOMPARE(main->findChildren<frmDisplayOptions*>().size(), 1);
+    }
+
+    void wiring_mainFollowsPanelBoxes_data()
+    {
+        QTest::addColumn<QString>("panelsAtOpen");
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QString>("panels");
+        QTest::newRow("master_cleared_hides_all") << "111"
+                                                  << "chkShowAdvanced"
+                                                  << "0000"
+                                                  << "000";
+        QTest::newRow("one_panel_cleared") << "111"
+                                           << "chkShowStreak"
+                                           << "1011"
+                                           << "011";
+        QTest::newRow("opens_mirroring_hidden_panels_then_one_ticked") << "010"
+                                                                       << "chkElapsedTime"
+                                                                       << "1011"
+                                                                       << "011";
+    }
+
+    void wiring_mainFollowsPanelBoxes()
+    {
+        QFETCH(QString, panelsAtOpen);
+        QFETCH(QString, click);
+        QFETCH(QString, boxes);
+        QFETCH(QString, panels);
+        AppFixture app;
+        QVERIFY(app.start());
+        frmLexomand* main = app.main();
+        main->fraStreak->setVisible(panelsAtOpen[0] == QLatin1Char('1'));
+        main->fraSecPerWord->setVisible(panelsAtOpen[1] == QLatin1Char('1'));
+        main->freElapsedTime->setVisible(panelsAtOpen[2] == QLatin1Char('1'));
+        frmDisplayOptions* options = openFromMenu(main);
+        QVERIFY(options);
+        clickBox(options->findChild<QCheckBox*>(click));
+        QCOMPARE(boxStates(options), boxes);
+        QCOMPARE(panelStates(main), panels);
+    }
+
+    void wiring_panelsSurviveReopening()
+    {
+        AppFixture app;
+        QVERIFY(app.start());
+        frmLexomand* main = app.main();
+        QPointer<frmDisplayOptions> options = openFromMenu(main);
+        options->chkShowSPW->click();
+        options->btnClose->click();
+        QTRY_VERIFY(options.isNull());
         QVERIFY(main->isVisible());
+        QCOMPARE(panelStates(main), QStringLiteral("101"));
+        options = openFromMenu(main);
+        QCOMPARE(boxStates(options), QStringLiteral("1101"));
+        QCOMPARE(panelStates(main), QStringLiteral("101"));
+        // The panels are not stored: the next start shows all three again.
+        QVERIFY(app.start());
+        QCOMPARE(panelStates(app.main()), QStringLiteral("111"));
+    }
+
+    void wiring_soundsAndLargeText()
+    {
+        AppFixture app;
+        modRegistry::saveSoundsOn(false);
+        modRegistry::saveLargeTextSetting(false);
+        QVERIFY(app.start());
+        frmLexomand* main = app.main();
+        const auto sizes = [main] {
+            return QList<int>{main->guess->font().pointSize(), main->engDisplay->font().pointSize(),
+                              main->guess->height(),           main->engDisplay->height(),
+                              main->btnGuess->height(),        main->engDisplay->y()};
+        };
+        const QList<int> small{8, 8, 19, 19, 19, 16};
+        const QList<int> large{18, 18, 35, 35, 35, 8};
+        QVERIFY(!main->soundsAreOn());
+        QVERIFY(!main->largeTextIsOn());
+        QCOMPARE(sizes(), small);
+        frmDisplayOptions* options = openFromMenu(main);
+        QVERIFY(!options->chkSounds->isChecked());
+        QVERIFY(!options->chkLargeText->isChecked());
+
+        clickBox(options->chkLargeText);
+        QVERIFY(main->largeTextIsOn());
+        QCOMPARE(sizes(), large);
+        clickBox(options->chkLargeText);
+        QVERIFY(!main->largeTextIsOn());
+        QCOMPARE(sizes(), small);
+
+        clickBox(options->chkSounds);
+        QVERIFY(main->soundsAreOn());
+        clickBox(options->chkSounds);
+        QVERIFY(!main->soundsAreOn());
+    }
+
+    void wiring_languageChangeRelabelsTheMainWindow()
+    {
+        AppFixture app;
+        QVERIFY(app.start());
+        frmLexomand* main = app.main();
+        frmDisplayOptions* options = openFromMenu(main);
+        answerSelectLanguage(QStringLiteral("Deutsch"), nullptr);
+        QTest::mouseClick(options->btnChange, Qt::LeftButton);
+
+        QCOMPARE(main->mnuHelp->title(), QStringLiteral("&Hilfe"));
+        QCOMPARE(main->mnuFile->title(), QStringLiteral("&Datei"));
+        QCOMPARE(main->mnuOpenList->text(), QStringLiteral("Liste öffnen"));
+        QCOMPARE(main->languageName(), QStringLiteral("Deutsch"));
+        QVERIFY(main->languageFilePath().endsWith(QStringLiteral("/lang-Deutsch.lng")));
+        QCOMPARE(stored(QStringLiteral("language")), QStringLiteral("lang-Deutsch.lng"));
+        QCOMPARE(options->windowTitle(), QStringLiteral("Anzeigeoptionen"));
+        QCOMPARE(options->lblLanguage->text(), QStringLiteral("Deutsch"));
+        QVERIFY(app.boxes().calls().isEmpty());
     }
 };
 

@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QUrl>
 
 #include "appfixture.h"
+#include "modalhelper.h"
+#include "programicon.h"
+#include "shell/frmdisplayoptions.h"
 #include "services/modregistry.h"
 #include "shell/frmlexomand.h"
 #include "testregistry.h"
@@ -23,7 +25,7 @@ const QList<std::pair<QString, QString>> animals = {
 
 QString storedLanguage()
 {
-    return modRegistry::getSetting(QStringLiteral("language"), QStringLiteral("<absent>"));
+    return AppFixture::storedSetting(QStringLiteral("language"), QStringLiteral("<absent>"));
 }
 
 void dropFile(QWidget* target, const QString& path)
@@ -93,7 +95,7 @@ private slots:
         QCOMPARE(w->lblTimer->text(), QStringLiteral("00:00"));
         QCOMPARE(w->mnuOpenList->text(), QStringLiteral("Open List"));
         QCOMPARE(storedLanguage(), QStringLiteral("lang-English.lng"));
-        QCOMPARE(w->currentLanguage, QStringLiteral("English"));
+        QCOMPARE(w->languageName(), QStringLiteral("English"));
     }
 
     void firstStartReadsDefaultOptions()
@@ -101,10 +103,12 @@ private slots:
         AppFixture app;
         QVERIFY(app.start());
         frmLexomand* w = app.main();
-        QVERIFY(w->ModeIsPractice && w->doRandom && w->askEnglish && w->checkGrammar && w->optAll);
-        QVERIFY(w->soundsOn && w->LargeText);
-        QCOMPARE(w->selectedNumWords, 0);
-        QCOMPARE(w->TestLimit, 0);
+        const TestOptions& options = w->testOptions();
+        QVERIFY(options.ModeIsPractice && options.doRandom && options.askEnglish && options.checkGrammar &&
+                options.optAll);
+        QVERIFY(w->soundsAreOn() && w->largeTextIsOn());
+        QCOMPARE(options.selectedNumWords, 0);
+        QCOMPARE(w->drillState().TestLimit, 0);
     }
 
     void noLanguageFileIsFatal()
@@ -135,7 +139,7 @@ private slots:
         AppFixture app;
         modRegistry::saveSetting(QStringLiteral("language"), stored);
         QVERIFY(app.start());
-        QCOMPARE(app.main()->currentLanguage, language);
+        QCOMPARE(app.main()->languageName(), language);
         QCOMPARE(app.main()->mnuOpenList->text(), openList);
     }
 
@@ -202,7 +206,7 @@ private slots:
         QVERIFY(w->isListOpen());
         w->mnuStart_Click();
         QVERIFY(w->isTestRunning());
-        QCOMPARE(w->gerList.size(), 3);
+        QCOMPARE(w->drillState().gerList.size(), 3);
     }
 
     void commandLineWithMissingFile()
@@ -241,20 +245,26 @@ private slots:
         app.writeFile(QStringLiteral("Kaputt.txt"), "Lexomand#\r\nHund\r\ndog\r\ndie Katze\r\ncat\r\n");
         w->CommonDialogList.FileName = path;
         QVERIFY(w->doOpen());
-        QCOMPARE(w->totNum, 2);
+        QCOMPARE(w->drillState().totNum, 2);
     }
 
     void cancelledOpenDialogReopensTheList()
     {
         AppFixture app;
-        const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
-        QVERIFY(app.start());
-        frmLexomand* w = app.main();
-        w->CommonDialogList.FileName = path;
-        QVERIFY(w->doOpen());
-        w->total = 4;
-        w->score = 3;
-        w->updateStats();
+        TestOptions inOrder;
+        inOrder.optAll = true;
+        inOrder.askEnglish = true;
+        frmLexomand* w = app.openList(animals, inOrder, QStringLiteral("Tiere.txt"));
+        QVERIFY(w);
+        const QString path = w->CommonDialogList.FileName;
+        // One right answer, then the test is ended: the statistics still show it.
+        w->mnuStart_Click();
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("dog"));
+        w->guess->setText(QStringLiteral("der Hund"));
+        QTest::keyClick(w->guess, Qt::Key_Return);
+        w->mnuEnd->trigger();
+        QVERIFY(!w->isTestRunning());
+        QCOMPARE(w->txtCorrect->text(), QStringLiteral("1"));
         app.dialogs().cancel();
         w->mnuOpenList->trigger();
         QCOMPARE(w->CommonDialogList.FileName, path);
@@ -342,7 +352,7 @@ private slots:
             w->mnuStart_Click();
         dropFile(w, dropped);
         QCOMPARE(w->CommonDialogList.FileName, opens ? dropped : other);
-        QCOMPARE(w->totNum, opens ? 3 : 1);
+        QCOMPARE(w->drillState().totNum, opens ? 3 : 1);
         QCOMPARE(w->isTestRunning(), opens || duringTest);
         QVERIFY(app.boxes().calls().isEmpty());
     }
@@ -395,16 +405,67 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, questionTop);
         AppFixture app;
+        modRegistry::saveLargeTextSetting(large);
         QVERIFY(app.start());
         frmLexomand* w = app.main();
-        w->LargeText = large;
-        w->doLargeText();
+        QCOMPARE(w->largeTextIsOn(), large);
         QCOMPARE(w->guess->font().pointSize(), points);
         QCOMPARE(w->engDisplay->font().pointSize(), points);
         QCOMPARE(w->guess->height(), height);
         QCOMPARE(w->btnGuess->height(), height);
         QCOMPARE(w->engDisplay->height(), height);
         QCOMPARE(w->engDisplay->y(), questionTop);
+    }
+
+    void windowsShowTheProgramIcon_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main_window") << "frmLexomand";
+        QTest::newRow("background") << "frmBkg";
+        QTest::newRow("high_scores") << "mnuHighScores";
+        QTest::newRow("test_options") << "mnuSelectMode";
+        QTest::newRow("display_options") << "mnuDisplayOptions";
+        QTest::newRow("select_language") << "btnChange";
+    }
+
+    // One icon is set for the whole program; every window takes it (the Help windows: tst_helpmenu).
+    void windowsShowTheProgramIcon()
+    {
+        QFETCH(QString, window);
+        AppFixture app;
+        frmLexomand* w = app.openList(animals);
+        QVERIFY(w);
+        bool shown = false;
+        QString seen;
+        const auto look = [&shown, &seen](QWidget* modal) {
+            seen = modal->objectName();
+            shown = showsProgramIcon(modal);
+            modal->close();
+        };
+        if (window == QLatin1String("frmLexomand")) {
+            seen = w->objectName();
+            shown = showsProgramIcon(w);
+        } else if (window == QLatin1String("frmBkg")) {
+            seen = w->parentWidget()->objectName();
+            shown = showsProgramIcon(w->parentWidget());
+        } else if (window == QLatin1String("mnuDisplayOptions")) {
+            w->mnuDisplayOptions->trigger();
+            auto* options = w->findChild<frmDisplayOptions*>();
+            QVERIFY(options);
+            look(options);
+        } else if (window == QLatin1String("btnChange")) {
+            w->mnuDisplayOptions->trigger();
+            auto* options = w->findChild<frmDisplayOptions*>();
+            QVERIFY(options);
+            ModalHelper::onNextModal(look);
+            options->btnChange->click();
+        } else {
+            ModalHelper::onNextModal(look);
+            w->findChild<QAction*>(window)->trigger();
+        }
+        QVERIFY(!seen.isEmpty());
+        QVERIFY2(shown, qPrintable(seen));
+        QCOMPARE(ModalHelper::cancelAll(), 0);
     }
 };
 

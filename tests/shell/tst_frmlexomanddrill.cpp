@@ -4,8 +4,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cmath>
-
 #include "appfixture.h"
 #include "modalwatcher.h"
 #include "core/random.h"
@@ -21,33 +19,25 @@ QList<std::pair<QString, QString>> numbered(int count)
     return pairs;
 }
 
-struct Options
+// Options in the Normal direction with the noun reminder on; a count of 0 means every word.
+TestOptions drillOptions(bool practice, int words = 0, bool random = false)
 {
-    bool practice = false;
-    bool random = false;
-    bool all = true;
-    int words = 0;
-    bool normal = true;
-    bool grammar = true;
-};
+    TestOptions options;
+    options.ModeIsPractice = practice;
+    options.doRandom = random;
+    options.optAll = words == 0;
+    options.selectedNumWords = words;
+    options.askEnglish = true;
+    options.checkGrammar = true;
+    return options;
+}
 
-// Opens the pairs as a list and starts a test with the given options.
-frmLexomand* startTest(AppFixture& app, const QList<std::pair<QString, QString>>& pairs, const Options& options)
+// Opens the pairs as a list with these options and starts a test, as Start Test does.
+frmLexomand* startTest(AppFixture& app, const QList<std::pair<QString, QString>>& pairs, const TestOptions& options)
 {
-    const QString path = app.writeList(QStringLiteral("Liste.txt"), pairs);
-    if (!app.main() && !app.start())
-        return nullptr;
-    frmLexomand* w = app.main();
-    w->CommonDialogList.FileName = path;
-    if (!w->doOpen())
-        return nullptr;
-    w->ModeIsPractice = options.practice;
-    w->doRandom = options.random;
-    w->optAll = options.all;
-    w->selectedNumWords = options.words;
-    w->askEnglish = options.normal;
-    w->checkGrammar = options.grammar;
-    w->mnuStart_Click();
+    frmLexomand* w = app.openList(pairs, options);
+    if (w)
+        w->mnuStart_Click();
     return w;
 }
 
@@ -81,19 +71,17 @@ private slots:
     {
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        Options options;
-        options.practice = true;
-        options.all = false;
-        options.words = 3;
-        frmLexomand* w = startTest(app, numbered(10), options);
-        QCOMPARE(w->TestLimit, 3);
-        QCOMPARE(w->gerList, QStringList({"wort1", "wort2", "wort3"}));
+        frmLexomand* w = startTest(app, numbered(10), drillOptions(true, 3));
+        QVERIFY(w);
+        const DrillState& drill = w->drillState();
+        QCOMPARE(drill.TestLimit, 3);
+        QCOMPARE(drill.gerList, QStringList({"wort1", "wort2", "wort3"}));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
         QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
 
         answer(w, QStringLiteral("falsch"));
         QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
-        QCOMPARE(w->gerList, QStringList({"wort2", "wort3", "wort1"}));
+        QCOMPARE(drill.gerList, QStringList({"wort2", "wort3", "wort1"}));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word2"));
         QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
 
@@ -109,60 +97,55 @@ private slots:
     void randomPracticeKeepsChosenPairsInFileOrder()
     {
         AppFixture app;
-        Options options;
-        options.practice = true;
-        options.random = true;
-        options.all = false;
-        options.words = 3;
         seedRnd(7);
-        frmLexomand* w = startTest(app, numbered(10), options);
-        QCOMPARE(w->gerList.size(), 3);
-        QCOMPARE(w->TestLimit, 3);
+        frmLexomand* w = startTest(app, numbered(10), drillOptions(true, 3, true));
+        QVERIFY(w);
+        const DrillState& drill = w->drillState();
+        QCOMPARE(drill.gerList.size(), 3);
+        QCOMPARE(drill.TestLimit, 3);
         int last = 0;
         for (int i = 0; i < 3; ++i) {
-            const int number = w->gerList.at(i).mid(4).toInt();
+            const int number = drill.gerList.at(i).mid(4).toInt();
             QVERIFY(number > last);
-            QCOMPARE(w->engList.at(i), QStringLiteral("word%1").arg(number));
+            QCOMPARE(drill.engList.at(i), QStringLiteral("word%1").arg(number));
             last = number;
         }
-        QVERIFY(w->gerList.contains(w->ger));
+        QVERIFY(drill.gerList.contains(drill.ger));
     }
 
     void orderedTestEndsAfterTheChosenNumberOfAnswers()
     {
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        Options options;
-        options.all = false;
-        options.words = 5;
-        frmLexomand* w = startTest(app, numbered(10), options);
-        QCOMPARE(w->TestLimit, 5);
-        QCOMPARE(w->gerList.size(), 5); // only the pairs the test asks are read
+        frmLexomand* w = startTest(app, numbered(10), drillOptions(false, 5));
+        QVERIFY(w);
+        const DrillState& drill = w->drillState();
+        QCOMPARE(drill.TestLimit, 5);
+        QCOMPARE(drill.gerList.size(), 5); // only the pairs the test asks are read
         QStringList asked;
         for (int i = 1; i <= 5; ++i) {
             QVERIFY(w->isTestRunning());
             asked.append(w->engDisplay->text());
-            answer(w, i == 2 ? QStringLiteral("nein") : w->ger);
+            answer(w, i == 2 ? QStringLiteral("nein") : drill.ger);
         }
         QTRY_VERIFY(!w->isTestRunning());
         QCOMPARE(asked, QStringList({"word1", "word2", "word3", "word4", "word5"}));
         QCOMPARE(watcher.seen(), QStringList({"frmWrong", "frmScoreName", "frmScore", "frmWrongWords"}));
-        QVERIFY(w->wrongGer.isEmpty());
-        QCOMPARE(w->TestLimit, 5);
+        QVERIFY(drill.wrongGer.isEmpty());
+        QCOMPARE(drill.TestLimit, 5);
     }
 
     void randomTestOfAllWordsAsksEachPairOnce()
     {
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        Options options;
-        options.random = true;
         seedRnd(11);
-        frmLexomand* w = startTest(app, numbered(6), options);
+        frmLexomand* w = startTest(app, numbered(6), drillOptions(false, 0, true));
+        QVERIFY(w);
         QStringList asked;
         while (w->isTestRunning()) {
             asked.append(w->engDisplay->text());
-            answer(w, w->ger);
+            answer(w, w->drillState().ger);
         }
         QCOMPARE(asked.size(), 6);
         asked.sort();
@@ -173,65 +156,57 @@ private slots:
     {
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        Options options;
-        options.all = false;
-        options.words = 10;
-        frmLexomand* w = startTest(app, numbered(3), options);
-        QCOMPARE(w->TestLimit, 3);
+        frmLexomand* w = startTest(app, numbered(3), drillOptions(false, 10));
+        QVERIFY(w);
+        QCOMPARE(w->drillState().TestLimit, 3);
         for (int i = 0; i < 3; ++i)
-            answer(w, w->ger);
+            answer(w, w->drillState().ger);
         QTRY_VERIFY(!w->isTestRunning());
     }
 
     void reverseDirectionAsksTheGermanSide()
     {
         AppFixture app;
-        Options options;
-        options.normal = false;
+        TestOptions options = drillOptions(false);
+        options.askEnglish = false;
         frmLexomand* w = startTest(app, {{"der Hund", "dog"}, {"die Katze", "cat"}}, options);
+        QVERIFY(w);
         QCOMPARE(w->engDisplay->text(), QStringLiteral("der Hund"));
-        QCOMPARE(w->ger, QStringLiteral("dog"));
+        QCOMPARE(w->drillState().ger, QStringLiteral("dog"));
         answer(w, QStringLiteral("dog"));
-        QCOMPARE(w->score, 1);
+        QCOMPARE(w->drillState().score, 1);
     }
 
+    // The rules of judging are tested on their own; these rows check that the window reads the typed text
+    // and the grammar option, and shows the reminder and the correction window.
     void judging_data()
     {
-        QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("grammar");
         QTest::addColumn<bool>("right");
         QTest::addColumn<bool>("reminder");
-        QTest::newRow("spaces_at_ends_forgiven") << "der Hund" << "  der Hund " << true << true << false;
-        QTest::newRow("lower_case_noun") << "der Hund" << "der hund" << true << false << true;
-        QTest::newRow("lower_case_noun_no_checks") << "der Hund" << "der hund" << false << false << false;
-        QTest::newRow("without_article") << "der Hund" << "hund" << true << false << false;
-        QTest::newRow("wrong_article") << "der Hund" << "die Hund" << true << false << false;
-        QTest::newRow("two_spaces") << "der Hund" << "der  Hund" << true << false << true;
-        QTest::newRow("umlaut_capital_right") << "der Ärger" << "der Ärger" << true << true << false;
-        QTest::newRow("umlaut_lower_case") << "der Ärger" << "der ärger" << true << false << true;
-        QTest::newRow("umlaut_capital_is_no_A_to_Z") << "der Ärger" << "der Ärgers" << true << false << true;
+        QTest::newRow("spaces_at_ends_forgiven") << "  der Hund " << true << true << false;
+        QTest::newRow("lower_case_noun") << "der hund" << true << false << true;
+        QTest::newRow("lower_case_noun_no_checks") << "der hund" << false << false << false;
     }
 
     void judging()
     {
-        QFETCH(QString, expected);
         QFETCH(QString, typed);
         QFETCH(bool, grammar);
         QFETCH(bool, right);
         QFETCH(bool, reminder);
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        Options options;
-        options.practice = true;
-        options.grammar = grammar;
-        options.all = true;
-        frmLexomand* w = startTest(app, {{expected, "question"}, {"zwei", "two"}}, options);
+        TestOptions options = drillOptions(true);
+        options.checkGrammar = grammar;
+        frmLexomand* w = startTest(app, {{"der Hund", "dog"}, {"zwei", "two"}}, options);
+        QVERIFY(w);
         if (reminder)
             app.boxes().expect(MsgResult::Ok);
         answer(w, typed);
-        QCOMPARE(w->score, right ? 1 : 0);
-        QCOMPARE(w->total, 1);
+        QCOMPARE(w->drillState().score, right ? 1 : 0);
+        QCOMPARE(w->drillState().total, 1);
         QCOMPARE(app.boxes().calls().size(), reminder ? 1 : 0);
         if (reminder) {
             QCOMPARE(app.boxes().calls().first().text, QStringLiteral("Don't forget to capitalize your nouns!"));
@@ -241,40 +216,42 @@ private slots:
         QCOMPARE(watcher.seen().contains(QStringLiteral("frmWrong")), !right);
     }
 
+    void emptyAnswerSometimesTeases_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<bool>("teased");
+        // The first draw after seeding: 0.4841 (seed 8) lies in the second quarter, 0.1339 (seed 1) does not.
+        QTest::newRow("second_quarter_teases") << quint64(8) << true;
+        QTest::newRow("first_quarter_is_quiet") << quint64(1) << false;
+    }
+
     void emptyAnswerSometimesTeases()
     {
-        int teased = 0;
-        int quiet = 0;
-        for (quint64 seed = 1; seed <= 40 && (teased == 0 || quiet == 0); ++seed) {
-            seedRnd(seed);
-            const bool due = int(std::floor(4 * rnd())) == 1;
-            AppFixture app;
-            ModalWatcher watcher(closeEverything);
-            Options options;
-            options.practice = true;
-            frmLexomand* w = startTest(app, {{"eins", "one"}, {"zwei", "two"}}, options);
-            if (due)
-                app.boxes().expect(MsgResult::Ok);
-            seedRnd(seed);
-            answer(w, QString());
-            QCOMPARE(app.boxes().calls().size(), due ? 1 : 0);
-            if (due) {
-                QCOMPARE(app.boxes().calls().first().text, QStringLiteral("You're not even going to try?!"));
-                QCOMPARE(app.boxes().calls().first().title, QStringLiteral("Oops!"));
-                QCOMPARE(app.boxes().calls().first().icon, MsgIcon::Question);
-            }
-            (due ? teased : quiet) += 1;
+        QFETCH(quint64, seed);
+        QFETCH(bool, teased);
+        AppFixture app;
+        ModalWatcher watcher(closeEverything);
+        frmLexomand* w = startTest(app, {{"eins", "one"}, {"zwei", "two"}}, drillOptions(true));
+        QVERIFY(w);
+        if (teased)
+            app.boxes().expect(MsgResult::Ok);
+        seedRnd(seed);
+        answer(w, QString());
+        QCOMPARE(app.boxes().calls().size(), teased ? 1 : 0);
+        if (teased) {
+            QCOMPARE(app.boxes().calls().first().text, QStringLiteral("You're not even going to try?!"));
+            QCOMPARE(app.boxes().calls().first().title, QStringLiteral("Oops!"));
+            QCOMPARE(app.boxes().calls().first().icon, MsgIcon::Question);
         }
-        QVERIFY(teased > 0 && quiet > 0);
+        QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
     }
 
     void spacesAreNeverTeased()
     {
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        Options options;
-        options.practice = true;
-        frmLexomand* w = startTest(app, {{"eins", "one"}, {"zwei", "two"}}, options);
+        frmLexomand* w = startTest(app, {{"eins", "one"}, {"zwei", "two"}}, drillOptions(true));
+        QVERIFY(w);
         for (int i = 0; i < 12; ++i)
             answer(w, QStringLiteral("   "));
         QVERIFY(app.boxes().calls().isEmpty());
@@ -284,34 +261,31 @@ private slots:
     {
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        Options options;
-        options.practice = true;
-        frmLexomand* w = startTest(app, {{"die Bank", "bank"}, {"die Bank", "bench"}}, options);
+        frmLexomand* w = startTest(app, {{"die Bank", "bank"}, {"die Bank", "bench"}}, drillOptions(true));
+        QVERIFY(w);
         for (int i = 0; i < 5; ++i)
             answer(w, QStringLiteral("nein"));
-        QCOMPARE(w->wrongGer, QStringList({"die Bank", "die Bank"}));
-        QCOMPARE(w->wrongEng, QStringList({"bank", "bench"}));
+        QCOMPARE(w->drillState().wrongGer, QStringList({"die Bank", "die Bank"}));
+        QCOMPARE(w->drillState().wrongEng, QStringList({"bank", "bench"}));
     }
 
     void enterTwiceBooksOneAnswer()
     {
         AppFixture app;
-        Options options;
-        options.practice = true;
-        frmLexomand* w = startTest(app, numbered(3), options);
+        frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
+        QVERIFY(w);
         w->guess->setText(QStringLiteral("wort1"));
         QTest::keyClick(w->guess, Qt::Key_Return);
         QTest::keyClick(w->guess, Qt::Key_Return);
-        QCOMPARE(w->total, 1);
-        QCOMPARE(w->score, 1);
+        QCOMPARE(w->drillState().total, 1);
+        QCOMPARE(w->drillState().score, 1);
     }
 
     void nextQuestionWaitsAfterARightAnswer()
     {
         AppFixture app;
-        Options options;
-        options.practice = true;
-        frmLexomand* w = startTest(app, numbered(3), options);
+        frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
+        QVERIFY(w);
         w->guess->setText(QStringLiteral("wort1"));
         QTest::keyClick(w->guess, Qt::Key_Return);
         QVERIFY(w->imgRight->isVisible());
@@ -327,9 +301,8 @@ private slots:
     void endingATestCancelsTheWaitingQuestion()
     {
         AppFixture app;
-        Options options;
-        options.practice = true;
-        frmLexomand* w = startTest(app, numbered(3), options);
+        frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
+        QVERIFY(w);
         answer(w, QStringLiteral("wort1"));
         w->guess->setText(QStringLiteral("wort2"));
         QTest::keyClick(w->guess, Qt::Key_Return);
@@ -344,15 +317,14 @@ private slots:
     {
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        Options options;
-        options.practice = true;
-        frmLexomand* w = startTest(app, numbered(3), options);
+        frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
+        QVERIFY(w);
         answer(w, QStringLiteral("falsch"));
         answer(w, QStringLiteral("wort2"));
         w->mnuEnd->trigger();
         QTRY_COMPARE(watcher.seen(), QStringList({"frmWrong", "frmWrongWords"}));
-        QVERIFY(w->wrongGer.isEmpty());
-        QCOMPARE(w->total, 0);
+        QVERIFY(w->drillState().wrongGer.isEmpty());
+        QCOMPARE(w->drillState().total, 0);
         QCOMPARE(w->lblRemaining->text(), QStringLiteral("0"));
         // The last test's figures stay until the next test starts.
         QCOMPARE(w->txtCorrect->text(), QStringLiteral("1"));
@@ -363,21 +335,20 @@ private slots:
     {
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        frmLexomand* w = startTest(app, {}, Options());
+        frmLexomand* w = startTest(app, {}, drillOptions(false));
+        QVERIFY(w);
         QVERIFY(!w->isTestRunning());
         QVERIFY(!w->guess->isEnabled());
         QTest::qWait(50);
         QVERIFY(watcher.seen().isEmpty());
-        QCOMPARE(w->scoFinalScore, 0);
+        QCOMPARE(w->lastFinalScore(), 0);
     }
 
     void listDeletedSinceOpeningStartsNoTest()
     {
         AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* w = app.main();
-        w->CommonDialogList.FileName = app.writeList(QStringLiteral("Weg.txt"), numbered(3));
-        QVERIFY(w->doOpen());
+        frmLexomand* w = app.openList(numbered(3), drillOptions(true), QStringLiteral("Weg.txt"));
+        QVERIFY(w);
         QFile::remove(w->CommonDialogList.FileName);
         app.boxes().expect(MsgResult::Ok);
         w->mnuStart->trigger();
@@ -392,9 +363,8 @@ private slots:
     {
         AppFixture app;
         ModalWatcher watcher(closeEverything);
-        Options options;
-        options.practice = true;
-        frmLexomand* w = startTest(app, numbered(10), options);
+        frmLexomand* w = startTest(app, numbered(10), drillOptions(true));
+        QVERIFY(w);
         const QStringList typed = {"wort1", "wort2", "wort3", "wort4", "x", "wort6", "wort7"};
         for (const QString& text : typed)
             answer(w, text);
@@ -413,9 +383,8 @@ private slots:
     void typingOnTheGuessButtonGoesToTheAnswer()
     {
         AppFixture app;
-        Options options;
-        options.practice = true;
-        frmLexomand* w = startTest(app, numbered(3), options);
+        frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
+        QVERIFY(w);
         w->guess->setText(QStringLiteral("wo"));
         w->btnGuess->setFocus();
         QTest::keyClick(w->btnGuess, Qt::Key_R);
@@ -428,9 +397,8 @@ private slots:
     void altKeysTypeUmlautsInTheAnswer()
     {
         AppFixture app;
-        Options options;
-        options.practice = true;
-        frmLexomand* w = startTest(app, {{"Mädchen", "girl"}}, options);
+        frmLexomand* w = startTest(app, {{"Mädchen", "girl"}}, drillOptions(true));
+        QVERIFY(w);
         QTest::keyClicks(w->guess, QStringLiteral("M"));
         QTest::keyClick(w->guess, Qt::Key_A, Qt::AltModifier);
         QTest::keyClicks(w->guess, QStringLiteral("dchen"));

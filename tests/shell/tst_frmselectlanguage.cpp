@@ -1,28 +1,21 @@
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include "appfixture.h"
+#include "dialogfixture.h"
+#include "services/programfolder.h"
 #include "shell/frmselectlanguage.h"
-#include "services/modregistry.h"
-#include "shell/frmlexomand.h"
 #include "testregistry.h"
 
 namespace {
-QString storedLanguage()
-{
-    return modRegistry::getSetting(QStringLiteral("language"), QStringLiteral("<absent>"));
-}
-
 // Leaves exactly these files in the program folder: the real language files under their own names,
 // any other name as a copy of the English file.
-void keepProgramFiles(const AppFixture& app, const QStringList& names)
+void keepProgramFiles(const QStringList& names)
 {
-    const QDir folder(app.programFolder());
+    const QDir folder(programFolder());
     const QByteArray english = [&folder] {
         QFile file(folder.filePath(QStringLiteral("lang-English.lng")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -42,8 +35,16 @@ QStringList listed(const frmSelectLanguage& window)
         names.append(window.lstLanguages->item(row)->text());
     return names;
 }
+
+bool showAndWait(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
 } // namespace
 
+// The window on its own: it lists the language files and hands back the choice; the main window puts it
+// in force (tst_frmdisplayoptions follows that through the whole program).
 class frmSelectLanguageTest : public QObject
 {
     Q_OBJECT
@@ -71,16 +72,15 @@ class frmSelectLanguageTest : public QObject
         QFETCH(QStringList, files);
         QFETCH(QStringList, languages);
         QFETCH(bool, errorBox);
-        AppFixture app;
-        QVERIFY(app.start());
-        keepProgramFiles(app, files);
-        if (errorBox) app.boxes().expect(MsgResult::Ok);
-        frmSelectLanguage window(app.main(), app.main());
+        DialogFixture fixture;
+        keepProgramFiles(files);
+        if (errorBox) fixture.boxes().expect(MsgResult::Ok);
+        frmSelectLanguage window(fixture.owner());
         QCOMPARE(listed(window), languages);
         QCOMPARE(window.lstLanguages->currentRow(), languages.isEmpty() ? -1 : 0);
-        QCOMPARE(app.boxes().calls().size(), errorBox ? 1 : 0);
+        QCOMPARE(fixture.boxes().calls().size(), errorBox ? 1 : 0);
         if (errorBox) {
-            const MsgBoxCall box = app.boxes().calls().first();
+            const MsgBoxCall box = fixture.boxes().calls().first();
             QCOMPARE(box.text, QStringLiteral("No language modules installed!"));
             QCOMPARE(box.title, QStringLiteral("ERROR"));
             QCOMPARE(box.buttons, MsgButtons::Ok);
@@ -91,43 +91,50 @@ class frmSelectLanguageTest : public QObject
     void choosing_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("ok_button") << "ok";
-        QTest::newRow("enter_key") << "enter";
-        QTest::newRow("double_click") << "doubleClick";
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("ok_button") << "ok" << 0 << "Deutsch";
+        QTest::newRow("ok_on_second_entry") << "ok" << 1 << "English";
+        QTest::newRow("enter_key") << "enter" << 0 << "Deutsch";
+        QTest::newRow("double_click") << "doubleClick" << 1 << "English";
     }
 
     void choosing()
     {
         QFETCH(QString, how);
-        AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        frmSelectLanguage window(main, main);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QFETCH(int, row);
+        QFETCH(QString, language);
+        DialogFixture fixture;
+        frmSelectLanguage window(fixture.owner());
+        QVERIFY(showAndWait(window));
+        QVERIFY(window.isModal());
         QCOMPARE(window.windowTitle(), QStringLiteral("Select Language"));
         QCOMPARE(window.btnOk->text(), QStringLiteral("Ok"));
         QVERIFY(window.btnOk->isDefault());
-        QCOMPARE(window.windowIcon().cacheKey(), main->windowIcon().cacheKey());
+        QCOMPARE(window.minimumSize(), window.maximumSize());
         QCOMPARE(window.lstLanguages->currentItem()->text(), QStringLiteral("Deutsch"));
+        QVERIFY(window.chosenLanguage().isEmpty());
+        const QRect place = window.lstLanguages->visualItemRect(window.lstLanguages->item(row));
         if (how == QLatin1String("ok")) {
+            QTest::mouseClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, place.center());
             QTest::mouseClick(window.btnOk, Qt::LeftButton);
         } else if (how == QLatin1String("enter")) {
             QTest::keyClick(window.lstLanguages, Qt::Key_Return);
         } else {
-            const QRect row = window.lstLanguages->visualItemRect(window.lstLanguages->item(0));
             // A real double click starts with a plain click; the widget overload sends only the second part.
-            QTest::mouseClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, row.center());
-            QTest::mouseDClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, place.center());
+            QTest::mouseDClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, place.center());
         }
         QVERIFY(!window.isVisible());
-        QCOMPARE(main->currentLanguage, QStringLiteral("Deutsch"));
-        QVERIFY(main->languageFile.endsWith(QStringLiteral("/lang-Deutsch.lng")));
-        QCOMPARE(storedLanguage(), QStringLiteral("lang-Deutsch.lng"));
-        QCOMPARE(main->mnuFile->title(), QStringLiteral("&Datei"));
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(window.chosenLanguage(), language);
+        // Choosing stores nothing: the language is stored when it is put in force.
+        QCOMPARE(AppFixture::storedSetting(QStringLiteral("language"), QStringLiteral("<absent>")),
+                 QStringLiteral("<absent>"));
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
-    void closingWithoutChange_data()
+    void closingWithoutChoice_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("how");
@@ -138,17 +145,14 @@ class frmSelectLanguageTest : public QObject
         QTest::newRow("escape") << QStringList{"lang-Deutsch.lng", "lang-English.lng"} << "escape";
     }
 
-    void closingWithoutChange()
+    void closingWithoutChoice()
     {
         QFETCH(QStringList, files);
         QFETCH(QString, how);
-        AppFixture app;
-        QVERIFY(app.start());
-        frmLexomand* main = app.main();
-        keepProgramFiles(app, files);
-        frmSelectLanguage window(main, main);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DialogFixture fixture;
+        keepProgramFiles(files);
+        frmSelectLanguage window(fixture.owner());
+        QVERIFY(showAndWait(window));
         if (how == QLatin1String("ok")) {
             QTest::mouseClick(window.btnOk, Qt::LeftButton);
         } else if (how == QLatin1String("okUnselected")) {
@@ -160,10 +164,8 @@ class frmSelectLanguageTest : public QObject
             QTest::keyClick(window.lstLanguages, Qt::Key_Escape);
         }
         QVERIFY(!window.isVisible());
-        QCOMPARE(main->currentLanguage, QStringLiteral("English"));
-        QCOMPARE(storedLanguage(), QStringLiteral("lang-English.lng"));
-        QCOMPARE(main->mnuFile->title(), QStringLiteral("&File"));
-        QVERIFY(app.boxes().calls().isEmpty());
+        QVERIFY(window.chosenLanguage().isEmpty());
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "appfixture.h"
 #include "modalhelper.h"
+#include "programicon.h"
 #include "shell/frmlexomand.h"
 #include "testregistry.h"
 
@@ -123,7 +124,7 @@ class helpMenuTest : public QObject
             seenCaption = modal->windowTitle();
             if (auto* shown = modal->findChild<QLabel*>(label)) seenText = shown->text();
             fixedSize = modal->minimumSize() == modal->maximumSize();
-            hasIcon = modal->windowIcon().cacheKey() == main->windowIcon().cacheKey();
+            hasIcon = showsProgramIcon(modal);
             const QPoint offset = modal->frameGeometry().center() - main->frameGeometry().center();
             centred = offset.manhattanLength() <= 4;
             if (auto* dialog = qobject_cast<QDialog*>(modal))

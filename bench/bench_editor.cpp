@@ -1,0 +1,134 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+#include "benchapp.h"
+#include "core/modfilefunctions.h"
+#include "editor/frmextract.h"
+#include "editor/frmlisteditor.h"
+#include "services/msgbox.h"
+
+namespace {
+// A two-column list of nouns with umlauts (so Windows-1252, as most lists made on Windows), written once.
+QString listFile(qint64 pairs)
+{
+    static QTemporaryDir dir;
+    static std::map<qint64, QString> files;
+    if (auto found = files.find(pairs); found != files.end()) return found->second;
+    QStringList answers;
+    QStringList questions;
+    answers.reserve(pairs);
+    questions.reserve(pairs);
+    for (qint64 i = 0; i < pairs; ++i) {
+        answers << QStringLiteral("der Bär %1").arg(i);
+        questions << QStringLiteral("the bear %1").arg(i);
+    }
+    const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
+    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok) return {};
+    return files.emplace(pairs, path).first->second;
+}
+
+// Opening the editor on a list as the main window does: reading it whole, the duplicate index, the
+// models, and the window laid out and shown.
+void openEditor(benchmark::State& state)
+{
+    const QString path = listFile(state.range(0));
+    for (auto _ : state) {
+        auto editor = std::make_unique<frmListEditor>(nullptr, path, true);
+        editor->show();
+        QApplication::processEvents();
+        if (editor->rowCount() != state.range(0)) state.SkipWithError("wrong number of pairs");
+        state.PauseTiming();
+        editor.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// One Add with every check (capitalisation, duplicates by both sides, the noun under any article), the
+// pair inserted after a selected row in the middle of the list, shown and counted.
+void addPair(benchmark::State& state)
+{
+    const qint64 pairs = state.range(0);
+    frmListEditor editor(nullptr, listFile(pairs), true);
+    editor.show();
+    editor.lstGerman->setCurrentIndex(editor.lstGerman->model()->index(int(pairs / 2), 0));
+    QApplication::processEvents();
+    qint64 added = 0;
+    for (auto _ : state) {
+        editor.txtEnglish->setText(QStringLiteral("the new word %1").arg(added));
+        editor.txtGerman->setText(QStringLiteral("das Wort %1").arg(added));
+        editor.btnAdd_Click();
+        QApplication::processEvents();
+        ++added;
+    }
+    if (editor.rowCount() != pairs + added) state.SkipWithError("a pair was not added");
+    state.SetComplexityN(pairs);
+}
+
+// A refused Add: the noun is in the list under another article, found and reported.
+void refuseKnownNoun(benchmark::State& state)
+{
+    const qint64 pairs = state.range(0);
+    frmListEditor editor(nullptr, listFile(pairs), true);
+    editor.show();
+    QApplication::processEvents();
+    setMsgBoxResponder([](const MsgBoxCall&) { return MsgResult::Ok; });
+    for (auto _ : state) {
+        editor.txtEnglish->setText(QStringLiteral("a bear"));
+        editor.txtGerman->setText(QStringLiteral("das Bär %1").arg(pairs - 1));
+        editor.btnAdd_Click();
+        QApplication::processEvents();
+    }
+    setMsgBoxResponder({});
+    if (editor.rowCount() != pairs) state.SkipWithError("the known noun was added");
+    state.SetComplexityN(pairs);
+}
+
+// Save List: the whole list written through the atomic writer.
+void saveList(benchmark::State& state)
+{
+    const qint64 pairs = state.range(0);
+    frmListEditor editor(nullptr, listFile(pairs), true);
+    for (auto _ : state) {
+        if (!editor.mnuSave_Click()) state.SkipWithError("not saved");
+    }
+    state.SetComplexityN(pairs);
+}
+
+// The extraction window on a copy of the editor's list, shown.
+void openExtract(benchmark::State& state)
+{
+    const qint64 pairs = state.range(0);
+    const modFileFunctions::PairList list =
+        modFileFunctions::readDoubleList(listFile(pairs), modFileFunctions::FieldMode::Text);
+    for (auto _ : state) {
+        auto extract = std::make_unique<frmExtract>(nullptr, list.answers, list.questions);
+        extract->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        extract.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(pairs);
+}
+
+void withSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+}
+} // namespace
+
+BENCHMARK(openEditor)->Apply(withSizes)->Iterations(3);
+BENCHMARK(addPair)->Apply(withSizes);
+BENCHMARK(refuseKnownNoun)->Apply(withSizes);
+BENCHMARK(saveList)->Apply(withSizes)->Iterations(3);
+BENCHMARK(openExtract)->Apply(withSizes)->Iterations(3);
+
+LEXOMAND_BENCH_MAIN()

@@ -1,0 +1,160 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <map>
+
+#include <malloc.h>
+
+#include "benchapp.h"
+#include "core/modfilefunctions.h"
+#include "lookup/frmfindarticle.h"
+#include "lookup/frmwordfinder.h"
+#include "services/moglanguage.h"
+#include "widgets/pairlistmodel.h"
+
+namespace {
+constexpr qint64 sizes[] = {1'000, 100'000, 1'000'000};
+
+// A list of nouns, pair i being "der Bär <i>" / "the bear <i>"; the umlaut makes it Windows-1252, as most
+// lists made on Windows are.
+QString listFile(qint64 pairs)
+{
+    static QTemporaryDir dir;
+    static std::map<qint64, QString> files;
+    if (auto found = files.find(pairs); found != files.end()) return found->second;
+    QStringList answers;
+    QStringList questions;
+    answers.reserve(pairs);
+    questions.reserve(pairs);
+    for (qint64 i = 0; i < pairs; ++i) {
+        answers << QStringLiteral("der Bär %1").arg(i);
+        questions << QStringLiteral("the bear %1").arg(i);
+    }
+    const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
+    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok) return {};
+    return files.emplace(pairs, path).first->second;
+}
+
+void useLanguage()
+{
+    mogLanguage::setLanguageFile(QCoreApplication::applicationDirPath() + QStringLiteral("/lang-English.lng"));
+}
+
+// Until the window is on screen: built, the list read, shown and painted once.
+template <typename Window> void paintOnce(Window& window)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.grab());
+}
+
+qsizetype pairsRead(const frmWordFinder& finder)
+{
+    return finder.gerItems().size();
+}
+
+qsizetype pairsRead(const frmFindArticle& finder)
+{
+    return finder.nouns().size(); // every pair holds a noun
+}
+
+// Opening a finder: built, the list read, shown and painted once. Fresh: on memory the process has never
+// touched, as at the first opening after start-up (the freed memory goes back to the system between
+// openings); reused: on memory freed by an opening before, as when the window is opened again.
+template <typename Window> void openFinder(benchmark::State& state, bool freshMemory)
+{
+    useLanguage();
+    const QString path = listFile(state.range(0));
+    if (!freshMemory) delete new Window(nullptr, path);
+    for (auto _ : state) {
+        auto* finder = new Window(nullptr, path);
+        paintOnce(*finder);
+        if (pairsRead(*finder) != state.range(0)) state.SkipWithError("wrong number of pairs read");
+        state.PauseTiming();
+        delete finder;
+        if (freshMemory) malloc_trim(0);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void openWordFinder(benchmark::State& state, bool freshMemory)
+{
+    openFinder<frmWordFinder>(state, freshMemory);
+}
+
+void openArticleFinder(benchmark::State& state, bool freshMemory)
+{
+    openFinder<frmFindArticle>(state, freshMemory);
+}
+
+// One search, as Enter or the button runs it, up to its results painted in both lists.
+void search(benchmark::State& state, bool answers, const QString& typed, qint64 rowsFound)
+{
+    useLanguage();
+    const qint64 pairs = state.range(0);
+    const QString path = listFile(pairs);
+    frmWordFinder finder(nullptr, path);
+    paintOnce(finder);
+    QLineEdit* box = answers ? finder.txtGermanIn : finder.txtEnglishIn;
+    const qint64 expected = rowsFound < 0 ? pairs : rowsFound;
+    for (auto _ : state) {
+        box->setText(typed);
+        if (answers)
+            finder.btnGerman_Click();
+        else
+            finder.btnEnglish_Click();
+        finder.lstGerman->doItemsLayout();
+        finder.lstEnglish->doItemsLayout();
+        benchmark::DoNotOptimize(finder.grab());
+        if (finder.germanRows().texts().size() != expected) state.SkipWithError("wrong number of rows found");
+    }
+    state.SetComplexityN(pairs);
+}
+
+// The last noun of the list, so that the whole list is walked.
+void findArticle(benchmark::State& state)
+{
+    useLanguage();
+    const qint64 pairs = state.range(0);
+    frmFindArticle finder(nullptr, listFile(pairs));
+    paintOnce(finder);
+    const QString typed = QStringLiteral("BÄR %1").arg(pairs - 1);
+    const QString expected = QStringLiteral("der Bär %1").arg(pairs - 1);
+    for (auto _ : state) {
+        finder.txtNounIn->setText(typed);
+        finder.btnFind_Click();
+        benchmark::DoNotOptimize(finder.lblWholeWord->grab());
+        if (finder.lblWholeWord->text() != expected) state.SkipWithError("not found");
+    }
+    state.SetComplexityN(pairs);
+}
+
+void withSizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (const qint64 pairs : sizes)
+        benchmark->Arg(pairs);
+    benchmark->Unit(benchmark::kMillisecond);
+}
+} // namespace
+
+BENCHMARK_CAPTURE(openWordFinder, fresh, true)->Apply(withSizes);
+BENCHMARK_CAPTURE(openWordFinder, reused, false)->Apply(withSizes);
+// "bär 99999" is in "der Bär 99999" and, at 10^6, in the ten pairs "der Bär 99999x"; the same for the
+// questions.
+BENCHMARK_CAPTURE(search, few_answers, true, QStringLiteral("bär 99999"), 1)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, few_answers, true, QStringLiteral("bär 99999"), 11)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, few_questions, false, QStringLiteral("BEAR 12345"), 1)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, few_questions, false, QStringLiteral("BEAR 12345"), 11)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// Two letters found nowhere (the one row then says "No items found"): the slowest scan.
+BENCHMARK_CAPTURE(search, none_two_letters, true, QStringLiteral("qz"), 1)->Apply(withSizes);
+// One space finds every noun: every pair is shown.
+BENCHMARK_CAPTURE(search, every_pair, true, QStringLiteral(" "), -1)->Apply(withSizes);
+BENCHMARK_CAPTURE(openArticleFinder, fresh, true)->Apply(withSizes);
+BENCHMARK_CAPTURE(openArticleFinder, reused, false)->Apply(withSizes);
+BENCHMARK(findArticle)->Apply(withSizes);
+
+LEXOMAND_BENCH_MAIN()

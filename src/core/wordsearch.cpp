@@ -1,0 +1,178 @@
+#include "core/wordsearch.h"
+
+#include "core/modgerlanguage.h"
+#include "core/modstringfunctions.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace wordSearch {
+namespace {
+// Appends text folded to out. Plain ASCII, nearly every character of a list, is folded inline; any other
+// character by its code point, as QString::toCaseFolded does.
+void appendFolded(QString& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    const qsizetype n = text.size();
+    out.resize(start + n);
+    QChar* dst = out.data() + start;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            dst[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+            continue;
+        }
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate();
+        const char32_t folded =
+            QChar::toCaseFolded(pair ? QChar::surrogateToUcs4(c, text[i + 1].unicode()) : char32_t(c));
+        if (QChar::requiresSurrogates(folded) != pair) {
+            // Simple foldings stay within their plane, so this is not expected; should one ever leave it,
+            // the text is folded whole, and out is still right.
+            out.truncate(start);
+            out += text.toString().toCaseFolded();
+            return;
+        }
+        if (pair) {
+            dst[i] = QChar(QChar::highSurrogate(folded));
+            dst[++i] = QChar(QChar::lowSurrogate(folded));
+        } else {
+            dst[i] = QChar(char16_t(folded));
+        }
+    }
+}
+
+// Finds needle in haystack from a position on, with Horspool's shifts keyed by the low byte of each
+// character (characters that share a low byte share the smallest shift, which keeps every match). A
+// needle of one character is found by Qt's vectorised scan.
+class Finder
+{
+  public:
+    explicit Finder(QStringView needle) : m_needle(needle)
+    {
+        const qsizetype m = needle.size();
+        m_shift.fill(m);
+        for (qsizetype i = 0; i + 1 < m; ++i)
+            m_shift[needle[i].unicode() & 0xFF] = m - 1 - i;
+    }
+
+    qsizetype indexIn(QStringView haystack, qsizetype from) const
+    {
+        const qsizetype m = m_needle.size();
+        if (m == 1) return haystack.indexOf(m_needle.front(), from);
+        const char16_t* hay = haystack.utf16();
+        const char16_t* needle = m_needle.utf16();
+        const char16_t last = needle[m - 1];
+        const qsizetype lastStart = haystack.size() - m;
+        for (qsizetype pos = from; pos <= lastStart;) {
+            const char16_t c = hay[pos + m - 1];
+            if (c == last && std::memcmp(hay + pos, needle, size_t(m - 1) * sizeof(char16_t)) == 0) return pos;
+            pos += m_shift[c & 0xFF];
+        }
+        return -1;
+    }
+
+  private:
+    QStringView m_needle;
+    std::array<qsizetype, 256> m_shift{};
+};
+} // namespace
+
+QString foldCase(const QString& text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    appendFolded(folded, text);
+    return folded;
+}
+
+bool containsIgnoringCase(const QString& text, const QString& part)
+{
+    return foldCase(text).contains(foldCase(part));
+}
+
+SideIndex::SideIndex() : m_starts{0} {}
+
+SideIndex::SideIndex(const QStringList& texts)
+{
+    qsizetype total = 0;
+    for (const QString& text : texts)
+        total += text.size() + 1;
+    m_folded.reserve(total);
+    m_starts.reserve(texts.size() + 1);
+    for (const QString& text : texts) {
+        m_starts.append(m_folded.size());
+        appendFolded(m_folded, text);
+        m_folded.append(u'\n');
+    }
+    m_starts.append(m_folded.size());
+}
+
+QList<int> SideIndex::rowsContaining(const QString& part) const
+{
+    QList<int> rows;
+    if (part.isEmpty()) return rows;
+    const QString needle = foldCase(part);
+    const Finder finder(needle);
+    const QStringView block(m_folded);
+    auto first = m_starts.cbegin();
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype hit = finder.indexIn(block, from);
+        if (hit < 0) break;
+        // The text the hit begins in; its own line feed ends it.
+        const auto next = std::upper_bound(first, m_starts.cend(), hit);
+        first = next - 1;
+        if (hit + needle.size() < *next) {
+            rows.append(int(first - m_starts.cbegin()));
+            from = *next; // each row once
+        } else {
+            from = hit + 1; // the match runs into the next text (a part with a line feed)
+        }
+    }
+    return rows;
+}
+
+QStringList nounsOf(const QStringList& entries)
+{
+    QStringList nouns;
+    for (const QString& entry : entries) {
+        if (modGerLanguage::isNoun(entry)) nouns.append(entry);
+    }
+    return nouns;
+}
+
+NounIndex::NounIndex() : m_starts{0} {}
+
+NounIndex::NounIndex(const QStringList& nouns)
+{
+    qsizetype total = 0;
+    for (const QString& noun : nouns)
+        total += noun.size();
+    m_remainders.reserve(total);
+    m_starts.reserve(nouns.size() + 1);
+    for (const QString& noun : nouns) {
+        // After blanks in front, if any, and the article: what the learner types for this noun.
+        qsizetype begin = 0;
+        while (begin < noun.size() && noun[begin] == u' ')
+            ++begin;
+        m_starts.append(m_remainders.size());
+        appendFolded(m_remainders, QStringView(noun).mid(std::min(begin + 4, noun.size())));
+    }
+    m_starts.append(m_remainders.size());
+}
+
+qsizetype NounIndex::find(const QString& typed) const
+{
+    const QString wanted = foldCase(modStringFunctions::trimSpaces(typed));
+    const qsizetype length = wanted.size();
+    const QChar* remainders = m_remainders.constData();
+    for (qsizetype i = 0; i + 1 < m_starts.size(); ++i) {
+        const qsizetype start = m_starts.at(i);
+        if (m_starts.at(i + 1) - start == length &&
+            std::memcmp(remainders + start, wanted.constData(), size_t(length) * sizeof(QChar)) == 0)
+            return i;
+    }
+    return -1;
+}
+} // namespace wordSearch

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The lookups of the Word Finder and the Article Finder.
+namespace wordSearch {
+// The form in which texts are compared without regard to case: each character through Unicode's simple
+// case folding, so that "Ä" matches "ä", "Σ" matches "σ" and capital sharp s ("ẞ") matches "ß". A
+// character never becomes two: "ß" does not match "ss", so "STRASSE" does not find "Straße" and "masse"
+// does not find "Maße".
+QString foldCase(const QString& text);
+
+// True when part occurs anywhere in text, compared folded; the empty part occurs in every text.
+bool containsIgnoringCase(const QString& text, const QString& part);
+
+// One side of a list, folded once for many searches: the texts lie in one block with their starts, so a
+// search is one scan of that block, not one per text.
+class SideIndex
+{
+  public:
+    SideIndex();
+    explicit SideIndex(const QStringList& texts);
+
+    // The rows (from 0, in list order, each once) whose text contains part as containsIgnoringCase
+    // decides; no rows for the empty part.
+    QList<int> rowsContaining(const QString& part) const;
+    int size() const { return int(m_starts.size()) - 1; }
+
+  private:
+    QString m_folded;          // every text folded, each followed by a line feed
+    QList<qsizetype> m_starts; // where each text begins in m_folded; last, the end of m_folded
+};
+
+// The entries that are nouns by modGerLanguage::isNoun, in their order, duplicates kept.
+QStringList nounsOf(const QStringList& entries);
+
+// The nouns of a list, ready to be looked up by the noun alone.
+class NounIndex
+{
+  public:
+    NounIndex();
+    // nouns: entries that are nouns by isNoun, without blanks in front (as a list reader gives them).
+    explicit NounIndex(const QStringList& nouns);
+
+    // The index of the first noun whose text after its article ("der ", "die ", "das ") equals typed,
+    // with the spaces around typed removed, compared folded; -1 when none does. The whole remainder must
+    // match: "Hund" finds "der Hund" but neither "der Hund, die Hunde" nor "der Hundekorb", and
+    // "der Hund" finds nothing.
+    qsizetype find(const QString& typed) const;
+
+  private:
+    QString m_remainders;      // each noun after its article, folded, one after the other
+    QList<qsizetype> m_starts; // where each remainder begins; last, the end of m_remainders
+};
+} // namespace wordSearch

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+// Choose Article: the learner picks "der", "die" or "das" for a word the list editor is about to add.
+class frmArticle : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit frmArticle(QWidget* owner);
+
+    // The row selected when the window closed (in any way, the close box too); empty when none was.
+    QString article() const { return m_article; }
+
+    QListWidget* lstArticle;
+    QPushButton* btnOk;
+
+    void btnOk_Click();
+
+  protected:
+    void done(int result) override;
+
+  private:
+    QString m_article;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/listediting.h"
+#include "editor/listeditorwindow.h"
+
+class PairListModel;
+class PairedView;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+// Creates and changes two-column lists: a question and its answer are typed into two fields and added as a
+// pair, with help for German nouns and a refusal of duplicates. The list lives in the two list views
+// (row i of both is pair i); the File menu and the list file are ListEditorWindow's.
+class frmListEditor : public ListEditorWindow
+{
+    Q_OBJECT
+
+  public:
+    // listPath: the list open in the main window, empty when none is; largeText chooses the large entry
+    // fields. The editor is shown centred on its owner.
+    frmListEditor(QWidget* owner, const QString& listPath, bool largeText);
+
+    // The article last chosen in the Choose Article window; empty at start.
+    QString article;
+
+    QLabel* lblGerman;
+    QLabel* Label1;
+    QLabel* lblEnglish;
+    QLabel* Label2;
+    QLabel* lblNumWords;
+    QListView* lstEnglish; // questions
+    QListView* lstGerman;  // answers
+    QLineEdit* txtEnglish;
+    QLineEdit* txtGerman;
+    QPushButton* btnAdd;
+    QPushButton* btnRemove;
+    QLabel* lblInstructions;
+    QAction* mnuOpenOldList;
+    QAction* mnuExtract;
+    // The old ".lst" lists, with a file name of their own.
+    CommonDialog CommonDialogOld;
+
+    int rowCount() const override;
+    const QStringList& answers() const;
+    const QStringList& questions() const;
+    // The selected row of lstGerman, -1 when none.
+    int selectedRow() const;
+
+    void loadCaptions();
+    bool loadOldList(const QString& path);
+    void updateWordCount();
+
+    void btnAdd_Click();
+    void btnRemove_Click();
+    bool txtEnglish_KeyDown(int keyCode, int modifierMask);
+    bool txtGerman_KeyDown(int keyCode, int modifierMask);
+    void txtEntry_Change();
+    void mnuOpenOldList_Click();
+    void mnuExtract_Click();
+
+  protected:
+    ListFileContent readListFile(const QString& path) const override;
+    void takeRows(QList<QStringList> columns, bool replace) override;
+    void clearRows() override;
+    modFileFunctions::WriteResult writeListFile(const QString& path) const override;
+    void refuseWrongKind(bool replace) override;
+    void listLoaded(const QString& path) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildMenu();
+    void Form_Load(const QString& listPath);
+    void sizeForText(bool largeText);
+    void fitButtons();
+
+    void capitalisationOffer();
+    bool entryCheck();
+    void offerChange(const listEditing::EntryCheck& check);
+    void insertPair(int row, const QString& answer, const QString& question);
+    void selectRow(int row);
+    void showSelectedPair();
+
+    PairListModel* m_questions;
+    PairListModel* m_answers;
+    PairedView* m_pairs;
+    listEditing::PairIndex m_index;
+};

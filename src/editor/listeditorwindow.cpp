@@ -1,0 +1,282 @@
+#include "editor/listeditorwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "services/moglanguage.h"
+#include "services/msgbox.h"
+#include "widgets/modformfunctions.h"
+
+using mogLanguage::translate;
+
+ListEditorWindow::ListEditorWindow(QWidget* owner)
+    : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint)
+{
+    CommonDialog1.DefaultExt = QStringLiteral(".txt");
+    CommonDialog1.Filter = QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
+}
+
+QAction* ListEditorWindow::fileCommand(const char* name, const QString& caption, const QKeySequence& shortcut,
+                                       QAction* before)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    mnuFile->insertAction(before, action);
+    return action;
+}
+
+void ListEditorWindow::buildFileMenu()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNew = fileCommand("mnuNew", QStringLiteral("&New List"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuOpen = fileCommand("mnuOpen", QStringLiteral("&Open List"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuAdd = fileCommand("mnuAdd", QStringLiteral("Add &List to Current"));
+    mnuLine1 = mnuFile->addSeparator();
+    mnuLine1->setObjectName(QStringLiteral("mnuLine1"));
+    mnuSaveAs = fileCommand("mnuSaveAs", QStringLiteral("Save List &As"));
+    mnuSave = fileCommand("mnuSave", QStringLiteral("&Save List"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuLine2 = mnuFile->addSeparator();
+    mnuLine2->setObjectName(QStringLiteral("mnuLine2"));
+    // Ctrl+X leaves the editor even from an entry field: the fields give the key up (see the subclass).
+    mnuExit = fileCommand("mnuExit", QStringLiteral("E&xit ListEditor"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuAdd->setEnabled(false);
+    mnuSave->setEnabled(false);
+
+    connect(mnuNew, &QAction::triggered, this, &ListEditorWindow::mnuNew_Click);
+    connect(mnuOpen, &QAction::triggered, this, &ListEditorWindow::mnuOpen_Click);
+    connect(mnuAdd, &QAction::triggered, this, &ListEditorWindow::mnuAdd_Click);
+    connect(mnuSaveAs, &QAction::triggered, this, &ListEditorWindow::mnuSaveAs_Click);
+    connect(mnuSave, &QAction::triggered, this, &ListEditorWindow::mnuSave_Click);
+    connect(mnuExit, &QAction::triggered, this, &ListEditorWindow::mnuExit_Click);
+}
+
+void ListEditorWindow::loadFileCaptions()
+{
+    setPlainCaption();
+    // The menu keeps an access key (Alt+F) in every language.
+    mnuFile->setTitle(QLatin1Char('&') + translate(QStringLiteral("File")));
+    mnuNew->setText(translate(QStringLiteral("New List")));
+    mnuOpen->setText(translate(QStringLiteral("Open List txt")));
+    mnuAdd->setText(translate(QStringLiteral("Add List to Current")));
+    mnuSaveAs->setText(translate(QStringLiteral("Save List As...")));
+    mnuSave->setText(translate(QStringLiteral("Save List")));
+    mnuExit->setText(translate(QStringLiteral("Exit ListEditor")));
+}
+
+void ListEditorWindow::showCentred()
+{
+    adjustSize();
+    QRect frame = frameGeometry();
+    const QWidget* owner = parentWidget();
+    if (owner && owner->isVisible())
+        frame.moveCenter(owner->frameGeometry().center());
+    else if (const QScreen* shownOn = screen())
+        frame.moveCenter(shownOn->availableGeometry().center());
+    move(frame.topLeft());
+    show();
+    raise();
+    activateWindow();
+}
+
+void ListEditorWindow::setFileCaption(const QString& path)
+{
+    modFormFunctions::setListCaption(this, translate(QStringLiteral("ListEditor")) + QStringLiteral(" - "), path);
+}
+
+void ListEditorWindow::setPlainCaption()
+{
+    setWindowTitle(translate(QStringLiteral("ListEditor")));
+}
+
+void ListEditorWindow::reportMissingFile(const QString& path)
+{
+    msgBox(this,
+           translate(QStringLiteral("File not found")) + QStringLiteral(": '") + modFileFunctions::fileNameOf(path) +
+               QLatin1Char('\''),
+           translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+}
+
+void ListEditorWindow::reportNotAList()
+{
+    msgBox(this, translate(QStringLiteral("Not a valid list")));
+}
+
+void ListEditorWindow::listLoaded(const QString& path)
+{
+    mnuAdd->setEnabled(true);
+    lastListPath = path;
+}
+
+void ListEditorWindow::listSaved(const QString&) {}
+
+bool ListEditorWindow::loadList(const QString& path, bool replace)
+{
+    if (path.isEmpty()) return false;
+    if (!modFileFunctions::fileExists(path)) {
+        reportMissingFile(path);
+        return false;
+    }
+    // The whole file is read before the rows change, so that a file refused half way through never leaves
+    // half a list behind (nor, when it was to be added, an emptied one).
+    ListFileContent content = readListFile(path);
+    if (replace) {
+        clearRows();
+        m_rowsFromCurrentFile = false;
+    }
+    switch (content.outcome) {
+    case ListFileContent::Outcome::WrongKind:
+        refuseWrongKind(replace);
+        return false;
+    case ListFileContent::Outcome::NotAList:
+        if (replace) resetAfterRefusedFile(path);
+        reportNotAList();
+        return false;
+    case ListFileContent::Outcome::Read:
+        break;
+    }
+    takeRows(std::move(content.columns), replace);
+    listLoaded(path);
+    return true;
+}
+
+void ListEditorWindow::newList()
+{
+    lastListPath = CommonDialog1.FileName;
+    CommonDialog1.FileName.clear();
+    m_rowsFromCurrentFile = false;
+    setPlainCaption();
+    clearRows();
+    mnuSave->setEnabled(false);
+    mnuAdd->setEnabled(false);
+}
+
+void ListEditorWindow::resetAfterRefusedFile(const QString& path)
+{
+    // The refused file is never the one handed back on closing: lastListPath keeps the last list read.
+    const QString lastRead = lastListPath;
+    newList();
+    if (lastListPath == path) lastListPath = lastRead;
+}
+
+bool ListEditorWindow::offerToSave()
+{
+    if (rowCount() < 1 || !mnuSave->isEnabled()) return true;
+    switch (msgBox(this, translate(QStringLiteral("Save list before exit?")), translate(QStringLiteral("LE_Save?")),
+                   MsgButtons::YesNoCancel, MsgIcon::Warning)) {
+    case MsgResult::Yes:
+        // A save that did not happen (the dialog cancelled, the write failed) keeps the list here.
+        return mnuSave_Click();
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ListEditorWindow::mnuNew_Click()
+{
+    if (offerToSave()) newList();
+}
+
+void ListEditorWindow::mnuOpen_Click()
+{
+    if (!offerToSave()) return;
+    savedFileName = CommonDialog1.FileName;
+    CommonDialog1.FileName.clear();
+    CommonDialog1.DialogTitle = mnuOpen->text();
+    CommonDialog1.ShowOpen(this);
+    const QString path = CommonDialog1.FileName;
+    if (!path.isEmpty() && loadList(path, true)) {
+        m_rowsFromCurrentFile = true;
+        setFileCaption(path);
+        return;
+    }
+    CommonDialog1.FileName = savedFileName;
+}
+
+void ListEditorWindow::mnuAdd_Click()
+{
+    savedFileName = CommonDialog1.FileName;
+    CommonDialog1.FileName.clear();
+    CommonDialog1.DialogTitle = mnuAdd->text();
+    CommonDialog1.ShowOpen(this);
+    const QString path = CommonDialog1.FileName;
+    CommonDialog1.FileName = savedFileName;
+    if (path.isEmpty() || !loadList(path, false)) return;
+    mnuSave->setEnabled(true);
+    // The caption keeps naming the current list (a list without a file of its own keeps the caption it has).
+    if (!savedFileName.isEmpty()) setFileCaption(savedFileName);
+}
+
+bool ListEditorWindow::writeTo(const QString& path)
+{
+    const modFileFunctions::WriteResult written = writeListFile(path);
+    if (!written.ok) {
+        // The old file is whole and the list still here, unsaved: the learner can try again elsewhere.
+        msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
+               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    mnuSave->setEnabled(false);
+    listSaved(path);
+    return true;
+}
+
+bool ListEditorWindow::mnuSave_Click()
+{
+    if (rowCount() < 1) {
+        msgBox(this, translate(QStringLiteral("Cannot save empty list")), translate(QStringLiteral("Cannot save")),
+               MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    // Rows that did not come from the current file (an old list, or a new one after a file was refused)
+    // are written there only when the learner chooses it.
+    if (CommonDialog1.FileName.isEmpty() || !m_rowsFromCurrentFile) return mnuSaveAs_Click();
+    return writeTo(CommonDialog1.FileName);
+}
+
+bool ListEditorWindow::mnuSaveAs_Click()
+{
+    if (rowCount() < 1) {
+        msgBox(this, translate(QStringLiteral("Cannot save empty list")), translate(QStringLiteral("Cannot save")),
+               MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    const QString before = CommonDialog1.FileName;
+    CommonDialog1.DialogTitle = mnuSaveAs->text();
+    if (!CommonDialog1.ShowSave(this) || CommonDialog1.FileName.isEmpty()) {
+        CommonDialog1.FileName = before;
+        return false;
+    }
+    if (!writeTo(CommonDialog1.FileName)) {
+        CommonDialog1.FileName = before;
+        return false;
+    }
+    m_rowsFromCurrentFile = true;
+    // As it always has, Save List As leaves Save enabled, so that leaving asks once more.
+    mnuSave->setEnabled(true);
+    setFileCaption(CommonDialog1.FileName);
+    return true;
+}
+
+void ListEditorWindow::mnuExit_Click()
+{
+    close();
+}
+
+void ListEditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (!offerToSave()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    hide(); // before the window that opened it reopens the list and shows itself
+    emit listHandedBack(CommonDialog1.FileName.isEmpty() ? lastListPath : CommonDialog1.FileName);
+}

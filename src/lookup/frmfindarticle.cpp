@@ -1,0 +1,136 @@
+#include "lookup/frmfindarticle.h"
+
+#include "widgets/layout.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/modfilefunctions.h"
+#include "core/modstringfunctions.h"
+#include "services/moglanguage.h"
+#include "services/msgbox.h"
+#include "widgets/keys.h"
+#include "widgets/umlautentry.h"
+
+using mogLanguage::translate;
+
+namespace {
+using layout::named;
+using layout::px;
+
+constexpr int nounBoxWidth = 2400; // twips
+} // namespace
+
+frmFindArticle::frmFindArticle(QWidget* owner, const QString& listPath)
+    : QDialog(owner, layout::fixedDialogFlags), m_listPath(listPath)
+{
+    setObjectName(QStringLiteral("frmFindArticle"));
+    setModal(true);
+    buildControls();
+    connect(btnFind, &QPushButton::clicked, this, &frmFindArticle::btnFind_Click);
+    new KeyDownFilter(txtNounIn, [this](int key, int mask) { return txtNounIn_KeyDown(key, mask); });
+    Form_Load();
+}
+
+void frmFindArticle::buildControls()
+{
+    lblEnterNoun = named(new QLabel(QStringLiteral("Enter noun to find its article "), this), "lblEnterNoun");
+    lblEnterNoun->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtNounIn = named(new QLineEdit(this), "txtNounIn");
+    txtNounIn->setFixedWidth(px(nounBoxWidth));
+    btnFind = named(new QPushButton(QStringLiteral("Find Article"), this), "btnFind");
+    // Enter belongs to the noun box; the button never presses itself on it.
+    btnFind->setAutoDefault(false);
+    btnFind->setDefault(false);
+
+    lblWholeWord = named(new QLabel(this), "lblWholeWord");
+    lblWholeWord->setAlignment(Qt::AlignCenter);
+    lblWholeWord->setTextFormat(Qt::PlainText); // an entry of the list, never markup
+    lblWholeWord->setWordWrap(true);
+    QFont bold = lblWholeWord->font();
+    bold.setBold(true);
+    bold.setPointSizeF(8.25);
+    lblWholeWord->setFont(bold);
+    // Two lines for a long entry, and the window keeps its width whatever the result.
+    lblWholeWord->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblWholeWord->setFixedHeight(2 * lblWholeWord->fontMetrics().lineSpacing() + 4);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblEnterNoun, 0, 0);
+    grid->addWidget(txtNounIn, 0, 1);
+    grid->addWidget(btnFind, 0, 2);
+    grid->addWidget(lblWholeWord, 1, 0, 1, 3);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtNounIn, btnFind);
+    txtNounIn->setFocus();
+}
+
+void frmFindArticle::Form_Load()
+{
+    if (!loadNouns())
+        disableWithMessage(translate(QStringLiteral("No list open")));
+    else if (m_nouns.isEmpty())
+        disableWithMessage(translate(QStringLiteral("No nouns in list")));
+    loadCaptions();
+}
+
+void frmFindArticle::loadCaptions()
+{
+    setWindowTitle(translate(QStringLiteral("Find Article")));
+    btnFind->setText(windowTitle());
+    lblEnterNoun->setText(translate(QStringLiteral("Enter noun to find its article")));
+}
+
+bool frmFindArticle::loadNouns()
+{
+    using namespace modFileFunctions;
+    if (m_listPath.isEmpty()) return false;
+    if (!fileExists(m_listPath)) {
+        msgBox(this,
+               translate(QStringLiteral("File not found")) + QStringLiteral(": '") + fileNameOf(m_listPath) +
+                   QLatin1Char('\''),
+               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    m_nouns.clear();
+    m_index = {};
+    const PairList list = readDoubleList(m_listPath, FieldMode::Text);
+    if (list.status != ReadStatus::Ok) {
+        // Not a two-column list, a last pair without its question, or a file that could not be read after all.
+        msgBox(this, translate(QStringLiteral("Not a valid list")));
+        return false;
+    }
+    m_nouns = wordSearch::nounsOf(list.answers);
+    m_index = wordSearch::NounIndex(m_nouns);
+    return true;
+}
+
+void frmFindArticle::disableWithMessage(const QString& text)
+{
+    const QList<QWidget*> controls{lblEnterNoun, txtNounIn, btnFind, lblWholeWord};
+    for (QWidget* control : controls)
+        control->setEnabled(false);
+    lblWholeWord->setText(text);
+}
+
+void frmFindArticle::btnFind_Click()
+{
+    const QString typed = modStringFunctions::trimSpaces(txtNounIn->text());
+    txtNounIn->setText(typed);
+    const qsizetype found = m_index.find(typed);
+    lblWholeWord->setText(found >= 0 ? m_nouns.at(found) : translate(QStringLiteral("Not found")));
+    txtNounIn->clear();
+}
+
+bool frmFindArticle::txtNounIn_KeyDown(int keyCode, int modifierMask)
+{
+    if (keyCode == keycodes::vkReturn) {
+        btnFind_Click();
+        return true;
+    }
+    modGerLanguage::insertSpecialChar(txtNounIn, keyCode, modifierMask);
+    return false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+#include "core/wordsearch.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Tells the article of a noun: the learner types the noun alone and sees the whole entry of the list,
+// article included. Modal; it reads the list file itself when it opens. When the list cannot be read or
+// holds no noun, the window stays open, disabled, with the reason in its result label.
+class frmFindArticle : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    // listPath: the list open in the main window (empty when none is).
+    frmFindArticle(QWidget* owner, const QString& listPath);
+
+    QLabel* lblEnterNoun;
+    QLineEdit* txtNounIn;
+    QPushButton* btnFind;
+    QLabel* lblWholeWord;
+
+    // The noun entries of the list, in list order.
+    const QStringList& nouns() const { return m_nouns; }
+
+    // Reads the nouns of the list; false (after saying why, unless there is no list) when it cannot.
+    bool loadNouns();
+    void disableWithMessage(const QString& text);
+    void btnFind_Click();
+    // Enter finds; Alt with a letter types the German special characters.
+    bool txtNounIn_KeyDown(int keyCode, int modifierMask);
+
+  private:
+    void buildControls();
+    void Form_Load();
+    void loadCaptions();
+
+    const QString m_listPath;
+    QStringList m_nouns;
+    wordSearch::NounIndex m_index;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+#include "core/wordsearch.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class PairListModel;
+class PairedView;
+
+// Finds the pairs of a two-column list whose question or answer holds a text, without regard to case, and
+// shows them side by side. Modeless; it reads the list file itself when it opens and reports its end by
+// finished(), however it is closed. It is deleted when it closes.
+class frmWordFinder : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    // listPath: the list open in the main window (empty when none is).
+    frmWordFinder(QWidget* owner, const QString& listPath);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QFrame* Line1;
+    QLabel* lblEngSearch;
+    QLabel* lblGerSearch;
+    QListView* lstEnglish;
+    QListView* lstGerman;
+    QLineEdit* txtEnglishIn;
+    QLineEdit* txtGermanIn;
+    QPushButton* btnEnglish;
+    QPushButton* btnGerman;
+
+    // The pairs read from the list, answer and question of pair i at index i.
+    const QStringList& gerItems() const { return m_gerItems; }
+    const QStringList& engItems() const { return m_engItems; }
+    // The rows shown now in each list.
+    const PairListModel& germanRows() const { return *m_germanRows; }
+    const PairListModel& englishRows() const { return *m_englishRows; }
+
+    void loadFinderList();
+    void btnGerman_Click();
+    void btnEnglish_Click();
+    // Enter searches; Alt with a letter types the German special characters into the answer box only.
+    bool txtGermanIn_KeyDown(int keyCode, int modifierMask);
+    bool txtEnglishIn_KeyDown(int keyCode, int modifierMask);
+
+  private:
+    void buildControls();
+    void Form_Load();
+    void loadCaptions();
+    void setItems(QStringList answers, QStringList questions);
+    // Shows the pairs of the rows found by searching one side for what its box holds.
+    void search(QLineEdit* box, const wordSearch::SideIndex& side, QLabel* searchedLabel, QLabel* otherLabel);
+
+    const QString m_listPath;
+    QStringList m_gerItems;
+    QStringList m_engItems;
+    wordSearch::SideIndex m_gerIndex;
+    wordSearch::SideIndex m_engIndex;
+    PairListModel* m_germanRows;
+    PairListModel* m_englishRows;
+    PairedView* m_pairs;
+};

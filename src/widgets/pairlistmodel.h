@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+// One side of a two-column list for a list view: row i shows text i, and the model of the other side
+// shows the other half of pair i at the same row. Read-only for the view (nothing to edit, drag or drop).
+// A whole side is replaced in one call, so that a million rows show without a pause when the view has
+// uniform item sizes (as a PairedView gives it).
+class PairListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+  public:
+    explicit PairListModel(QObject* parent = nullptr);
+
+    // Replaces every row: a model reset, so a view's selection and current row are cleared. The list is
+    // shared, not copied.
+    void setTexts(const QStringList& texts);
+    const QStringList& texts() const { return m_texts; }
+    // The text of a row; the empty text for a row outside the model.
+    QString text(int row) const;
+
+    // Changes of single rows, for a list being edited; the views keep their place and selection. A row
+    // outside the model (for insertText: past rowCount()) changes nothing.
+    void appendTexts(const QStringList& texts);
+    void insertText(int row, const QString& text); // the rows from there on move down by one
+    void removeText(int row);
+    void replaceText(int row, const QString& text);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    QStringList m_texts;
+};

@@ -1,0 +1,31 @@
+#include "languagefixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "services/languagefiles.h"
+#include "services/moglanguage.h"
+#include "services/programfolder.h"
+
+LanguageFixture::LanguageFixture(const QString& languageName)
+{
+    const QDir data(QStringLiteral(LEXOMAND_DATA_DIR));
+    const QStringList shipped = data.entryList({QStringLiteral("*.lng"), QStringLiteral("*.wav")}, QDir::Files);
+    for (const QString& name : shipped)
+        QFile::copy(data.filePath(name), QDir(m_programFolder.path()).filePath(name));
+    setProgramFolder(m_programFolder.path());
+    setLanguage(languageName);
+}
+
+LanguageFixture::~LanguageFixture()
+{
+    mogLanguage::setLanguageFile(QString());
+    mogLanguage::resetTextCache();
+    setProgramFolder(QString());
+}
+
+void LanguageFixture::setLanguage(const QString& languageName)
+{
+    mogLanguage::setLanguageFile(programFilePath(languageFiles::fileNameOf(languageName)));
+    mogLanguage::resetTextCache();
+}

@@ -1,0 +1,326 @@
+#include "core/drillsession.h"
+
+#include "testregistry.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using drillSession::Next;
+
+namespace {
+// Hands out a fixed sequence of draws and counts how many were taken; a draw past its end fails the test.
+struct FixedDraws
+{
+    QList<double> values;
+    int used = 0;
+
+    drillSession::Draw function()
+    {
+        return [this] {
+            if (used >= values.size()) {
+                ++used;
+                QTest::qFail("a draw more than the test planned", __FILE__, __LINE__);
+                return 0.0;
+            }
+            return values.at(used++);
+        };
+    }
+};
+
+// Runs the cycle the way a drill window does: start, then for each answer judge, book, count, update the
+// figures and ask the next pair. Each answer reports what the window would do next.
+struct Drill
+{
+    DrillState state;
+    TestOptions options;
+    drillSession::Policy policy;
+    FixedDraws draws;
+    drillSession::Verdict lastVerdict;
+    bool teased = false;
+
+    Next start(const QStringList& answers, const QStringList& questions)
+    {
+        state.totNum = int(answers.size());
+        drillSession::startTestPrep(state, answers, questions, options, policy, draws.function());
+        drillSession::resetClock(state);
+        drillSession::updateStats(state);
+        return ask(drillSession::doTest(state, options));
+    }
+
+    // The learner types an answer; a wrong one is then retyped in the correction window, which closes only on
+    // the answer of the pair on screen, as the state holds it while the window is open.
+    Next answer(const QString& typed, const QString& retyped = QString())
+    {
+        lastVerdict = drillSession::judge(state, options, policy, typed);
+        teased = false;
+        if (lastVerdict.right) {
+            drillSession::correct(state);
+        } else {
+            teased = drillSession::wrong(state, policy, typed, draws.function()).teaseEmptyAnswer;
+            const QString& answerOnScreen = drillSession::expectedAnswer(state, policy);
+            if (!drillCycle::isRightAnswer(retyped, answerOnScreen))
+                QTest::qFail(qPrintable("the correction does not close on " + retyped), __FILE__, __LINE__);
+            drillSession::requeueWrong(state, options);
+        }
+        drillSession::countAnswer(state);
+        drillSession::updateStats(state);
+        return ask(drillSession::doTest(state, options));
+    }
+
+    void seconds(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            drillSession::tick(state);
+    }
+
+    Next ask(Next next)
+    {
+        if (next != Next::End) drillSession::getwords(state, options, draws.function());
+        return next;
+    }
+};
+
+QStringList animals()
+{
+    return {"der Hund", "die Katze", "das Pferd", "die Kuh", "der Esel"};
+}
+
+QStringList animalsEnglish()
+{
+    return {"dog", "cat", "horse", "cow", "donkey"};
+}
+} // namespace
+
+class DrillSessionTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void practiceTest();
+    void testModeTest();
+    void spellingHelperTest();
+    void listWithoutPairsEndsAtOnce();
+    void readTestPairs_data();
+    void readTestPairs();
+};
+
+void DrillSessionTest::practiceTest()
+{
+    Drill drill;
+    drill.options.ModeIsPractice = true;
+    drill.options.selectedNumWords = 3;
+    drill.options.askEnglish = true;
+    drill.options.checkGrammar = true;
+
+    QCOMPARE(drill.start(animals(), animalsEnglish()), Next::Ask);
+    QCOMPARE(drill.state.gerList, QStringList({"der Hund", "die Katze", "das Pferd"}));
+    QCOMPARE(drill.state.TestLimit, 3);
+    QCOMPARE(drillSession::remaining(drill.state), 3);
+    QCOMPARE(drill.state.eng, QStringLiteral("dog"));
+
+    drill.seconds(5);
+    QCOMPARE(drill.answer("der Hund"), Next::AskAfterDelay);
+    QCOMPARE(drill.state.eng, QStringLiteral("cat"));
+    QCOMPARE(drillSession::remaining(drill.state), 2);
+
+    // Wrong: the reminder, the pair recorded, and it goes behind the pair still waiting.
+    drill.seconds(6);
+    QCOMPARE(drill.answer("die katze", "die Katze"), Next::Ask);
+    QVERIFY(drill.lastVerdict.capitalReminder);
+    QVERIFY(!drill.teased);
+    QCOMPARE(drill.state.wrongGer, QStringList{"die Katze"});
+    QCOMPARE(drill.state.wrongEng, QStringList{"cat"});
+    QCOMPARE(drill.state.gerList, QStringList({"das Pferd", "die Katze"}));
+    QCOMPARE(drill.state.eng, QStringLiteral("horse"));
+    QCOMPARE(drillSession::remaining(drill.state), 2); // a wrong answer brings the end no nearer
+    const drillSession::Stats afterWrong = drillSession::updateStats(drill.state);
+    QCOMPARE(afterWrong.correct, 1);
+    QCOMPARE(afterWrong.wrong, 1);
+    QCOMPARE(afterWrong.percent, 50);
+    QCOMPARE(afterWrong.currentStreak, 0);
+    QCOMPARE(afterWrong.longestStreak, 1);
+
+    drill.seconds(5);
+    QCOMPARE(drill.answer("das Pferd"), Next::AskAfterDelay);
+    QCOMPARE(drill.state.eng, QStringLiteral("cat")); // the requeued pair comes back
+    drill.seconds(6);
+    QCOMPARE(drill.answer("  die Katze "), Next::End);
+    QVERIFY(drill.state.gerList.isEmpty());
+
+    // 3 right of 4 in 22 s: 5.5 s an answer, time factor 96, 4 time points, no perfect bonus.
+    const drillSession::Stats end = drillSession::updateStats(drill.state);
+    QCOMPARE(end.correct, 3);
+    QCOMPARE(end.wrong, 1);
+    QCOMPARE(end.percent, 75);
+    QCOMPARE(end.currentStreak, 2);
+    QCOMPARE(end.longestStreak, 2);
+    QCOMPARE(drillSession::updateStats(drill.state, QLocale::c()).secondsPerWord, QStringLiteral("5.5"));
+    QCOMPARE(drillSession::clockText(drill.state), QStringLiteral("00:22"));
+    QCOMPARE(drillSession::finalScore(drill.state, drill.policy), std::optional<qint64>(90));
+    QCOMPARE(drill.draws.used, 0);
+
+    drillSession::endTest(drill.state, drill.options);
+    QVERIFY(drill.state.wrongGer.isEmpty() && drill.state.wrongEng.isEmpty());
+    QCOMPARE(drill.state.total, 0);
+    QCOMPARE(drill.state.score, 0);
+    QCOMPARE(drill.state.currentStreak, 0);
+    QCOMPARE(drill.state.longestStreak, 0);
+    QCOMPARE(drill.state.recNum, 1);
+    QCOMPARE(drill.state.TestLimit, 5); // practice mode: the whole list next time
+    QVERIFY(!drill.state.lastWasCorrect);
+}
+
+void DrillSessionTest::testModeTest()
+{
+    Drill drill;
+    drill.options.doRandom = true;
+    drill.options.selectedNumWords = 3;
+    drill.options.askEnglish = false;
+    drill.options.checkGrammar = true;
+    // Picks 3 of 5 (horse), 4 of 4 (donkey), 1 of 3 (dog), then the tease of the empty answer.
+    drill.draws.values = {0.5, 0.9, 0.0, 0.3};
+
+    QCOMPARE(drill.start(animals(), animalsEnglish()), Next::Ask);
+    QCOMPARE(drill.state.gerList.size(), 5); // test mode asks some of all the pairs
+    QCOMPARE(drill.state.TestLimit, 3);
+    QCOMPARE(drill.state.eng, QStringLiteral("das Pferd"));
+    QCOMPARE(drill.state.recNum, 3);
+
+    QCOMPARE(drill.answer("horse"), Next::AskAfterDelay);
+    QCOMPARE(drill.state.eng, QStringLiteral("der Esel"));
+    QCOMPARE(drill.answer("mule", "donkey"), Next::Ask);
+    QVERIFY(!drill.lastVerdict.capitalReminder);
+    QCOMPARE(drill.state.gerList, QStringList({"dog", "cat", "cow"})); // asked once, right or wrong
+    QCOMPARE(drill.state.eng, QStringLiteral("der Hund"));
+    drill.seconds(12);
+    QCOMPARE(drill.answer("", "dog"), Next::End);
+    QVERIFY(drill.teased);
+    QCOMPARE(drill.draws.used, 4);
+
+    QCOMPARE(drill.state.wrongGer, QStringList({"donkey", "dog"}));
+    QCOMPARE(drill.state.wrongEng, QStringList({"der Esel", "der Hund"}));
+    const drillSession::Stats end = drillSession::updateStats(drill.state, QLocale::c());
+    QCOMPARE(end.percent, 33);
+    QCOMPARE(end.secondsPerWord, QStringLiteral("4"));
+    // 1 right, longest run 1, 4 s an answer: full time factor, 3 time points.
+    QCOMPARE(drillSession::finalScore(drill.state, drill.policy), std::optional<qint64>(50));
+
+    drillSession::endTest(drill.state, drill.options);
+    QCOMPARE(drill.state.TestLimit, 3); // the chosen count again
+    QCOMPARE(drill.state.recNum, 1);
+    QCOMPARE(drill.state.gerList, QStringList({"cat", "cow"})); // left for the next start to refill
+}
+
+void DrillSessionTest::spellingHelperTest()
+{
+    Drill drill;
+    drill.policy = drillSession::spellingDrill;
+    drill.options.ModeIsPractice = true;
+    drill.options.doRandom = false;
+    drill.options.selectedNumWords = 2;
+    drill.options.askEnglish = false; // the German side is shown and spelt, the English is its translation
+    drill.options.checkGrammar = true;
+    // The cut is random even in list order: pair 1 goes (4 * .6 >= 2), pair 2 stays (3 * .1 < 2), pair 3
+    // goes (2 * .9 >= 1), pair 4 must stay.
+    drill.draws.values = {0.6, 0.1, 0.9};
+
+    QCOMPARE(drill.start({"das Haus", "die Maus", "der Baum", "der Zug"}, {"house", "mouse", "tree", "train"}),
+             Next::Ask);
+    QCOMPARE(drill.state.engList, QStringList({"die Maus", "der Zug"}));
+    QCOMPARE(drill.state.TestLimit, 2);
+    QCOMPARE(drill.state.eng, QStringLiteral("die Maus"));
+    QCOMPARE(drill.state.ger, QStringLiteral("mouse"));
+
+    QCOMPARE(drill.answer("die Maus"), Next::AskAfterDelay);
+    // The shown word is what must be typed; the reminder works on it. After a wrong answer the next word
+    // still waits for the delay.
+    QCOMPARE(drill.answer("der zug", "der Zug"), Next::AskAfterDelay);
+    QVERIFY(drill.lastVerdict.capitalReminder);
+    QVERIFY(drill.state.lastWasCorrect);
+    QCOMPARE(drill.state.wrongEng, QStringList{"der Zug"});
+    QCOMPARE(drill.state.wrongGer, QStringList{"train"});
+    QCOMPARE(drill.state.eng, QStringLiteral("der Zug"));
+    QCOMPARE(drill.answer("der Zug"), Next::End);
+    QCOMPARE(drill.draws.used, 3);
+    QCOMPARE(drill.state.score, 2);
+    QCOMPARE(drill.state.total, 3);
+    QCOMPARE(drillSession::finalScore(drill.state, drill.policy), std::nullopt);
+
+    drillSession::endTest(drill.state, drill.options);
+    QVERIFY(!drill.state.lastWasCorrect);
+    QCOMPARE(drill.state.TestLimit, 4);
+}
+
+void DrillSessionTest::listWithoutPairsEndsAtOnce()
+{
+    Drill drill;
+    drill.options.ModeIsPractice = true;
+    QCOMPARE(drill.start({}, {}), Next::End);
+    QCOMPARE(drill.state.TestLimit, 0);
+    QCOMPARE(drillSession::finalScore(drill.state, drill.policy), std::nullopt);
+    // Asking anyway finds nothing rather than a pair that is not there.
+    drill.state.ger = QStringLiteral("stale");
+    QVERIFY(!drillSession::getwords(drill.state, drill.options, drill.draws.function()));
+    QVERIFY(drill.state.ger.isEmpty());
+    drill.options.doRandom = true;
+    QVERIFY(!drillSession::getwords(drill.state, drill.options, drill.draws.function()));
+    QCOMPARE(drill.draws.used, 0);
+}
+
+void DrillSessionTest::readTestPairs_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("spelling");
+    QTest::addColumn<bool>("practice");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<double>>("draws");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("ordered_practice_reads_the_first") << false << true << false << false << 2
+        << QList<double>{} << QStringList{"eins", "zwei"};
+    QTest::newRow("ordered_test_reads_the_first") << false << false << false << false << 2
+        << QList<double>{} << QStringList{"eins", "zwei"};
+    QTest::newRow("random_test_reads_a_random_set") << false << false << true << false << 2
+        << QList<double>{0.6, 0.1, 0.9} << QStringList{"zwei", "vier"};
+    QTest::newRow("spelling_practice_cut_is_random") << true << true << false << false << 2
+        << QList<double>{0.6, 0.1, 0.9} << QStringList{"zwei", "vier"};
+    QTest::newRow("spelling_test_in_order_is_not") << true << false << false << false << 2
+        << QList<double>{} << QStringList{"eins", "zwei"};
+    QTest::newRow("all_reads_all") << false << true << true << true << 2
+        << QList<double>{} << QStringList{"eins", "zwei", "drei", "vier"};
+    QTest::newRow("count_past_the_list_reads_all") << false << true << true << false << 9
+        << QList<double>{} << QStringList{"eins", "zwei", "drei", "vier"};
+    // clang-format on
+}
+
+void DrillSessionTest::readTestPairs()
+{
+    QFETCH(bool, spelling);
+    QFETCH(bool, practice);
+    QFETCH(bool, random);
+    QFETCH(bool, all);
+    QFETCH(int, count);
+    QFETCH(QList<double>, draws);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Zahlen.txt");
+    QVERIFY(modFileFunctions::writeDoubleList(path, {"eins", "zwei", "drei", "vier"}, {"one", "two", "three", "four"})
+                .ok);
+    TestOptions options;
+    options.ModeIsPractice = practice;
+    options.doRandom = random;
+    options.optAll = all;
+    options.selectedNumWords = count;
+    FixedDraws fixed{draws};
+    const modFileFunctions::PairList list = drillSession::readTestPairs(
+        path, options, spelling ? drillSession::spellingDrill : drillSession::vocabularyDrill, fixed.function());
+    QCOMPARE(list.status, modFileFunctions::ReadStatus::Ok);
+    QCOMPARE(list.answers, expected);
+    QCOMPARE(list.questions.size(), expected.size());
+    QCOMPARE(fixed.used, draws.size());
+}
+
+LEXOMAND_TEST(DrillSessionTest)
+#include "tst_drillsession.moc"

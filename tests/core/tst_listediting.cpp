@@ -1,0 +1,190 @@
+#include "core/listediting.h"
+#include "core/modgerlanguage.h"
+#include "testregistry.h"
+
+#include <QTest>
+
+using namespace listEditing;
+
+namespace {
+struct Rows
+{
+    QStringList answers;
+    QStringList questions;
+    PairIndex index;
+
+    Rows(const QStringList& a, const QStringList& q) : answers(a), questions(q) { index.rebuild(answers, questions); }
+};
+
+// The list most cases run against: three pairs, answer first.
+Rows animals()
+{
+    return Rows({"der Hund", "die Katze", "das Haus"}, {"dog", "cat", "house"});
+}
+} // namespace
+
+Q_DECLARE_METATYPE(listEditing::EntryCase)
+
+class ListEditingTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void capitalisationOffer_data();
+    void capitalisationOffer();
+    void checkEntry_data();
+    void checkEntry();
+    void acceptsNewAnswer_data();
+    void acceptsNewAnswer();
+    void indexFollowsEveryChange();
+};
+
+void ListEditingTest::capitalisationOffer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("offer");
+
+    QTest::newRow("small noun") << "der hund" << true << "der Hund";
+    QTest::newRow("leading spaces dropped") << "  die katze " << true << "die Katze ";
+    QTest::newRow("capital noun") << "der Hund" << false << "";
+    QTest::newRow("umlaut capital counts as small") << "die Übung" << true << "die Übung";
+    QTest::newRow("small umlaut") << "die übung" << true << "die Übung";
+    QTest::newRow("second space after article") << "der  hund" << true << "der  hund";
+    QTest::newRow("bare word") << "hund" << false << "";
+    QTest::newRow("capital article is no noun") << "Der hund" << false << "";
+    QTest::newRow("article alone") << "der " << false << "";
+    QTest::newRow("empty") << "" << false << "";
+}
+
+void ListEditingTest::capitalisationOffer()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, offered);
+    QFETCH(QString, offer);
+    const std::optional<QString> made = listEditing::capitalisationOffer(answer);
+    QCOMPARE(made.has_value(), offered);
+    if (offered) QCOMPARE(*made, offer);
+}
+
+void ListEditingTest::checkEntry_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<listEditing::EntryCase>("entryCase");
+    QTest::addColumn<bool>("askNoun");
+    QTest::addColumn<int>("row");
+
+    using C = listEditing::EntryCase;
+    QTest::newRow("empty question") << "" << "der Vogel" << C::Empty << false << -1;
+    QTest::newRow("empty answer") << "bird" << "" << C::Empty << false << -1;
+    QTest::newRow("spaces are text") << "  " << "   " << C::NewPair << false << -1;
+    QTest::newRow("new pair") << "bird" << "der Vogel" << C::NewPair << false << -1;
+    QTest::newRow("bare capital asks noun") << "bird" << "Vogel" << C::NewPair << true << -1;
+    QTest::newRow("capital article asks noun") << "the dog" << "Der Hund" << C::NewPair << true << -1;
+    QTest::newRow("space before capital") << "bird" << " Vogel" << C::NewPair << false << -1;
+    QTest::newRow("umlaut capital does not ask") << "exercise" << "Übung" << C::NewPair << false << -1;
+    QTest::newRow("same pair") << "dog" << "der Hund" << C::Duplicate << false << -1;
+    QTest::newRow("same pair in spaces") << " dog  " << "  der Hund " << C::Duplicate << false << -1;
+    QTest::newRow("sides of two pairs") << "dog" << "die Katze" << C::Duplicate << false << -1;
+    QTest::newRow("known answer") << "hound" << "der Hund" << C::AnswerKnown << false << 0;
+    QTest::newRow("known question") << "cat" << "die Maus" << C::QuestionKnown << false << 1;
+    QTest::newRow("case counts") << "Dog" << "der hund" << C::NewPair << false << -1;
+}
+
+void ListEditingTest::checkEntry()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(listEditing::EntryCase, entryCase);
+    QFETCH(bool, askNoun);
+    QFETCH(int, row);
+    const Rows list = animals();
+    const EntryCheck check = listEditing::checkEntry(list.index, list.answers, list.questions, question, answer);
+    QCOMPARE(check.entryCase, entryCase);
+    QCOMPARE(check.askNoun, askNoun);
+    QCOMPARE(check.row, row);
+    if (entryCase != listEditing::EntryCase::Empty) {
+        QCOMPARE(check.question, question.trimmed());
+        QCOMPARE(check.answer, answer.trimmed());
+    }
+}
+
+void ListEditingTest::acceptsNewAnswer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("accepted");
+
+    // The list holds "die Hund", the bare "Katze" and "das  Haus" (two spaces, so its noun is " Haus").
+    QTest::newRow("noun under another article") << "der Hund" << false;
+    QTest::newRow("same text") << "die Hund" << false;
+    QTest::newRow("in spaces") << "  das Hund " << false;
+    QTest::newRow("small noun is another") << "der hund" << true;
+    QTest::newRow("bare word is no noun") << "Hund" << true;
+    QTest::newRow("bare entry never matches a noun") << "die Katze" << true;
+    QTest::newRow("noun with its space") << "der  Haus" << false;
+    QTest::newRow("noun without the space") << "der Haus" << true;
+    QTest::newRow("bare word equal to an entry") << "Katze" << true;
+}
+
+void ListEditingTest::acceptsNewAnswer()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, accepted);
+    const Rows list({"die Hund", "Katze", "das  Haus"}, {"hound", "cat", "house"});
+    QCOMPARE(listEditing::acceptsNewAnswer(list.index, list.answers, answer), accepted);
+}
+
+// After adding, removing and replacing, the index answers as a scan of the rows does.
+void ListEditingTest::indexFollowsEveryChange()
+{
+    Rows list({"der Hund", "der Hund", "die Katze"}, {"dog", "hound", "cat"});
+    auto step = [&list](int row, bool remove, const QString& answer, const QString& question) {
+        if (remove) {
+            list.index.removePair(list.answers.at(row), list.questions.at(row));
+            list.answers.removeAt(row);
+            list.questions.removeAt(row);
+        } else {
+            list.index.addPair(answer, question);
+            list.answers.insert(row, answer);
+            list.questions.insert(row, question);
+        }
+    };
+    const QStringList probes = {"der Hund", "das Hund", "die Katze", "der Katze", "das Haus", "die Maus", "dog",
+                                "hound", "cat", "mouse", "house", "Hund"};
+    auto agrees = [&list, &probes] {
+        for (const QString& probe : probes) {
+            if (listEditing::answerRow(list.index, list.answers, probe) != list.answers.indexOf(probe)) return false;
+            if (listEditing::questionRow(list.index, list.questions, probe) != list.questions.indexOf(probe))
+                return false;
+            if (modGerLanguage::isNoun(probe) &&
+                listEditing::nounInList(list.index, list.answers, probe) !=
+                    modGerLanguage::nounInList(list.answers, probe))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(agrees());
+    step(0, true, {}, {}); // one of two equal answers goes: the other still counts
+    QVERIFY(agrees());
+    QVERIFY(listEditing::nounInList(list.index, list.answers, "das Hund"));
+    step(0, true, {}, {});
+    QVERIFY(agrees());
+    QVERIFY(!listEditing::nounInList(list.index, list.answers, "das Hund"));
+    step(1, false, "das Haus", "house");
+    QVERIFY(agrees());
+    list.index.replaceAnswer("die Katze", "die Maus");
+    list.answers[0] = "die Maus";
+    list.index.replaceQuestion("cat", "mouse");
+    list.questions[0] = "mouse";
+    QVERIFY(agrees());
+    QVERIFY(!listEditing::nounInList(list.index, list.answers, "der Katze"));
+    QVERIFY(listEditing::nounInList(list.index, list.answers, "der Maus"));
+    list.index.clear();
+    list.answers.clear();
+    list.questions.clear();
+    QVERIFY(agrees());
+}
+
+LEXOMAND_TEST(ListEditingTest)
+#include "tst_listediting.moc"

@@ -1,0 +1,241 @@
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/modfilefunctions.h"
+#include "dialogfixture.h"
+#include "editor/frmextract.h"
+#include "editor/frmextracthelp.h"
+#include "editor/frmlisteditor.h"
+#include "editortesting.h"
+#include "modalhelper.h"
+#include "testregistry.h"
+
+using namespace editorTesting;
+
+namespace {
+// The extraction window over five pairs, shown.
+struct Extract
+{
+    explicit Extract(const Pairs& pairs = fivePairs())
+    {
+        QStringList answers;
+        QStringList questions;
+        for (const auto& [answer, question] : pairs) {
+            answers.append(answer);
+            questions.append(question);
+        }
+        window = new frmExtract(fx.owner(), answers, questions);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        alive = window;
+        window->show();
+    }
+    frmExtract* operator->() { return window; }
+    QString path(const QString& name) const { return QDir(fx.workFolder()).filePath(name); }
+
+    DialogFixture fx;
+    frmExtract* window = nullptr;
+    QPointer<frmExtract> alive;
+};
+
+Pairs readBack(const QString& path)
+{
+    const modFileFunctions::PairList list = modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::Text);
+    Pairs pairs;
+    for (qsizetype i = 0; i < list.answers.size(); ++i)
+        pairs.append({list.answers.at(i), list.questions.at(i)});
+    return pairs;
+}
+} // namespace
+
+class frmExtractTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
+
+    void showsACopyOfTheList()
+    {
+        Extract extract;
+        QCOMPARE(extract->windowTitle(), QStringLiteral("Extract Words to File"));
+        QCOMPARE(extract->btnSaveAs->text(), QStringLiteral("Save Selected Words"));
+        QCOMPARE(extract->btnHelp->text(), QStringLiteral("Help"));
+        QVERIFY(extract->btnSaveAs->isDefault());
+        QCOMPARE(rows(extract->lstGerman), QStringList({"Wort1", "Wort2", "Wort3", "Wort4", "Wort5"}));
+        QCOMPARE(rows(extract->lstEnglish), QStringList({"word1", "word2", "word3", "word4", "word5"}));
+        QVERIFY(extract->lstGerman->x() < extract->lstEnglish->x());
+        QVERIFY(!extract->lstEnglish->isEnabled());
+        QCOMPARE(extract->lstGerman->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QVERIFY(extract->selectedRows().isEmpty());
+    }
+
+    // Selected in any order, the pairs are written in list order; the window then says so and closes.
+    void savesTheSelectedPairsInListOrder()
+    {
+        Extract extract;
+        QVERIFY(QTest::qWaitForWindowExposed(extract.window));
+        clickRow(extract->lstGerman, 3);
+        clickRow(extract->lstGerman, 1, Qt::ControlModifier);
+        QCOMPARE(extract->lstEnglish->currentIndex().row(), 1); // the partner follows the current row
+        const QString path = extract.path("Auswahl.txt");
+        extract.fx.dialogs().choose(path);
+        extract.fx.boxes().expect(MsgResult::Ok);
+        QTest::mouseClick(extract->btnSaveAs, Qt::LeftButton);
+
+        const FileDialogCall dialog = extract.fx.dialogs().lastCall();
+        QCOMPARE(dialog.mode, CommonDialog::Mode::Save);
+        QCOMPARE(dialog.title, QStringLiteral("Save Selected Words to File"));
+        QCOMPARE(dialog.filter, QStringLiteral("Lexomand Word Lists (*.txt)|*.txt"));
+        QCOMPARE(dialog.defaultExt, QStringLiteral(".txt"));
+        QCOMPARE(dialog.fileName, QString());
+        QCOMPARE(fileBytes(path), QByteArray("Lexomand#\r\nWort2\r\nword2\r\nWort4\r\nword4\r\n"));
+        const MsgBoxCall box = extract.fx.boxes().lastCall();
+        QCOMPARE(box.text, QStringLiteral("Words successfully saved"));
+        QCOMPARE(box.title, QStringLiteral("Saved"));
+        QCOMPARE(box.icon, MsgIcon::Information);
+        QTRY_VERIFY(extract.alive.isNull());
+    }
+
+    void selectingWithShiftAndCtrl()
+    {
+        Extract extract;
+        QVERIFY(QTest::qWaitForWindowExposed(extract.window));
+        clickRow(extract->lstGerman, 1);
+        clickRow(extract->lstGerman, 3, Qt::ShiftModifier);
+        QCOMPARE(extract->selectedRows(), QList<int>({1, 2, 3}));
+        clickRow(extract->lstGerman, 2, Qt::ControlModifier);
+        QCOMPARE(extract->selectedRows(), QList<int>({1, 3}));
+        clickRow(extract->lstGerman, 0, Qt::ControlModifier);
+        QCOMPARE(extract->selectedRows(), QList<int>({0, 1, 3}));
+    }
+
+    void nothingSelectedWritesTheHeaderAlone()
+    {
+        Extract extract;
+        const QString path = extract.path("Leer.txt");
+        extract.fx.dialogs().choose(path);
+        extract.fx.boxes().expect(MsgResult::Ok);
+        extract->btnSaveAs_Click();
+        QCOMPARE(fileBytes(path), QByteArray("Lexomand#\r\n"));
+        QTRY_VERIFY(extract.alive.isNull());
+    }
+
+    // Commas are written as "~" and come back as commas: the saved list holds the pairs exactly.
+    void savedPairsReadBackExactly()
+    {
+        const Pairs pairs = {{"eins, zwei", "one, two"}, {"der Bär", "the bear"}, {"η Ελλάδα", "Greece"}};
+        Extract extract(pairs);
+        extract->lstGerman->selectAll();
+        const QString path = extract.path("Auswahl.txt");
+        extract.fx.dialogs().choose(path);
+        extract.fx.boxes().expect(MsgResult::Ok);
+        extract->btnSaveAs_Click();
+        QVERIFY(fileBytes(path).contains("eins~ zwei\r\none~ two\r\n"));
+        QCOMPARE(readBack(path), pairs);
+    }
+
+    void cancelledDialogKeepsTheWindow()
+    {
+        Extract extract;
+        extract->lstGerman->selectionModel()->select(extract->lstGerman->model()->index(2, 0),
+                                                     QItemSelectionModel::Select);
+        extract.fx.dialogs().cancel();
+        extract->btnSaveAs_Click();
+        QVERIFY(extract->isVisible());
+        QCOMPARE(extract->selectedRows(), QList<int>({2}));
+        QVERIFY(extract.fx.boxes().calls().isEmpty());
+        QVERIFY(QDir(extract.fx.workFolder()).entryList(QDir::Files).isEmpty());
+    }
+
+    // A place that cannot be written: the learner is told why and can choose another.
+    void failedWriteKeepsTheWindow()
+    {
+        Extract extract;
+        extract->lstGerman->selectionModel()->select(extract->lstGerman->model()->index(4, 0),
+                                                     QItemSelectionModel::Select);
+        const QString blocker = writeFile(extract.fx.workFolder(), "Ordner", "x");
+        extract.fx.dialogs().choose(blocker + QStringLiteral("/Auswahl.txt"));
+        extract.fx.boxes().expect(MsgResult::Ok);
+        extract->btnSaveAs_Click();
+        const MsgBoxCall box = extract.fx.boxes().lastCall();
+        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13, qPrintable(box.text));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.icon, MsgIcon::Error);
+        QVERIFY(extract->isVisible());
+        QCOMPARE(extract->selectedRows(), QList<int>({4}));
+        QCOMPARE(fileBytes(blocker), QByteArray("x"));
+    }
+
+    void helpExplainsTheSelection()
+    {
+        Extract extract;
+        QString title;
+        QString content;
+        QString button;
+        ModalHelper::onNextModal([&](QWidget* help) {
+            title = help->windowTitle();
+            content = help->findChild<QLabel*>("lblContent")->text();
+            auto* ok = help->findChild<QPushButton*>("btnOK");
+            button = ok->text();
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(extract->btnHelp, Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Help on Extracting Words"));
+        QVERIFY(content.startsWith(QStringLiteral("Select the words to save in the left list")));
+        QCOMPARE(button, QStringLiteral("Ok"));
+        QVERIFY(extract->isVisible());
+    }
+
+    // From the editor: it hides while the window is open and comes back when it closes, unchanged; pairs
+    // added and not yet saved are offered too.
+    void openedFromTheEditor_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("closed by its close box") << false;
+        QTest::newRow("after saving") << true;
+    }
+
+    void openedFromTheEditor()
+    {
+        QFETCH(bool, save);
+        DialogFixture fx;
+        const QString list = writeList(fx.workFolder(), "Tiere.txt", {{"der Hund", "dog"}});
+        auto* editor = new frmListEditor(fx.owner(), list, true);
+        editor->showCentred();
+        editor->txtEnglish->setText("cat");
+        editor->txtGerman->setText("die Katze");
+        editor->btnAdd_Click();
+        editor->mnuExtract->trigger();
+        auto* extract = fx.owner()->findChild<frmExtract*>();
+        QVERIFY(extract);
+        QVERIFY(extract->isVisible());
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(rows(extract->lstGerman), QStringList({"der Hund", "die Katze"}));
+        QPointer<frmExtract> alive = extract;
+        const QString path = QDir(fx.workFolder()).filePath("Auswahl.txt");
+        if (save) {
+            extract->lstGerman->selectAll();
+            fx.dialogs().choose(path);
+            fx.boxes().expect(MsgResult::Ok);
+            extract->btnSaveAs_Click();
+        } else {
+            extract->close();
+        }
+        QTRY_VERIFY(alive.isNull());
+        QVERIFY(editor->isVisible());
+        QCOMPARE(QFile::exists(path), save);
+        // The editor's list, file and Save state are its own still.
+        QCOMPARE(pairsOf(editor), Pairs({{"der Hund", "dog"}, {"die Katze", "cat"}}));
+        QCOMPARE(editor->CommonDialog1.FileName, list);
+        QVERIFY(editor->mnuSave->isEnabled());
+        QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor - 'Tiere'"));
+    }
+};
+
+LEXOMAND_TEST(frmExtractTest)
+#include "tst_frmextract.moc"

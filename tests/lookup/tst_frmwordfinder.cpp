@@ -1,0 +1,395 @@
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "appfixture.h"
+#include "lookup/frmwordfinder.h"
+#include "shell/frmlexomand.h"
+#include "testregistry.h"
+#include "widgets/pairlistmodel.h"
+
+namespace {
+using Pairs = QList<std::pair<QString, QString>>;
+
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Answer (German) first, question (English) second, as in the files.
+Pairs animals()
+{
+    return {{"der Hund", "dog"},
+            {u8("die Hundehütte"), "kennel"},
+            {u8("der Ärger"), "trouble"},
+            {u8("die Straße"), "street"},
+            {"laufen", "to run"},
+            {"das Auto, die Autos", "car"}};
+}
+
+// The Word Finder the main window's menu opens, owned by the background window.
+frmWordFinder* openFromMenu(frmLexomand* main)
+{
+    main->mnuOpenWordFinder->trigger();
+    const QList<frmWordFinder*> finders = main->parentWidget()->findChildren<frmWordFinder*>();
+    return finders.size() == 1 ? finders.first() : nullptr;
+}
+
+void clickRow(QListView* list, int row)
+{
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// Types a text (any characters) into a box and presses Enter there.
+void searchWithEnter(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+} // namespace
+
+class frmWordFinderTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void opensFromTheMenuAndGivesTheMainWindowBack()
+    {
+        AppFixture app;
+        frmLexomand* main = app.openList(animals(), {}, QStringLiteral("Tiere.txt"));
+        QVERIFY(main);
+        QVERIFY(main->isVisible());
+        QPointer<frmWordFinder> finder = openFromMenu(main);
+        QVERIFY(finder);
+        QVERIFY(finder->isVisible());
+        QVERIFY(!finder->isModal());
+        QVERIFY(!main->isVisible());
+        QCOMPARE(finder->parentWidget(), main->parentWidget());
+
+        QCOMPARE(finder->windowTitle(), QStringLiteral("Word Finder - 'Tiere'"));
+        QCOMPARE(finder->Label1->text(), QStringLiteral("Question"));
+        QCOMPARE(finder->Label2->text(), QStringLiteral("Answer"));
+        QCOMPARE(finder->btnEnglish->text(), QStringLiteral("Find From Question"));
+        QCOMPARE(finder->btnGerman->text(), QStringLiteral("Find From Answer"));
+        QVERIFY(finder->lblEngSearch->text().isEmpty());
+        QVERIFY(finder->lblGerSearch->text().isEmpty());
+        QCOMPARE(finder->gerItems().size(), 6);
+        QCOMPARE(finder->engItems().at(5), QStringLiteral("car"));
+        QCOMPARE(finder->gerItems().at(5), QStringLiteral("das Auto, die Autos"));
+        QVERIFY(finder->minimumSize() == finder->maximumSize());
+        // Questions on the left, answers on the right, each box and button under its list.
+        QVERIFY(finder->lstEnglish->x() < finder->lstGerman->x());
+        QVERIFY(finder->txtGermanIn->y() > finder->lstGerman->y());
+        QVERIFY(finder->btnGerman->x() >= finder->lstGerman->x());
+        QVERIFY(!finder->btnGerman->isDefault() && !finder->btnGerman->autoDefault());
+        QVERIFY(!finder->btnEnglish->isDefault() && !finder->btnEnglish->autoDefault());
+        QVERIFY(app.boxes().calls().isEmpty());
+
+        finder->close();
+        QTRY_VERIFY(!finder); // gone with its pairs
+        QVERIFY(main->isVisible());
+    }
+
+    void escapeClosesItAndTheMainWindowComesBack()
+    {
+        AppFixture app;
+        frmLexomand* main = app.openList(animals());
+        QVERIFY(main);
+        QPointer<frmWordFinder> finder = openFromMenu(main);
+        QVERIFY(finder);
+        QTest::keyClick(finder->txtEnglishIn, Qt::Key_Escape);
+        QTRY_VERIFY(!finder);
+        QVERIFY(main->isVisible());
+        // And it opens again.
+        QVERIFY(openFromMenu(main));
+    }
+
+    void searchesWithEnter_data()
+    {
+        QTest::addColumn<bool>("answers"); // which box: the answers' (German) or the questions'
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("foundAnswers");
+        QTest::addColumn<QStringList>("foundQuestions");
+
+        const QStringList none{"No items found"};
+        QTest::newRow("answers_in_file_order")
+            << true << "hund" << QStringList{"der Hund", u8("die Hundehütte")} << QStringList{"dog", "kennel"};
+        QTest::newRow("questions_capitals") << false << "DOG" << QStringList{"der Hund"} << QStringList{"dog"};
+        QTest::newRow("umlaut_capitals") << true << u8("ÄRGER") << QStringList{u8("der Ärger")}
+                                         << QStringList{"trouble"};
+        QTest::newRow("sharp_s") << true << u8("straße") << QStringList{u8("die Straße")} << QStringList{"street"};
+        QTest::newRow("space_finds_every_noun")
+            << true << " "
+            << QStringList{"der Hund", u8("die Hundehütte"), u8("der Ärger"), u8("die Straße"),
+                           "das Auto, die Autos"}
+            << QStringList{"dog", "kennel", "trouble", "street", "car"};
+        QTest::newRow("comma_as_typed") << true << "o, d" << QStringList{"das Auto, die Autos"}
+                                        << QStringList{"car"};
+        QTest::newRow("answers_only") << true << "dog" << none << none;
+        QTest::newRow("questions_only") << false << "der" << none << none;
+        QTest::newRow("untrimmed") << false << "dog " << none << none;
+    }
+
+    void searchesWithEnter()
+    {
+        QFETCH(bool, answers);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, foundAnswers);
+        QFETCH(QStringList, foundQuestions);
+        AppFixture app;
+        frmLexomand* main = app.openList(animals());
+        QVERIFY(main);
+        frmWordFinder* finder = openFromMenu(main);
+        QVERIFY(finder);
+        // A search of the other side first, whose label must give way.
+        searchWithEnter(answers ? finder->txtEnglishIn : finder->txtGermanIn, QStringLiteral("o"));
+
+        searchWithEnter(answers ? finder->txtGermanIn : finder->txtEnglishIn, typed);
+        QCOMPARE(finder->germanRows().texts(), foundAnswers);
+        QCOMPARE(finder->englishRows().texts(), foundQuestions);
+        QCOMPARE(finder->lstGerman->model()->rowCount(), foundAnswers.size());
+        QCOMPARE((answers ? finder->lblGerSearch : finder->lblEngSearch)->text(), typed);
+        QVERIFY((answers ? finder->lblEngSearch : finder->lblGerSearch)->text().isEmpty());
+        QVERIFY(finder->txtGermanIn->text().isEmpty());
+        QVERIFY(finder->txtEnglishIn->text().isEmpty());
+        QVERIFY(finder->isVisible()); // Enter pressed no button and closed nothing
+        QVERIFY(app.boxes().calls().isEmpty());
+    }
+
+    void buttonsSearchTheirSide()
+    {
+        AppFixture app;
+        frmLexomand* main = app.openList(animals());
+        QVERIFY(main);
+        frmWordFinder* finder = openFromMenu(main);
+        QVERIFY(finder);
+        finder->txtEnglishIn->setText(QStringLiteral("ken"));
+        finder->txtGermanIn->setText(QStringLiteral("Auto"));
+        QTest::mouseClick(finder->btnEnglish, Qt::LeftButton);
+        QCOMPARE(finder->germanRows().texts(), QStringList{u8("die Hundehütte")});
+        QCOMPARE(finder->lblEngSearch->text(), QStringLiteral("ken"));
+        // Both boxes are emptied, so the answer search has nothing to do now.
+        QVERIFY(finder->txtGermanIn->text().isEmpty());
+        QTest::mouseClick(finder->btnGerman, Qt::LeftButton);
+        QCOMPARE(finder->englishRows().texts(), QStringList{"kennel"});
+
+        finder->txtGermanIn->setText(QStringLiteral("auto"));
+        QTest::mouseClick(finder->btnGerman, Qt::LeftButton);
+        QCOMPARE(finder->englishRows().texts(), QStringList{"car"});
+        QCOMPARE(finder->lblGerSearch->text(), QStringLiteral("auto"));
+        QVERIFY(finder->lblEngSearch->text().isEmpty());
+    }
+
+    void anEmptySearchKeepsTheResults()
+    {
+        AppFixture app;
+        frmLexomand* main = app.openList(animals());
+        QVERIFY(main);
+        frmWordFinder* finder = openFromMenu(main);
+        QVERIFY(finder);
+        searchWithEnter(finder->txtGermanIn, QStringLiteral("hund"));
+        finder->lstEnglish->setCurrentIndex(finder->lstEnglish->model()->index(1, 0));
+        for (QLineEdit* box : {finder->txtGermanIn, finder->txtEnglishIn})
+            searchWithEnter(box, QString());
+        QCOMPARE(finder->englishRows().texts(), QStringList({"dog", "kennel"}));
+        QCOMPARE(finder->lblGerSearch->text(), QStringLiteral("hund"));
+        QCOMPARE(finder->lstGerman->currentIndex().row(), 1);
+    }
+
+    void altTypesUmlautsInTheAnswerBoxOnly()
+    {
+        AppFixture app;
+        frmLexomand* main = app.openList(animals());
+        QVERIFY(main);
+        frmWordFinder* finder = openFromMenu(main);
+        QVERIFY(finder);
+        finder->txtGermanIn->setFocus();
+        QTest::keyClicks(finder->txtGermanIn, QStringLiteral("h"));
+        QTest::keyClick(finder->txtGermanIn, Qt::Key_U, Qt::AltModifier);
+        QTest::keyClicks(finder->txtGermanIn, QStringLiteral("tte"));
+        QCOMPARE(finder->txtGermanIn->text(), u8("hütte"));
+        QTest::keyClick(finder->txtGermanIn, Qt::Key_O, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(finder->txtGermanIn->text(), u8("hütteÖ"));
+        QTest::keyClick(finder->txtGermanIn, Qt::Key_Backspace);
+        QTest::keyClick(finder->txtGermanIn, Qt::Key_Return);
+        QCOMPARE(finder->germanRows().texts(), QStringList{u8("die Hundehütte")});
+
+        // The question box takes no special characters, and Alt+letter types nothing there.
+        finder->txtEnglishIn->setFocus();
+        QTest::keyClick(finder->txtEnglishIn, Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(finder->txtEnglishIn, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(finder->txtEnglishIn->text().isEmpty());
+    }
+
+    void clickingAFoundPairSelectsBothSides()
+    {
+        AppFixture app;
+        frmLexomand* main = app.openList(animals());
+        QVERIFY(main);
+        frmWordFinder* finder = openFromMenu(main);
+        QVERIFY(finder);
+        QVERIFY(QTest::qWaitForWindowExposed(finder));
+        searchWithEnter(finder->txtGermanIn, QStringLiteral(" "));
+
+        clickRow(finder->lstGerman, 3);
+        QCOMPARE(finder->lstGerman->currentIndex().row(), 3);
+        QCOMPARE(finder->lstEnglish->currentIndex().row(), 3);
+        QVERIFY(finder->lstEnglish->selectionModel()->isRowSelected(3, {}));
+        QCOMPARE(finder->englishRows().text(3), QStringLiteral("street"));
+
+        // Following on click: the keys move both lists too.
+        finder->lstEnglish->setFocus();
+        QTest::keyClick(finder->lstEnglish, Qt::Key_Up);
+        QCOMPARE(finder->lstGerman->currentIndex().row(), 2);
+
+        // The single row of a search without a match pairs with the other one.
+        searchWithEnter(finder->txtEnglishIn, QStringLiteral("cat"));
+        QVERIFY(!finder->lstGerman->selectionModel()->hasSelection());
+        clickRow(finder->lstEnglish, 0);
+        QVERIFY(finder->lstGerman->selectionModel()->isRowSelected(0, {}));
+    }
+
+    void readsTheListAnewEachTime()
+    {
+        AppFixture app;
+        frmLexomand* main = app.openList(animals(), {}, QStringLiteral("Tiere.txt"));
+        QVERIFY(main);
+        QPointer<frmWordFinder> first = openFromMenu(main);
+        QVERIFY(first);
+        first->close();
+        QTRY_VERIFY(!first);
+        app.writeList(QStringLiteral("Tiere.txt"), {{"die Maus", "mouse"}});
+        frmWordFinder* finder = openFromMenu(main);
+        QVERIFY(finder);
+        searchWithEnter(finder->txtEnglishIn, QStringLiteral("o"));
+        QCOMPARE(finder->germanRows().texts(), QStringList{"die Maus"});
+    }
+
+    // Many more rows than a list box of old could hold; each stays paired.
+    void showsALongResult()
+    {
+        AppFixture app;
+        Pairs pairs;
+        for (int i = 0; i < 40000; ++i)
+            pairs.append({QStringLiteral("das Wort %1").arg(i), QStringLiteral("word %1").arg(i)});
+        frmLexomand* main = app.openList(pairs);
+        QVERIFY(main);
+        frmWordFinder* finder = openFromMenu(main);
+        QVERIFY(finder);
+        searchWithEnter(finder->txtGermanIn, QStringLiteral("WORT"));
+        QCOMPARE(finder->lstGerman->model()->rowCount(), 40000);
+        QCOMPARE(finder->lstEnglish->model()->rowCount(), 40000);
+        finder->lstGerman->setCurrentIndex(finder->lstGerman->model()->index(39999, 0));
+        QCOMPARE(finder->lstEnglish->currentIndex().row(), 39999);
+        QCOMPARE(finder->englishRows().text(39999), QStringLiteral("word 39999"));
+    }
+
+    void germanTexts()
+    {
+        AppFixture app;
+        frmLexomand* main = app.openList(animals(), {}, QStringLiteral("Tiere.txt"));
+        QVERIFY(main);
+        main->setLanguageFile(QStringLiteral("Deutsch"));
+        frmWordFinder* finder = openFromMenu(main);
+        QVERIFY(finder);
+        QCOMPARE(finder->windowTitle(), QStringLiteral("Wortsuche - 'Tiere'"));
+        QCOMPARE(finder->Label1->text(), QStringLiteral("Frage"));
+        QCOMPARE(finder->Label2->text(), QStringLiteral("Antwort"));
+        QCOMPARE(finder->btnGerman->text(), QStringLiteral("In Antworten suchen"));
+        QCOMPARE(finder->btnEnglish->text(), QStringLiteral("In Fragen suchen"));
+        searchWithEnter(finder->txtGermanIn, QStringLiteral("Katze"));
+        QCOMPARE(finder->germanRows().texts(), QStringList{u8("Keine Einträge gefunden")});
+    }
+
+    // What is wrong with the list file, the box it brings (none: empty), the pairs that can still be
+    // searched, and the caption.
+    void listsThatCannotBeReadWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("searchable");
+        QTest::addColumn<QString>("caption");
+
+        QTest::newRow("single_column_list") << QByteArray("Lexomand-Single#\r\nHund\r\n") << "Not a valid list"
+                                            << QStringList{} << "Word Finder";
+        QTest::newRow("no_header") << QByteArray("der Hund\r\ndog\r\n") << "Not a valid list" << QStringList{}
+                                   << "Word Finder";
+        QTest::newRow("empty_file") << QByteArray() << "Not a valid list" << QStringList{} << "Word Finder";
+        QTest::newRow("last_pair_without_question")
+            << QByteArray("Lexomand#\r\nder Hund\r\ndog\r\ndie Katze\r\n") << "Not a valid list"
+            << QStringList{"der Hund"} << "Word Finder";
+        QTest::newRow("no_pairs") << QByteArray("Lexomand#\r\n") << "" << QStringList{} << "Word Finder - 'Liste'";
+    }
+
+    void listsThatCannotBeReadWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, box);
+        QFETCH(QStringList, searchable);
+        QFETCH(QString, caption);
+        AppFixture app;
+        QVERIFY(app.start());
+        const QString path = app.writeFile(QStringLiteral("Liste.txt"), bytes);
+        if (!box.isEmpty()) app.boxes().expect(MsgResult::Ok);
+        frmWordFinder finder(nullptr, path);
+
+        QCOMPARE(app.boxes().calls().size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty()) {
+            const MsgBoxCall call = app.boxes().lastCall();
+            QCOMPARE(call.text, box);
+            QCOMPARE(call.title, QStringLiteral("Lexomand"));
+            QCOMPARE(call.buttons, MsgButtons::Ok);
+            QCOMPARE(call.icon, MsgIcon::None);
+        }
+        QCOMPARE(finder.gerItems(), searchable);
+        QCOMPARE(finder.windowTitle(), caption);
+        searchWithEnter(finder.txtGermanIn, QStringLiteral("der"));
+        QCOMPARE(finder.germanRows().texts(), searchable.isEmpty() ? QStringList{"No items found"} : searchable);
+    }
+
+    void aListThatVanishedShowsNothing()
+    {
+        AppFixture app;
+        frmLexomand* main = app.openList(animals(), {}, QStringLiteral("Tiere.txt"));
+        QVERIFY(main);
+        QVERIFY(QFile::remove(main->CommonDialogList.FileName));
+        frmWordFinder* finder = openFromMenu(main);
+        QVERIFY(finder);
+        QVERIFY(app.boxes().calls().isEmpty());
+        QCOMPARE(finder->windowTitle(), QStringLiteral("Word Finder"));
+        QVERIFY(finder->gerItems().isEmpty());
+        searchWithEnter(finder->txtGermanIn, QStringLiteral("Hund"));
+        QCOMPARE(finder->englishRows().texts(), QStringList{"No items found"});
+        finder->close();
+        QVERIFY(main->isVisible());
+    }
+
+    void withoutAListPathItSaysSoAsItStands()
+    {
+        AppFixture app;
+        QVERIFY(app.start());
+        app.main()->setLanguageFile(QStringLiteral("Deutsch"));
+        app.boxes().expect(MsgResult::Ok);
+        frmWordFinder finder(nullptr, QString());
+        QCOMPARE(app.boxes().calls().size(), 1);
+        const MsgBoxCall call = app.boxes().lastCall();
+        QCOMPARE(call.text, QStringLiteral("If you are seeing this message box, then please tell Bastel exactly "
+                                           "what you did to get to it."));
+        QCOMPARE(call.title, QStringLiteral("You should never see this"));
+        QCOMPARE(call.icon, MsgIcon::Error);
+        QCOMPARE(call.buttons, MsgButtons::Ok);
+        QCOMPARE(finder.windowTitle(), QStringLiteral("Wortsuche"));
+        searchWithEnter(finder.txtEnglishIn, QStringLiteral("dog"));
+        QCOMPARE(finder.germanRows().texts(), QStringList{u8("Keine Einträge gefunden")});
+    }
+};
+
+LEXOMAND_TEST(frmWordFinderTest)
+#include "tst_frmwordfinder.moc"
