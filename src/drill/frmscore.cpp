@@ -219,26 +219,38 @@ bool frmScore::insertScore()
         // Closed without a name: the score enters no row, and nothing is stored.
         if (!nameWindow.nameGiven()) return false;
     }
-    QVector<highScoreTable::Row> rows = rowsOnScreen();
-    const int place = highScoreTable::insertPlace(rows, m_newScore);
-    highScoreTable::insertRow(rows, place,
-                              {newName, m_today, lblTotal->text(),
-                               highScoreTable::listNameOf(m_result->listPath),
-                               lblScore->text()});
-    m_filledRows = int(rows.size());
-    for (int row = 1; row <= m_filledRows; ++row)
-        showRow(row, rows.at(row - 1), row == place);
+    m_newRow = {newName, m_today, lblTotal->text(), highScoreTable::listNameOf(m_result->listPath),
+                lblScore->text()};
     return true;
 }
 
 void frmScore::saveHighScores()
 {
-    // The whole table in one write of the settings file.
-    QList<std::pair<QString, QString>> values;
-    highScoreTable::writeRows(rowsOnScreen(), [&values](const QString& valueName, const QString& value) {
-        values.append({valueName, value});
+    // Another instance of the program may have entered a score since this window read the table: the new
+    // row goes into the table as it is stored now, read and written in one step no other instance can
+    // come between, and the window shows the table as stored.
+    QVector<highScoreTable::Row> rows;
+    int place = 0;
+    const bool stored = modRegistry::updateSettings([&](const std::function<QString(const QString&)>& read) {
+        rows = highScoreTable::readRows(read);
+        place = highScoreTable::earnsPlace(rows, m_newScore) ? highScoreTable::insertPlace(rows, m_newScore) : 0;
+        QList<std::pair<QString, QString>> values;
+        if (place == 0) return values;
+        highScoreTable::insertRow(rows, place, m_newRow);
+        highScoreTable::writeRows(rows, [&values](const QString& valueName, const QString& value) {
+            values.append({valueName, value});
+        });
+        return values;
     });
-    modRegistry::saveSettings(values);
+    if (!stored) {
+        // Nothing could be written: the learner still sees the score in the table it was shown.
+        rows = rowsOnScreen();
+        place = highScoreTable::insertPlace(rows, m_newScore);
+        highScoreTable::insertRow(rows, place, m_newRow);
+    }
+    m_filledRows = int(rows.size());
+    for (int row = 1; row <= rowCount; ++row)
+        showRow(row, row <= m_filledRows ? rows.at(row - 1) : highScoreTable::Row{}, row == place);
 }
 
 void frmScore::clearHighScores()

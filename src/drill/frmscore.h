@@ -83,5 +83,6 @@ class frmScore : public QDialog
     std::optional<TestResult> m_result;
     int m_filledRows = 0;
     qint64 m_newScore = 0;
+    highScoreTable::Row m_newRow; // the row insertScore makes and saveHighScores enters
     QString m_today;
 };

@@ -234,6 +234,33 @@ class frmScoreTest : public QObject
         QCOMPARE(stored(QStringLiteral("name5")), absent);
     }
 
+    void scoreOfAnotherInstanceIsKept()
+    {
+        // Two instances of the program end a test at the same time: the other one stores its score
+        // while this window waits for the name. Both rows stay.
+        DialogFixture fixture;
+        store(1, {"Alt", "01.02.24", "20", "Tiere", "300"});
+        ModalHelper::onNextModal([](QWidget* modal) {
+            store(1, {"Andere", "02.02.24", "30", "Verben", "700"});
+            store(2, {"Alt", "01.02.24", "20", "Tiere", "300"});
+            auto* field = modal->findChild<QLineEdit*>(QStringLiteral("txtName"));
+            QTest::keyClicks(field, "Neu");
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        frmScore scores(fixture.owner(), finished(460, 20, 18));
+
+        const QStringList other{"Andere", "02.02.24", "30", "Verben", "700"};
+        const QStringList mine{"Neu", today(), "20", "Tiere", "460"};
+        const QStringList old{"Alt", "01.02.24", "20", "Tiere", "300"};
+        QCOMPARE(storedRow(1), other);
+        QCOMPARE(storedRow(2), mine);
+        QCOMPARE(storedRow(3), old);
+        QCOMPARE(shownRow(scores, 1), other);
+        QCOMPARE(shownRow(scores, 2), mine);
+        QCOMPARE(shownRow(scores, 3), old);
+        QVERIFY(!rowIsBold(scores, 1) && rowIsBold(scores, 2) && !rowIsBold(scores, 3));
+    }
+
     void closingTheNameWindowEntersNoRow()
     {
         DialogFixture fixture;
