@@ -6,7 +6,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   libbenchmark-dev
-  xvfb xauth ccache clang-format
+  xvfb xauth ccache clang-format python3
   fonts-dejavu-core
 )
 
