@@ -13,7 +13,7 @@
 #include "lookup/frmfindarticle.h"
 #include "lookup/frmwordfinder.h"
 #include "services/moglanguage.h"
-#include "widgets/pairlistmodel.h"
+#include "widgets/listrowsmodel.h"
 
 namespace {
 constexpr qint64 sizes[] = {1'000, 100'000, 1'000'000};
@@ -40,7 +40,8 @@ QString listFile(qint64 pairs)
 
 void useLanguage()
 {
-    mogLanguage::setLanguageFile(QCoreApplication::applicationDirPath() + QStringLiteral("/lang-English.lng"));
+    const QString folder = QCoreApplication::applicationDirPath();
+    mogLanguage::setLanguageFile(folder + QStringLiteral("/lang-English.lng"));
 }
 
 // Until the window is on screen: built, the list read, shown and painted once.
@@ -62,13 +63,18 @@ qsizetype pairsRead(const frmFindArticle& finder)
 }
 
 // Opening a finder: built, the list read, shown and painted once. Fresh: on memory the process has never
-// touched, as at the first opening after start-up (the freed memory goes back to the system between
-// openings); reused: on memory freed by an opening before, as when the window is opened again.
+// touched, as at the first opening after start-up (freed memory goes back to the system between
+// openings). Reused: on memory the process holds already, as after an opening before (the allocator is
+// told to keep what is freed); this is the work of opening alone.
 template <typename Window> void openFinder(benchmark::State& state, bool freshMemory)
 {
     useLanguage();
     const QString path = listFile(state.range(0));
-    if (!freshMemory) delete new Window(nullptr, path);
+    if (!freshMemory) {
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        delete new Window(nullptr, path);
+    }
     for (auto _ : state) {
         auto* finder = new Window(nullptr, path);
         paintOnce(*finder);
@@ -141,20 +147,29 @@ void withSizes(benchmark::internal::Benchmark* benchmark)
 }
 } // namespace
 
+// The fresh openings first: the reused ones leave the allocator keeping freed memory.
 BENCHMARK_CAPTURE(openWordFinder, fresh, true)->Apply(withSizes);
+BENCHMARK_CAPTURE(openArticleFinder, fresh, true)->Apply(withSizes);
 BENCHMARK_CAPTURE(openWordFinder, reused, false)->Apply(withSizes);
+BENCHMARK_CAPTURE(openArticleFinder, reused, false)->Apply(withSizes);
 // "bär 99999" is in "der Bär 99999" and, at 10^6, in the ten pairs "der Bär 99999x"; the same for the
 // questions.
-BENCHMARK_CAPTURE(search, few_answers, true, QStringLiteral("bär 99999"), 1)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, few_answers, true, QStringLiteral("bär 99999"), 11)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, few_questions, false, QStringLiteral("BEAR 12345"), 1)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, few_questions, false, QStringLiteral("BEAR 12345"), 11)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, few_answers, true, QStringLiteral("bär 99999"), 1)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, few_answers, true, QStringLiteral("bär 99999"), 11)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, few_questions, false, QStringLiteral("BEAR 12345"), 1)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, few_questions, false, QStringLiteral("BEAR 12345"), 11)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 // Two letters found nowhere (the one row then says "No items found"): the slowest scan.
 BENCHMARK_CAPTURE(search, none_two_letters, true, QStringLiteral("qz"), 1)->Apply(withSizes);
 // One space finds every noun: every pair is shown.
 BENCHMARK_CAPTURE(search, every_pair, true, QStringLiteral(" "), -1)->Apply(withSizes);
-BENCHMARK_CAPTURE(openArticleFinder, fresh, true)->Apply(withSizes);
-BENCHMARK_CAPTURE(openArticleFinder, reused, false)->Apply(withSizes);
 BENCHMARK(findArticle)->Apply(withSizes);
 
 LEXOMAND_BENCH_MAIN()

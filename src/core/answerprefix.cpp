@@ -1,14 +1,23 @@
 #include "core/answerprefix.h"
 
-#include <algorithm>
+#include "core/modstringfunctions.h"
 
 QString answerPrefix::keepAnswerBeginning(const QString& typed, const QString& answer)
 {
-    const qsizetype limit = std::min(typed.size(), answer.size());
-    qsizetype kept = 0;
-    while (kept < limit && typed.at(kept) == answer.at(kept))
-        ++kept;
-    // A cut right after the first half of a surrogate pair would leave half a character.
-    if (kept > 0 && kept < typed.size() && typed.at(kept - 1).isHighSurrogate()) --kept;
-    return typed.left(kept);
+    const QString composed = typed.normalized(QString::NormalizationForm_C);
+    const QString target = modStringFunctions::typeableForm(answer);
+    qsizetype kept = 0;   // characters of the composed typed text kept so far
+    qsizetype matched = 0; // the part of the target they stand for
+    while (kept < composed.size()) {
+        const QChar c = composed.at(kept);
+        // A surrogate pair is one character: kept or cut whole.
+        const qsizetype width =
+            c.isHighSurrogate() && kept + 1 < composed.size() && composed.at(kept + 1).isLowSurrogate() ? 2 : 1;
+        const QString piece =
+            c.unicode() < 0x80 ? QString(c) : modStringFunctions::typeableForm(composed.mid(kept, width));
+        if (QStringView(target).mid(matched, piece.size()) != piece) break;
+        matched += piece.size();
+        kept += width;
+    }
+    return composed.left(kept);
 }

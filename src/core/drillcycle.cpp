@@ -108,13 +108,16 @@ int nextRecNum(int pairsLeft, bool random, const Draw& draw)
 
 bool isRightAnswer(const QString& typed, const QString& expected)
 {
-    return modStringFunctions::trimSpaces(typed) == expected;
+    using modStringFunctions::typeableForm;
+    return modStringFunctions::trimSpaces(typeableForm(typed)) == typeableForm(expected);
 }
 
 bool capitalReminderDue(bool checkGrammar, const QString& expected, const QString& typed)
 {
-    return checkGrammar && modGerLanguage::isNoun(expected) && modGerLanguage::isNoun(typed) &&
-           !modStringFunctions::isUpperLetterAt(modStringFunctions::leftTrimSpaces(typed), 5);
+    if (!checkGrammar) return false;
+    const QString plainTyped = modStringFunctions::typeableForm(typed);
+    return modGerLanguage::isNoun(modStringFunctions::typeableForm(expected)) && modGerLanguage::isNoun(plainTyped) &&
+           !modStringFunctions::isUpperLetterAt(modStringFunctions::leftTrimSpaces(plainTyped), 5);
 }
 
 bool emptyAnswerTeaseDue(const QString& typed, const Draw& draw)

@@ -64,11 +64,12 @@ int randomIndex(int n, double r);
 int nextRecNum(int pairsLeft, bool random, const Draw& draw);
 
 // Right when the typed text, without the spaces at both ends (U+0020 only), equals the expected text
-// exactly, upper and lower case distinct.
+// exactly, upper and lower case distinct; both are compared in their typeable form (modStringFunctions),
+// so a decomposed umlaut or a typographic apostrophe in the list does not refuse what the learner types.
 bool isRightAnswer(const QString& typed, const QString& expected);
 
 // For a wrong answer: whether to remind the learner to capitalise nouns. Both texts are noun entries
-// ("der ", "die ", "das " and a word) and the letter after the typed article is not "A".."Z".
+// ("der ", "die ", "das " and a word) and the letter after the typed article is not a capital.
 bool capitalReminderDue(bool checkGrammar, const QString& expected, const QString& typed);
 
 // For a wrong answer: whether to tease an empty answer, about one time in four. Only a text with

@@ -134,7 +134,7 @@ void requeueWrong(DrillState& state, const TestOptions& options)
 QChar keyForAnswer(int keyCode, int modifierMask)
 {
     if (modifierMask > keycodes::shiftMask || keyCode < keycodes::vk0) return {};
-    const QChar typed(char16_t(keyCode));
+    const QChar typed{char16_t(keyCode)};
     return modifierMask == keycodes::noModifier ? typed.toLower() : typed;
 }
 
@@ -175,6 +175,19 @@ std::optional<qint64> finalScore(const DrillState& state, const Policy& policy)
 {
     if (!policy.scored || state.total <= 0) return std::nullopt;
     return drillCycle::finalScore(state.total, state.score, state.longestStreak, state.elapsedSeconds);
+}
+
+void unloadList(DrillState& state)
+{
+    for (QStringList* list : {&state.engList, &state.gerList, &state.wrongGer, &state.wrongEng})
+        modCollectionFunctions::clearCollection(*list);
+    state.total = 0;
+    state.score = 0;
+    state.totNum = 0;
+    state.currentStreak = 0;
+    state.longestStreak = 0;
+    state.ger.clear();
+    state.eng.clear();
 }
 
 void endTest(DrillState& state, const TestOptions& options)

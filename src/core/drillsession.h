@@ -147,6 +147,10 @@ QString clockText(const DrillState& state);
 // without scores or a test in which nothing was answered.
 std::optional<qint64> finalScore(const DrillState& state, const Policy& policy);
 
+// unloadListCompletely: no list any more. The working lists and the wrong pairs are emptied, the counters,
+// the streaks and totNum go to 0, and no pair is on screen.
+void unloadList(DrillState& state);
+
 // endTest: the wrong pairs are dropped (after the review), the counters go back to 0, recNum to 1, and
 // TestLimit to the next test's: every pair in practice mode or with "All", else the chosen count.
 // lastWasCorrect is cleared. The working lists keep any pairs not asked; the next start refills them.

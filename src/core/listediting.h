@@ -13,8 +13,7 @@ namespace listEditing {
 
 // The answer text to offer when the learner typed a noun with a small first letter: the text left-trimmed,
 // with the letter after the article made a capital ("der hund" -> "der Hund"). nullopt when the text is no
-// noun entry or its fifth character is already "A".."Z". A capital outside "A".."Z" ("die Übung") counts as
-// small, so the same text is offered.
+// noun entry or its fifth character is already a capital (isUpperLetterAt: "die Übung" is capitalised).
 std::optional<QString> capitalisationOffer(const QString& answerText);
 
 // Counts of the texts of a list by their hash, so that the checks of one Add need not scan the list. A
@@ -67,7 +66,7 @@ struct EntryCheck
     EntryCase entryCase = EntryCase::Empty;
     QString question; // trimmed
     QString answer;   // trimmed
-    // NewPair: the untrimmed answer begins with "A".."Z", so the learner is asked whether it is a noun.
+    // NewPair: the untrimmed answer begins with a capital, so the learner is asked whether it is a noun.
     bool askNoun = false;
     // AnswerKnown, QuestionKnown: the row of the pair to change.
     int row = -1;

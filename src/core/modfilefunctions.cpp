@@ -22,7 +22,9 @@ QString takeField(QString field, FieldMode mode, bool applyDecodeHook)
     if (mode == FieldMode::GeneralValue) field = generalValue(field);
     if (applyDecodeHook) field = modListFormat::decodeField(field);
     field.replace(u'~', u',');
-    return field;
+    // Composed, so that an umlaut stored as a letter and a combining mark is the one character the learner
+    // types, shows and is found as such.
+    return field.normalized(QString::NormalizationForm_C);
 }
 
 // Reads pairs to the end, keeping those that keepPair chooses (all when it is empty); false when the last

@@ -203,9 +203,11 @@ bool frmWrong::inputBox_KeyDown(int keyCode, int modifierMask)
 
 void frmWrong::keyPressEvent(QKeyEvent* event)
 {
-    // Only the right answer or the close box ends the correction; Esc does not skip it.
+    // Esc does what the close box does, so that the keyboard alone can leave the window whatever the
+    // answer; the drill goes on the same way after either.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

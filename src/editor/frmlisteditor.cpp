@@ -1,14 +1,12 @@
 #include "editor/frmlisteditor.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 #include "core/modstringfunctions.h"
 #include "editor/frmarticle.h"
@@ -142,9 +140,9 @@ void frmListEditor::buildControls()
     connect(txtGerman, &QLineEdit::textChanged, this, &frmListEditor::txtEntry_Change);
     new KeyDownFilter(txtEnglish, [this](int key, int mask) { return txtEnglish_KeyDown(key, mask); });
     new KeyDownFilter(txtGerman, [this](int key, int mask) { return txtGerman_KeyDown(key, mask); });
-    // Installed after the key filters, so it sees the events first: Ctrl+X and the focus.
-    txtEnglish->installEventFilter(this);
-    txtGerman->installEventFilter(this);
+    // After the key filters, so that Ctrl+X reaches the menu before a field takes it for cutting.
+    watchEntryField(txtEnglish);
+    watchEntryField(txtGerman);
 }
 
 void frmListEditor::buildMenu()
@@ -282,24 +280,6 @@ bool frmListEditor::txtGerman_KeyDown(int keyCode, int modifierMask)
     if (keyCode == keycodes::vkReturn) btnAdd_Click();
     modGerLanguage::insertSpecialChar(txtGerman, keyCode, modifierMask);
     return keyCode == keycodes::vkReturn;
-}
-
-bool frmListEditor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != txtEnglish && watched != txtGerman) return ListEditorWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::ShortcutOverride) {
-        // A text field takes Ctrl+X for cutting; here it belongs to the menu, which leaves the editor.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
-            event->ignore();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusIn) {
-        // After the event: a click that gave the focus would place the caret over the selection.
-        auto* field = static_cast<QLineEdit*>(watched);
-        QTimer::singleShot(0, field, &QLineEdit::selectAll);
-    }
-    return ListEditorWindow::eventFilter(watched, event);
 }
 
 void frmListEditor::capitalisationOffer()

@@ -19,7 +19,7 @@ class frmListEditor : public ListEditorWindow
 
   public:
     // listPath: the list open in the main window, empty when none is; largeText chooses the large entry
-    // fields. The editor is shown centred on its owner.
+    // fields. Show it with showCentred; it deletes itself when it has closed.
     frmListEditor(QWidget* owner, const QString& listPath, bool largeText);
 
     // The article last chosen in the Choose Article window; empty at start.
@@ -67,7 +67,6 @@ class frmListEditor : public ListEditorWindow
     modFileFunctions::WriteResult writeListFile(const QString& path) const override;
     void refuseWrongKind(bool replace) override;
     void listLoaded(const QString& path) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildControls();

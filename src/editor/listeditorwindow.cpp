@@ -2,15 +2,44 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
 #include "widgets/modformfunctions.h"
 
 using mogLanguage::translate;
+
+namespace {
+// What an entry field of a list editor does with Ctrl+X and the focus (ListEditorWindow::watchEntryField).
+class EntryFieldFilter : public QObject
+{
+  public:
+    explicit EntryFieldFilter(QLineEdit* field) : QObject(field) { field->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            // A text field takes Ctrl+X for cutting; here it belongs to the menu, which leaves the editor.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
+                event->ignore();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            // After the event: a click that gave the focus would place the caret over the selection.
+            QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
 
 ListEditorWindow::ListEditorWindow(QWidget* owner)
     : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -105,6 +134,11 @@ void ListEditorWindow::reportMissingFile(const QString& path)
 void ListEditorWindow::reportNotAList()
 {
     msgBox(this, translate(QStringLiteral("Not a valid list")));
+}
+
+void ListEditorWindow::watchEntryField(QLineEdit* field)
+{
+    new EntryFieldFilter(field);
 }
 
 void ListEditorWindow::listLoaded(const QString& path)

@@ -8,6 +8,7 @@
 #include "services/commondialog.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
 
 // What a list editor made of a list file: its columns in the editor's order, or why it refused the file.
@@ -92,6 +93,9 @@ class ListEditorWindow : public QMainWindow
     void setRowsFromCurrentFile(bool fromFile) { m_rowsFromCurrentFile = fromFile; }
     void reportMissingFile(const QString& path);
     void reportNotAList();
+    // An entry field of the editor: Ctrl+X leaves the editor through the File menu instead of cutting text,
+    // and the field's whole text is selected when it gets the focus.
+    void watchEntryField(QLineEdit* field);
 
     // The list's own part.
     virtual ListFileContent readListFile(const QString& path) const = 0;

@@ -53,6 +53,11 @@ void frmFindArticle::buildControls()
     bold.setBold(true);
     bold.setPointSizeF(8.25);
     lblWholeWord->setFont(bold);
+    // A disabled window still says plainly why it cannot search.
+    QPalette readable = lblWholeWord->palette();
+    readable.setColor(QPalette::Disabled, QPalette::WindowText,
+                      readable.color(QPalette::Active, QPalette::WindowText));
+    lblWholeWord->setPalette(readable);
     // Two lines for a long entry, and the window keeps its width whatever the result.
     lblWholeWord->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lblWholeWord->setFixedHeight(2 * lblWholeWord->fontMetrics().lineSpacing() + 4);
@@ -99,7 +104,8 @@ bool frmFindArticle::loadNouns()
     m_index = {};
     const PairList list = readDoubleList(m_listPath, FieldMode::Text);
     if (list.status != ReadStatus::Ok) {
-        // Not a two-column list, a last pair without its question, or a file that could not be read after all.
+        // Not a two-column list, a last pair without its question, or a file that could not be read after
+        // all.
         msgBox(this, translate(QStringLiteral("Not a valid list")));
         return false;
     }

@@ -16,7 +16,7 @@
 #include "widgets/keys.h"
 #include "widgets/modformfunctions.h"
 #include "widgets/pairedview.h"
-#include "widgets/pairlistmodel.h"
+#include "widgets/listrowsmodel.h"
 #include "widgets/umlautentry.h"
 
 using mogLanguage::translate;
@@ -45,7 +45,7 @@ QLabel* searchLabel(QWidget* parent, const char* name)
     return label;
 }
 
-QListView* resultList(QWidget* parent, const char* name, PairListModel* model)
+QListView* resultList(QWidget* parent, const char* name, ListRowsModel* model)
 {
     auto* list = named(new QListView(parent), name);
     list->setModel(model);
@@ -62,16 +62,6 @@ QPushButton* searchButton(QWidget* parent, const char* name, const QString& text
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
-}
-
-// The entries of one side as the model shows them, from the rows found.
-QStringList entriesAt(const QStringList& entries, const QList<int>& rows)
-{
-    QStringList found;
-    found.reserve(rows.size());
-    for (const int row : rows)
-        found.append(entries.at(row));
-    return found;
 }
 } // namespace
 
@@ -98,8 +88,8 @@ void frmWordFinder::buildControls()
     lblEngSearch = searchLabel(this, "lblEngSearch");
     lblGerSearch = searchLabel(this, "lblGerSearch");
 
-    m_englishRows = new PairListModel(this);
-    m_germanRows = new PairListModel(this);
+    m_englishRows = new ListRowsModel(this);
+    m_germanRows = new ListRowsModel(this);
     lstEnglish = resultList(this, "lstEnglish", m_englishRows);
     lstGerman = resultList(this, "lstGerman", m_germanRows);
     m_pairs = new PairedView(lstEnglish, lstGerman, true, this);
@@ -152,8 +142,8 @@ void frmWordFinder::loadFinderList()
     if (m_listPath.isEmpty()) {
         // The menu entry is enabled only while a list is open, so this cannot be reached from it.
         msgBox(this,
-               QStringLiteral("If you are seeing this message box, then please tell Bastel exactly what you did "
-                              "to get to it."),
+               QStringLiteral("If you are seeing this message box, then please tell Bastel exactly what you "
+                              "did to get to it."),
                QStringLiteral("You should never see this"), MsgButtons::Ok, MsgIcon::Error);
         return;
     }
@@ -199,12 +189,13 @@ void frmWordFinder::search(QLineEdit* box, const wordSearch::SideIndex& side, QL
     if (typed.isEmpty()) return;
     const QList<int> rows = side.rowsContaining(typed);
     if (rows.isEmpty()) {
-        const QStringList none{translate(QStringLiteral("No items found"))};
-        m_germanRows->setTexts(none);
-        m_englishRows->setTexts(none);
+        const QString none = translate(QStringLiteral("No items found"));
+        m_germanRows->setMessage(none);
+        m_englishRows->setMessage(none);
     } else {
-        m_germanRows->setTexts(entriesAt(m_gerItems, rows));
-        m_englishRows->setTexts(entriesAt(m_engItems, rows));
+        // Both lists show the found pairs through the same indexes; no entry is copied.
+        m_germanRows->setRows(m_gerItems, rows);
+        m_englishRows->setRows(m_engItems, rows);
     }
     searchedLabel->setText(typed);
     otherLabel->clear();

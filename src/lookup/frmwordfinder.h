@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class PairListModel;
+class ListRowsModel;
 class PairedView;
 
 // Finds the pairs of a two-column list whose question or answer holds a text, without regard to case, and
@@ -40,8 +40,8 @@ class frmWordFinder : public QDialog
     const QStringList& gerItems() const { return m_gerItems; }
     const QStringList& engItems() const { return m_engItems; }
     // The rows shown now in each list.
-    const PairListModel& germanRows() const { return *m_germanRows; }
-    const PairListModel& englishRows() const { return *m_englishRows; }
+    const ListRowsModel& germanRows() const { return *m_germanRows; }
+    const ListRowsModel& englishRows() const { return *m_englishRows; }
 
     void loadFinderList();
     void btnGerman_Click();
@@ -63,7 +63,7 @@ class frmWordFinder : public QDialog
     QStringList m_engItems;
     wordSearch::SideIndex m_gerIndex;
     wordSearch::SideIndex m_engIndex;
-    PairListModel* m_germanRows;
-    PairListModel* m_englishRows;
+    ListRowsModel* m_germanRows;
+    ListRowsModel* m_englishRows;
     PairedView* m_pairs;
 };

@@ -1,10 +1,21 @@
 #include "services/languagefiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString languageFiles::fileNameOf(const QString& languageName)
 {
     return QStringLiteral("lang-") + languageName + QStringLiteral(".lng");
+}
+
+QString languageFiles::fileNameIn(const QString& folder, const QString& languageName)
+{
+    const QString usual = fileNameOf(languageName);
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(usual)).isFile()) return usual;
+    for (const QString& fileName : languageFileNames(folder))
+        if (isLanguageFileName(fileName) && languageNameOf(fileName) == languageName) return fileName;
+    return usual;
 }
 
 QString languageFiles::languageNameOf(const QString& fileName)

@@ -6,6 +6,10 @@
 // Interface-language files are "lang-" + language name + ".lng" in the program folder.
 namespace languageFiles {
 QString fileNameOf(const QString& languageName);
+// The name of the language's file as the folder holds it, so that the file chosen is the file opened: the
+// usual name when it is there, else a "lang-" file of that language whose ".lng" is written in another case
+// (the chooser lists "lang-Nederlands.LNG" as "Nederlands"); the usual name when the folder holds neither.
+QString fileNameIn(const QString& folder, const QString& languageName);
 // The file name without its first five and last four characters, taken by position.
 QString languageNameOf(const QString& fileName);
 // The "*.lng" files of the folder, hidden ones included, sorted by name.

@@ -1,11 +1,15 @@
 #include "shell/frmbkg.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "widgets/appearance.h"
 
-frmBkg::frmBkg() : QWidget(nullptr, Qt::Tool)
+frmBkg::frmBkg() : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("frmBkg"));
     setWindowTitle(QStringLiteral("Lexomand"));
@@ -27,6 +31,56 @@ void frmBkg::showWithMainWindow(QWidget* mainWindow)
         mainWindow->move(frame.topLeft());
     }
     mainWindow->show();
+    keepAbove(mainWindow);
     mainWindow->raise();
     mainWindow->activateWindow();
+}
+
+void frmBkg::keepAbove(QWidget* owned)
+{
+    QWindow* handle = owned->windowHandle();
+    if (handle && windowHandle() && handle->transientParent() != windowHandle())
+        handle->setTransientParent(windowHandle());
+}
+
+bool frmBkg::event(QEvent* event)
+{
+    // Tool windows are made and shown later; each is kept above this one when it is shown.
+    if (event->type() == QEvent::ChildAdded)
+        if (auto* owned = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            owned->installEventFilter(this);
+    if (event->type() == QEvent::WindowActivate)
+        raiseOwnedWindows();
+    return QWidget::event(event);
+}
+
+bool frmBkg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        if (auto* owned = qobject_cast<QWidget*>(watched); owned && owned->isWindow() && owned->parent() == this)
+            keepAbove(owned);
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmBkg::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    raiseOwnedWindows();
+}
+
+void frmBkg::raiseOwnedWindows()
+{
+    QWidget* last = nullptr;
+    bool oneIsActive = false;
+    for (QObject* child : children()) {
+        auto* owned = qobject_cast<QWidget*>(child);
+        if (!owned || !owned->isWindow() || !owned->isVisible()) continue;
+        keepAbove(owned);
+        owned->raise();
+        last = owned;
+        oneIsActive = oneIsActive || owned->isActiveWindow();
+    }
+    // Only when the focus would otherwise stay nowhere or here: an active owned window keeps it.
+    const QWidget* active = QApplication::activeWindow();
+    if (last && !oneIsActive && (!active || active == this)) last->activateWindow();
 }

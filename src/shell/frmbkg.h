@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
-// The black window behind everything; it owns the main window and the tool windows.
+// The black window behind everything; it owns the main window and the tool windows. It never comes in
+// front of them: its owned windows are transient for it, so the window manager keeps them above, it takes
+// no focus, and a click on it brings them back to the front.
 class frmBkg : public QWidget
 {
     Q_OBJECT
@@ -11,4 +13,15 @@ public:
     frmBkg();
     // Covers the screen, then shows the main window owned by it.
     void showWithMainWindow(QWidget* mainWindow);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // Raises the visible windows it owns, and activates the last of them when none of them is active.
+    void raiseOwnedWindows();
+    // An owned window made native before this one keeps no owner; give it this one.
+    void keepAbove(QWidget* owned);
 };

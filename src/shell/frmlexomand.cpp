@@ -7,12 +7,14 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 
+#include "widgets/buttonkeys.h"
 #include "widgets/keys.h"
 #include "services/moglanguage.h"
 #include "widgets/appearance.h"
@@ -103,11 +105,15 @@ frmLexomand::frmLexomand(QWidget* owner) : QMainWindow(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmLexomand"));
     setWindowTitle(QStringLiteral("Lexomand"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A fixed single frame: a title bar with its system menu and close box, no minimise or maximise box
+    // (CustomizeWindowHint keeps the window system from adding them back), and no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setAcceptDrops(true);
     buildControls();
     buildMenus();
     connectHandlers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 frmLexomand::~frmLexomand() = default;
@@ -245,6 +251,8 @@ void frmLexomand::connectHandlers()
     connect(tmrRightWrong, &QTimer::timeout, this, &frmLexomand::tmrRightWrong_Timer);
     new KeyDownFilter(guess, [this](int key, int mask) { return guess_KeyDown(key, mask); });
     new KeyDownFilter(btnGuess, [this](int key, int mask) { return btnGuess_KeyDown(key, mask); });
+    new EnterPressesButton(btnGuess);
+    new EnterPressesButton(btnStartEnd);
 }
 
 void frmLexomand::closeEvent(QCloseEvent* event)

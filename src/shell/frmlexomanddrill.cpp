@@ -141,6 +141,9 @@ void frmLexomand::tmrRightWrong_Timer()
 
 void frmLexomand::btnGuess_Click()
 {
+    // The answer box keeps the focus, also after a click on the button: disabling a focused button would
+    // pass it on to End Test, and a learner typing ahead would end the test with Space.
+    if (guess->isEnabled()) guess->setFocus();
     btnGuess->setEnabled(false);
     const drillSession::Verdict verdict = drillSession::judge(m_drill, m_options, policy, guess->text());
     if (verdict.right) {
@@ -189,11 +192,9 @@ bool frmLexomand::guess_KeyDown(int keyCode, int modifierMask)
 
 bool frmLexomand::btnGuess_KeyDown(int keyCode, int modifierMask)
 {
-    if (modifierMask > keycodes::shiftMask || keyCode < keycodes::vk0)
+    const QChar typed = drillSession::keyForAnswer(keyCode, modifierMask);
+    if (typed.isNull())
         return false;
-    QChar typed = QChar(char16_t(keyCode));
-    if (modifierMask == keycodes::noModifier)
-        typed = typed.toLower();
     guess->setText(guess->text() + typed);
     guess->setFocus();
     guess->setCursorPosition(int(guess->text().size()));

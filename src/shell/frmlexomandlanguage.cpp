@@ -80,7 +80,7 @@ std::optional<QString> frmLexomand::getLanguageFile()
 
 void frmLexomand::setLanguageFile(const QString& languageName)
 {
-    const QString fileName = languageFiles::fileNameOf(languageName);
+    const QString fileName = languageFiles::fileNameIn(programFolder(), languageName);
     languageFile = programFilePath(fileName);
     mogLanguage::setLanguageFile(languageFile);
     currentLanguage = languageName;
@@ -102,7 +102,8 @@ void frmLexomand::loadLanguage()
     lblCorrect->setText(text("Correct"));
     freElapsedTime->setTitle(text("Elapsed Time"));
     fraSecPerWord->setTitle(text("Seconds per word"));
-    btnStartEnd->setText(text("Start test"));
+    // During a test (the display options are modeless) the button still ends it, and says so.
+    btnStartEnd->setText(isTestRunning() ? text("End Test") : text("Start test"));
     mnuFile->setTitle(menuTitle(text("File")));
     mnuOpenList->setText(text("Open List"));
     mnuListEdit->setText(text("Open ListEditor"));

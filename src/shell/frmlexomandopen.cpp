@@ -8,7 +8,7 @@
 
 #include <limits>
 
-#include "core/modcollectionfunctions.h"
+#include "core/drillsession.h"
 #include "core/modfilefunctions.h"
 #include "services/msgbox.h"
 #include "services/programfolder.h"
@@ -55,7 +55,7 @@ bool frmLexomand::doOpen()
         reportMissingFile(path);
         return false;
     }
-    m_drill.totNum = 0;
+    // totNum changes only when the list opens: a refused file leaves the open list usable, count included.
     const modFileFunctions::ListSummary summary = modFileFunctions::summarizeList(path);
     if (!summary.readable) {
         refuseList();
@@ -98,6 +98,10 @@ void frmLexomand::handOverSingleList(const QString& path)
 
 void frmLexomand::mnuOpenList_Click()
 {
+    // Only an open list's path is worth coming back to on Cancel; a path that failed to open (on the command
+    // line, or handed over by another window) would only fail again.
+    if (!isListOpen())
+        CommonDialogList.FileName.clear();
     const QString remembered = CommonDialogList.FileName;
     if (remembered.isEmpty())
         CommonDialogList.InitDir = programFolder();
@@ -151,17 +155,7 @@ void frmLexomand::unloadListCompletely()
     for (QAction* action : {mnuSelectMode, mnuStart, mnuOpenWordFinder, mnuArticle})
         action->setEnabled(false);
     scoFinalScore = 0;
-    modCollectionFunctions::clearCollection(m_drill.engList);
-    modCollectionFunctions::clearCollection(m_drill.gerList);
-    modCollectionFunctions::clearCollection(m_drill.wrongGer);
-    modCollectionFunctions::clearCollection(m_drill.wrongEng);
-    m_drill.total = 0;
-    m_drill.score = 0;
-    m_drill.totNum = 0;
-    m_drill.currentStreak = 0;
-    m_drill.longestStreak = 0;
-    m_drill.ger.clear();
-    m_drill.eng.clear();
+    drillSession::unloadList(m_drill);
     numWordsd->setText(QStringLiteral("0"));
     updateStats();
 }

@@ -1,22 +1,87 @@
 #include "shell/startup.h"
 
+#include "services/modloadtestmodes.h"
 #include "shell/frmbkg.h"
 #include "shell/frmlexomand.h"
 #include "shell/frmsplash.h"
+#include "spelling/frmspelling.h"
+#include "spelling/mainwindowlink.h"
 #include "widgets/appearance.h"
 
+#include <QAction>
 #include <QApplication>
+
+namespace {
+// The main window as the Spelling Helper sees it.
+class MainWindowHooks : public MainWindowLink
+{
+  public:
+    explicit MainWindowHooks(frmLexomand*& mainWindow) : m_main(mainWindow) {}
+
+    bool hasList() const override { return m_main->isListOpen(); }
+    QString listPath() const override { return m_main->CommonDialogList.FileName; }
+    bool openList(const QString& path) override
+    {
+        m_main->CommonDialogList.FileName = path;
+        return m_main->doOpen();
+    }
+    void unloadList() override { m_main->unloadListCompletely(); }
+    void endRunningTest() override
+    {
+        if (m_main->isTestRunning()) m_main->mnuEnd_Click();
+    }
+    void openListEditor(const QString& path) override
+    {
+        // The editor takes the main window's list: make sure it is this one.
+        if (!m_main->isListOpen() || m_main->CommonDialogList.FileName != path) openList(path);
+        m_main->mnuListEdit_Click();
+    }
+    TestOptions testOptions() const override { return m_main->testOptions(); }
+    void setTestOptions(const TestOptions& options) override { m_main->setTestOptions(options); }
+    void reloadTestOptions() override
+    {
+        TestOptions options = m_main->testOptions();
+        modLoadTestModes::loadTestModes(options);
+        m_main->setTestOptions(options);
+    }
+    bool largeText() const override { return m_main->largeTextIsOn(); }
+    void sound(bool right) override { m_main->sound(right); }
+    void showMainWindow() override
+    {
+        m_main->show();
+        m_main->raise();
+        m_main->activateWindow();
+    }
+    void hideMainWindow() override { m_main->hide(); }
+
+  private:
+    frmLexomand*& m_main;
+};
+} // namespace
+
+Startup::Startup() : m_link(std::make_unique<MainWindowHooks>(m_mainWindow)) {}
 
 Startup::~Startup()
 {
-    delete m_background; // owns the main window
+    delete m_background; // owns the main window and the Spelling Helper
 }
 
 bool Startup::loadMainWindow()
 {
     m_background = new frmBkg;
     m_mainWindow = new frmLexomand(m_background);
-    return m_mainWindow->Form_Load();
+    if (!m_mainWindow->Form_Load())
+        return false;
+    joinSpellingHelper();
+    return true;
+}
+
+void Startup::joinSpellingHelper()
+{
+    m_spelling = new frmSpelling(m_background, *m_link);
+    frmSpelling* spelling = m_spelling;
+    m_mainWindow->singleListHandler = [spelling](const QString& path) { spelling->takeListFromMainWindow(path); };
+    QObject::connect(m_mainWindow->mnuSpellHelp, &QAction::triggered, spelling, &frmSpelling::showFromMainWindow);
 }
 
 bool Startup::run(const QString& commandLine)
@@ -30,6 +95,8 @@ bool Startup::run(const QString& commandLine)
         m_mainWindow->CommonDialogList.FileName = commandLine;
         if (m_mainWindow->doOpen())
             m_mainWindow->mnuStart_Click();
+        else
+            m_mainWindow->CommonDialogList.FileName.clear(); // a path that failed is no open list
         return true;
     }
     {

@@ -2,22 +2,32 @@
 
 #include <QString>
 
+#include <memory>
+
 class frmBkg;
 class frmLexomand;
+class frmSpelling;
+class MainWindowLink;
 
 // Starts the program as a learner starts it: with a list named on the command line, open it and start
-// a test at once; otherwise show the splash first.
+// a test at once; otherwise show the splash first. Here the main window and the Spelling Helper are made
+// and joined, each knowing of the other only what the hooks between them carry.
 class Startup
 {
 public:
+    Startup();
     ~Startup();
     // False when the program must end at once (no language file at all).
     bool run(const QString& commandLine);
     frmBkg* background() const { return m_background; }
     frmLexomand* mainWindow() const { return m_mainWindow; }
+    frmSpelling* spellingHelper() const { return m_spelling; }
 
 private:
     bool loadMainWindow();
+    void joinSpellingHelper();
     frmBkg* m_background = nullptr;
     frmLexomand* m_mainWindow = nullptr;
+    frmSpelling* m_spelling = nullptr;
+    std::unique_ptr<MainWindowLink> m_link; // outlives the windows, which the background window owns
 };

@@ -36,6 +36,17 @@ class answerPrefixTest : public QObject
         QTest::newRow("empty_answer") << "a"
                                       << ""
                                       << "";
+        QTest::newRow("decomposed_answer") << u"mü"_qs << u"mu\u0308de"_qs << u"mü"_qs;
+        QTest::newRow("decomposed_typed_kept_composed") << u"mu\u0308"_qs << u"müde"_qs << u"mü"_qs;
+        QTest::newRow("plain_u_for_umlaut") << u"mu"_qs << u"mu\u0308de"_qs << "m";
+        QTest::newRow("apostrophe_for_typographic") << "it's" << u"it\u2019s"_qs << "it's";
+        QTest::newRow("quote_for_low_quote") << "\"j" << u"\u201Eja\u201C"_qs << "\"j";
+        QTest::newRow("dots_for_ellipsis") << "ja.." << u"ja\u2026"_qs << "ja..";
+        QTest::newRow("ellipsis_for_dots") << u"ja\u2026"_qs << "ja..." << u"ja\u2026"_qs;
+        QTest::newRow("ellipsis_past_the_end") << u"ja\u2026"_qs << "ja.." << "ja";
+        QTest::newRow("hyphen_for_dash") << "A-" << u"A\u2013Z"_qs << "A-";
+        QTest::newRow("space_for_no_break_space") << "10 k" << u"10\u00A0km"_qs << "10 k";
+        QTest::newRow("wrong_quote_for_apostrophe") << "it\"" << u"it\u2019s"_qs << "it";
         // Two characters outside the basic plane that share their first half.
         QTest::newRow("surrogate_pair_kept_whole") << u"a\U0001F600"_qs << u"a\U0001F601"_qs << "a";
     }

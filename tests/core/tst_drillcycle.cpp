@@ -308,6 +308,17 @@ void DrillCycleTest::isRightAnswer_data()
     QTest::newRow("wrong_article") << "die Hund" << "der Hund" << false;
     QTest::newRow("two_inner_spaces") << "der  Hund" << "der Hund" << false;
     QTest::newRow("tab_not_trimmed") << "der Hund\t" << "der Hund" << false;
+    QTest::newRow("decomposed_list_composed_typed") << "der Ärger" << u"der A\u0308rger"_qs << true;
+    QTest::newRow("composed_list_decomposed_typed") << u"der A\u0308rger"_qs << "der Ärger" << true;
+    QTest::newRow("typographic_apostrophes") << "it's" << u"it\u2019s"_qs << true;
+    QTest::newRow("typed_apostrophe_for_typographic") << u"\u2018n\u2019 Abend"_qs << "'n' Abend" << true;
+    QTest::newRow("typographic_quotes") << "\"ja\"" << u"\u201Eja\u201C"_qs << true;
+    QTest::newRow("closing_quotes") << u"\u201Cyes\u201D"_qs << "\"yes\"" << true;
+    QTest::newRow("dashes") << u"A\u2013Z \u2014 B"_qs << "A-Z - B" << true;
+    QTest::newRow("ellipsis") << u"und so weiter\u2026"_qs << "und so weiter..." << true;
+    QTest::newRow("no_break_space") << u"10\u00A0km"_qs << "10 km" << true;
+    QTest::newRow("look_alikes_keep_case") << u"It\u2019s"_qs << "it's" << false;
+    QTest::newRow("apostrophe_is_no_quote") << u"it\u2019s"_qs << "it\"s" << false;
     // clang-format on
 }
 
@@ -331,7 +342,10 @@ void DrillCycleTest::capitalReminderDue_data()
     QTest::newRow("typed_without_article") << true << "der Hund" << "hund" << false;
     QTest::newRow("wrong_but_capital") << true << "der Hund" << "die Hund" << false;
     QTest::newRow("small_umlaut") << true << "der Ärger" << "der ärger" << true;
-    QTest::newRow("capital_umlaut_outside_a_to_z") << true << "der Ärger" << "der Ärgers" << true;
+    QTest::newRow("capital_umlaut_counts") << true << "der Ärger" << "der Ärgers" << false;
+    QTest::newRow("capital_umlaut_plural") << true << "die Übungen" << "die Übung" << false;
+    QTest::newRow("small_decomposed_umlaut") << true << "der Ärger" << u"der a\u0308rger"_qs << true;
+    QTest::newRow("no_break_space_after_article") << true << "der Hund" << u"der\u00A0hund"_qs << true;
     QTest::newRow("leading_spaces_skipped") << true << "der Hund" << "   der hund" << true;
     QTest::newRow("expected_not_a_noun") << true << "dog" << "der hund" << false;
     // clang-format on

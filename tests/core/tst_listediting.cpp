@@ -48,7 +48,7 @@ void ListEditingTest::capitalisationOffer_data()
     QTest::newRow("small noun") << "der hund" << true << "der Hund";
     QTest::newRow("leading spaces dropped") << "  die katze " << true << "die Katze ";
     QTest::newRow("capital noun") << "der Hund" << false << "";
-    QTest::newRow("umlaut capital counts as small") << "die Übung" << true << "die Übung";
+    QTest::newRow("umlaut capital is a capital") << "die Übung" << false << "";
     QTest::newRow("small umlaut") << "die übung" << true << "die Übung";
     QTest::newRow("second space after article") << "der  hund" << true << "der  hund";
     QTest::newRow("bare word") << "hund" << false << "";
@@ -83,7 +83,7 @@ void ListEditingTest::checkEntry_data()
     QTest::newRow("bare capital asks noun") << "bird" << "Vogel" << C::NewPair << true << -1;
     QTest::newRow("capital article asks noun") << "the dog" << "Der Hund" << C::NewPair << true << -1;
     QTest::newRow("space before capital") << "bird" << " Vogel" << C::NewPair << false << -1;
-    QTest::newRow("umlaut capital does not ask") << "exercise" << "Übung" << C::NewPair << false << -1;
+    QTest::newRow("umlaut capital asks noun") << "exercise" << "Übung" << C::NewPair << true << -1;
     QTest::newRow("same pair") << "dog" << "der Hund" << C::Duplicate << false << -1;
     QTest::newRow("same pair in spaces") << " dog  " << "  der Hund " << C::Duplicate << false << -1;
     QTest::newRow("sides of two pairs") << "dog" << "die Katze" << C::Duplicate << false << -1;

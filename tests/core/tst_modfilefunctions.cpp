@@ -546,6 +546,7 @@ void ListFilesTest::roundTrip_data()
         << QString::fromUtf8("groß–klein") << QString::fromUtf8("groß–klein");
     QTest::newRow("umlaut before a symbol")
         << QString::fromUtf8("Ä©") << QString::fromUtf8("Ä©");
+    QTest::newRow("decomposed umlaut read composed") << QString::fromUtf8("Mu\u0308he") << QString::fromUtf8("Mühe");
     QTest::newRow("number kept as text") << "007"
                                          << "007";
     QTest::newRow("empty") << ""

@@ -111,7 +111,11 @@ void GerLanguageTest::isUpperLetterAt_data()
 
     QTest::newRow("capital noun") << "der Hund" << 5 << true;
     QTest::newRow("lower-case noun") << "der hund" << 5 << false;
-    QTest::newRow("umlaut capital") << QString::fromUtf8("die Übung") << 5 << false;
+    QTest::newRow("umlaut capital") << QString::fromUtf8("die Übung") << 5 << true;
+    QTest::newRow("umlaut small") << QString::fromUtf8("die übung") << 5 << false;
+    QTest::newRow("other capitals") << QString::fromUtf8("ÀÉØ") << 2 << true;
+    QTest::newRow("sharp s is small") << QString::fromUtf8("ß") << 1 << false;
+    QTest::newRow("capital outside the basic plane") << QString::fromUtf8("x\U0001D400") << 2 << true;
     QTest::newRow("after the end") << "Hund" << 9 << false;
     QTest::newRow("first") << "Hund" << 1 << true;
     QTest::newRow("last") << "abcZ" << 4 << true;

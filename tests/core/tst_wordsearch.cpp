@@ -66,14 +66,17 @@ class WordSearchTest : public QObject
         QTest::newRow("at_the_end_of_a_text") << QStringList{"xab", "ab"} << "ab" << QList<int>{0, 1};
         QTest::newRow("never_across_two_texts") << QStringList{"ab", "cd"} << "bc" << QList<int>{};
         QTest::newRow("line_feed_across_two_texts") << QStringList{"ab", "cd"} << "b\nc" << QList<int>{};
+        QTest::newRow("line_feed_after_a_text") << QStringList{"ab", "cd"} << "b\n" << QList<int>{};
         QTest::newRow("line_feed_within_a_text") << QStringList{"a\nb", "a"} << "a\nb" << QList<int>{0};
         QTest::newRow("empty_texts") << QStringList{"", "a", ""} << "a" << QList<int>{1};
         QTest::newRow("empty_part") << animals << "" << QList<int>{};
         QTest::newRow("no_texts") << QStringList{} << "a" << QList<int>{};
         QTest::newRow("no_match") << animals << "Maus" << QList<int>{};
-        // U+0641 shares its low byte with "A": the shortcut taken on a mismatch must not skip a match.
+        // U+0641 and "A" share their low byte: only whole characters count.
         QTest::newRow("same_low_byte") << QStringList{u8("x\u0641b"), "xAb"} << "ab" << QList<int>{1};
         QTest::newRow("same_low_byte_other") << QStringList{u8("x\u0641b"), "xAb"} << u8("\u0641b") << QList<int>{0};
+        QTest::newRow("long_part_at_the_end")
+            << QStringList{"the brown bear", "a brown bear", "bear"} << "BROWN BEAR" << QList<int>{0, 1};
     }
 
     void rowsContaining()
@@ -99,10 +102,17 @@ class WordSearchTest : public QObject
         for (int round = 0; round < 200; ++round) {
             QStringList texts;
             for (int i = 0; i < 30; ++i)
-                texts.append(randomText(8));
+                texts.append(randomText(16));
             const SideIndex index(texts);
             for (int search = 0; search < 20; ++search) {
-                const QString part = randomText(4);
+                // Half of the parts are a piece of a text, in either case, so that many are found.
+                QString part = randomText(4);
+                if (search % 2 == 1) {
+                    const QString& text = texts.at(random.bounded(int(texts.size())));
+                    const int start = int(random.bounded(int(text.size()) + 1));
+                    part = text.mid(start, random.bounded(int(text.size()) - start + 1));
+                    part = random.bounded(2) ? part.toUpper() : part.toLower();
+                }
                 QList<int> expected;
                 for (int row = 0; row < texts.size() && !part.isEmpty(); ++row) {
                     if (wordSearch::containsIgnoringCase(texts.at(row), part)) expected.append(row);

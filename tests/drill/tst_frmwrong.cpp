@@ -169,17 +169,57 @@ class frmWrongTest : public QObject
         QCOMPARE(fixture.boxes().calls().size(), 1);
     }
 
-    void onlyTheAnswerOrTheCloseBoxEndsIt()
+    void escapeDoesWhatTheCloseBoxDoes_data()
     {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("close_box") << false;
+    }
+
+    void escapeDoesWhatTheCloseBoxDoes()
+    {
+        QFETCH(bool, byEscape);
         DialogFixture fixture;
         frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
         QTest::keyClicks(w.inputBox, QStringLiteral("ei"));
-        QTest::keyClick(w.inputBox, Qt::Key_Escape);
-        QVERIFY(w.isVisible());
-        QVERIFY(w.close());
+        if (byEscape)
+            QTest::keyClick(w.inputBox, Qt::Key_Escape);
+        else
+            QVERIFY(w.close());
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Rejected));
+        QVERIFY(fixture.boxes().calls().isEmpty());
+    }
+
+    // The answer is shown as the list holds it; the learner types it with the keys there are.
+    void answersInAnyUnicodeFormCanBeTyped_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("decomposed_umlaut") << u"mu\u0308de"_qs << u"müde"_qs;
+        QTest::newRow("typographic_apostrophe") << u"it\u2019s"_qs << "it's";
+        QTest::newRow("quotes_dash_ellipsis") << u"\u201Eja\u201C \u2013 nein\u2026"_qs << "\"ja\" - nein...";
+        QTest::newRow("no_break_space") << u"10\u00A0km"_qs << "10 km";
+    }
+
+    void answersInAnyUnicodeFormCanBeTyped()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, typed);
+        DialogFixture fixture;
+        frmWrong w(fixture.owner(), QStringLiteral("q"), answer, QString(), true);
+        QVERIFY(showAndActivate(&w));
+        for (const QChar c : typed) {
+            if (c == u'ü')
+                QTest::keyClick(w.inputBox, Qt::Key_U, Qt::AltModifier); // the program's own key for it
+            else
+                QTest::keyClicks(w.inputBox, QString(c));
+        }
+        QCOMPARE(w.inputBox->text(), typed);
+        QTest::keyClick(w.inputBox, Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
         QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
@@ -263,6 +303,48 @@ class frmWrongTest : public QObject
         QCOMPARE(question->text(), QStringLiteral("two"));
         QVERIFY(guess->isEnabled());
         QVERIFY(guess->text().isEmpty());
+        QVERIFY(app.boxes().calls().isEmpty());
+    }
+
+    // Leaving the correction by Esc or by the close box books the wrong answer and goes on alike.
+    void drillGoesOnAfterEscapeAsAfterTheCloseBox_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("close_box") << false;
+    }
+
+    void drillGoesOnAfterEscapeAsAfterTheCloseBox()
+    {
+        QFETCH(bool, byEscape);
+        AppFixture app;
+        TestOptions ordered;
+        ordered.optAll = true;
+        ordered.askEnglish = true;
+        ordered.doRandom = false;
+        ordered.ModeIsPractice = true;
+        frmLexomand* main = app.openList({{"eins", "one"}, {"zwei", "two"}}, ordered);
+        QVERIFY(main);
+        main->mnuStart_Click();
+        bool closed = false;
+        ModalHelper::onNextModal([byEscape, &closed](QWidget* modal) {
+            auto* input = modal->findChild<QLineEdit*>(QStringLiteral("inputBox"));
+            if (byEscape)
+                QTest::keyClick(input, Qt::Key_Escape);
+            else
+                modal->close();
+            closed = !modal->isVisible();
+            if (!closed)
+                modal->close(); // fail below rather than wait here
+        });
+        QTest::keyClicks(main->guess, QStringLiteral("zwei"));
+        QTest::keyClick(main->guess, Qt::Key_Return);
+        QVERIFY(closed);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(main->engDisplay->text(), QStringLiteral("two"));
+        QCOMPARE(main->txtWrong->text(), QStringLiteral("1"));
+        QCOMPARE(main->drillState().engList, QStringList({"two", "one"}));
+        QVERIFY(main->guess->isEnabled());
         QVERIFY(app.boxes().calls().isEmpty());
     }
 };

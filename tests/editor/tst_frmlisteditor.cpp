@@ -163,8 +163,10 @@ class frmListEditorTest : public QObject
             << Pairs{{"der Hund", "dog"}} << 0 << true;
         QTest::newRow("kept small on no") << Pairs() << -1 << "dog" << " der hund" << QStringList{"No"} << ""
                                           << QStringList{capitalise} << Pairs{{"der hund", "dog"}} << 0 << true;
-        QTest::newRow("umlaut capital offered unchanged")
-            << Pairs() << -1 << "exercise" << "die Übung" << QStringList{"Yes"} << ""
+        QTest::newRow("umlaut capital") << Pairs() << -1 << "exercise" << "die Übung" << QStringList() << ""
+                                        << QStringList() << Pairs{{"die Übung", "exercise"}} << 0 << true;
+        QTest::newRow("small umlaut capitalised")
+            << Pairs() << -1 << "exercise" << "die übung" << QStringList{"Yes"} << ""
             << QStringList{"Capitalize Noun?: Do you mean, die Übung?"} << Pairs{{"die Übung", "exercise"}} << 0
             << true;
         const QString nounQuestion = QStringLiteral("Noun?: Is 'Hund' a noun?");

@@ -11,7 +11,7 @@
 #include "lookup/frmwordfinder.h"
 #include "shell/frmlexomand.h"
 #include "testregistry.h"
-#include "widgets/pairlistmodel.h"
+#include "widgets/listrowsmodel.h"
 
 namespace {
 using Pairs = QList<std::pair<QString, QString>>;

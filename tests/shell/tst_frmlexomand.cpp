@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include "appfixture.h"
 #include "modalhelper.h"
@@ -204,6 +207,8 @@ private slots:
         QCOMPARE(w->CommonDialogList.FileName, good);
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
         QVERIFY(w->isListOpen());
+        QCOMPARE(w->drillState().totNum, 3);
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
         w->mnuStart_Click();
         QVERIFY(w->isTestRunning());
         QCOMPARE(w->drillState().gerList.size(), 3);
@@ -219,6 +224,55 @@ private slots:
         QVERIFY(!app.main()->isListOpen());
         QVERIFY(!app.main()->isTestRunning());
         QCOMPARE(app.main()->windowTitle(), QStringLiteral("Lexomand"));
+    }
+
+    // Once the missing file has been reported, Open List starts afresh: Cancel reports nothing again.
+    void missingCommandLineFileIsForgotten()
+    {
+        AppFixture app;
+        app.boxes().expect(MsgResult::Ok);
+        QVERIFY(app.start(app.workFolder() + QStringLiteral("/Fehlt.txt")));
+        frmLexomand* w = app.main();
+        QCOMPARE(app.boxes().calls().size(), 1);
+        for (int i = 0; i < 2; ++i) {
+            app.dialogs().cancel();
+            w->mnuOpenList->trigger();
+        }
+        QCOMPARE(app.boxes().calls().size(), 1);
+        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QVERIFY(!w->isListOpen());
+    }
+
+    // A path another window handed over and that failed is no open list either.
+    void failedHandOverIsForgottenByOpenList()
+    {
+        AppFixture app;
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        w->CommonDialogList.FileName = app.workFolder() + QStringLiteral("/Weg.txt");
+        app.boxes().expect(MsgResult::Ok);
+        QVERIFY(!w->doOpen());
+        const QString good = app.writeList(QStringLiteral("Tiere.txt"), animals);
+        app.dialogs().cancel();
+        w->mnuOpenList->trigger();
+        QCOMPARE(app.boxes().calls().size(), 1);
+        app.dialogs().choose(good);
+        w->mnuOpenList->trigger();
+        QVERIFY(w->isListOpen());
+        QCOMPARE(w->drillState().totNum, 3);
+    }
+
+    // A single-column list that the Spelling Helper does not take leaves the open list as it was.
+    void singleListNotTakenKeepsTheCount()
+    {
+        AppFixture app;
+        frmLexomand* w = app.openList(animals);
+        QVERIFY(w);
+        w->singleListHandler = [](const QString&) {};
+        w->CommonDialogList.FileName = app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\n");
+        QVERIFY(!w->doOpen());
+        QCOMPARE(w->drillState().totNum, 3);
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
     }
 
     void headerOnlyListOpensWithNoPairs()
@@ -386,6 +440,96 @@ private slots:
         QCOMPARE(handed, path);
         QVERIFY(w->CommonDialogList.FileName.isEmpty());
         QVERIFY(!w->isListOpen());
+    }
+
+    void mainWindowHasAFixedSingleFrame()
+    {
+        AppFixture app;
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(w->minimumSize().isValid());
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->size(), w->minimumSize());
+    }
+
+    // The background window is never in front of its windows: they are transient for it, it takes no
+    // focus, and a click on it brings the main window back.
+    void backgroundKeepsItsWindowsInFront_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::newRow("after_the_splash") << QString();
+        QTest::newRow("list_on_the_command_line") << "Tiere.txt";
+    }
+
+    void backgroundKeepsItsWindowsInFront()
+    {
+        QFETCH(QString, commandLine);
+        AppFixture app;
+        if (!commandLine.isEmpty())
+            commandLine = app.writeList(commandLine, animals);
+        QVERIFY(app.start(commandLine));
+        frmLexomand* w = app.main();
+        QWidget* background = w->parentWidget();
+        QCOMPARE(background->objectName(), QStringLiteral("frmBkg"));
+        QVERIFY(background->windowHandle() && w->windowHandle());
+        QCOMPARE(w->windowHandle()->transientParent(), background->windowHandle());
+        QVERIFY(background->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        // A tool window shown later is kept above it as well.
+        auto* tool = new QWidget(background, Qt::Window);
+        tool->show();
+        QCOMPARE(tool->windowHandle()->transientParent(), background->windowHandle());
+        tool->hide();
+
+        background->activateWindow();
+        QTest::mouseClick(background, Qt::LeftButton, {}, background->rect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(w), 2000);
+    }
+
+    void startButtonCaptionFollowsTheTestAfterALanguageChange_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("endTest");
+        QTest::newRow("deutsch") << "Deutsch" << "Test beenden";
+        QTest::newRow("english") << "English" << "End Test";
+    }
+
+    void startButtonCaptionFollowsTheTestAfterALanguageChange()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, endTest);
+        AppFixture app;
+        frmLexomand* w = app.openList(animals);
+        QVERIFY(w);
+        w->mnuStart_Click();
+        w->setLanguageFile(language);
+        QCOMPARE(w->btnStartEnd->text(), endTest);
+        QCOMPARE(w->btnStartEnd->text(), w->mnuEnd->text());
+        QTest::mouseClick(w->btnStartEnd, Qt::LeftButton);
+        QVERIFY(!w->isTestRunning());
+        w->setLanguageFile(language);
+        QCOMPARE(w->btnStartEnd->text(), w->mnuStart->text());
+    }
+
+    // The language chosen is read from the file the program folder holds, whatever the case of ".lng".
+    void languageFileWithUpperCaseExtension()
+    {
+        AppFixture app;
+        const QDir folder(app.programFolder());
+        QVERIFY(QFile::copy(folder.filePath(QStringLiteral("lang-Deutsch.lng")),
+                            folder.filePath(QStringLiteral("lang-Nederlands.LNG"))));
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        w->setLanguageFile(QStringLiteral("Nederlands"));
+        QCOMPARE(w->languageName(), QStringLiteral("Nederlands"));
+        QCOMPARE(w->languageFilePath(), folder.filePath(QStringLiteral("lang-Nederlands.LNG")));
+        QCOMPARE(w->mnuOpenList->text(), QStringLiteral("Liste öffnen"));
+        QCOMPARE(storedLanguage(), QStringLiteral("lang-Nederlands.LNG"));
     }
 
     void largeTextSizesTheQuestionAndAnswer_data()

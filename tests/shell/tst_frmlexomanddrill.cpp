@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +215,88 @@ private slots:
             QCOMPARE(app.boxes().calls().first().icon, MsgIcon::Warning);
         }
         QCOMPARE(watcher.seen().contains(QStringLiteral("frmWrong")), !right);
+    }
+
+    // Lists hold what keyboards cannot type; the learner's plain keys count, and an umlaut is a capital.
+    void answersAsTheLearnerTypesThem_data()
+    {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("reminder");
+        QTest::newRow("decomposed_umlaut") << u"die U\u0308bung"_qs << u"die Übung"_qs << true << false;
+        QTest::newRow("typographic_apostrophe") << u"it\u2019s"_qs << "it's" << true << false;
+        QTest::newRow("low_quotes_and_dash") << u"\u201Eja\u201C \u2013 ok"_qs << "\"ja\" - ok" << true << false;
+        QTest::newRow("umlaut_capital_is_a_capital") << u"die Übungen"_qs << u"die Übung"_qs << false << false;
+        QTest::newRow("small_umlaut_reminded") << u"die Übung"_qs << u"die übung"_qs << false << true;
+    }
+
+    void answersAsTheLearnerTypesThem()
+    {
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QFETCH(bool, reminder);
+        AppFixture app;
+        ModalWatcher watcher(closeEverything);
+        frmLexomand* w = startTest(app, {{expected, "question"}, {"zwei", "two"}}, drillOptions(true));
+        QVERIFY(w);
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("question"));
+        if (reminder)
+            app.boxes().expect(MsgResult::Ok);
+        answer(w, typed);
+        QCOMPARE(w->drillState().score, right ? 1 : 0);
+        QCOMPARE(app.boxes().calls().size(), reminder ? 1 : 0);
+        QCOMPARE(watcher.seen().contains(QStringLiteral("frmWrong")), !right);
+    }
+
+    // After a click on Guess the answer box has the focus: typing ahead, Space included, goes there and
+    // never presses End Test.
+    void clickOnGuessLeavesTheFocusInTheAnswer()
+    {
+        AppFixture app;
+        frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->guess->setText(QStringLiteral("wort1"));
+        QTest::mouseClick(w->btnGuess, Qt::LeftButton);
+        QCOMPARE(w->drillState().score, 1);
+        QVERIFY(w->tmrDelay->isActive());
+        QCOMPARE(QApplication::focusWidget(), w->guess);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(w->isTestRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(w->engDisplay->text(), QStringLiteral("word2"), 2000);
+        QCOMPARE(QApplication::focusWidget(), w->guess);
+    }
+
+    // Enter on a focused button presses it, as Space does.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("keypad_enter") << int(Qt::Key_Enter);
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        AppFixture app;
+        frmLexomand* w = app.openList(numbered(3), drillOptions(true));
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->btnStartEnd->setFocus();
+        QTest::keyClick(w->btnStartEnd, Qt::Key(key), keypad);
+        QVERIFY(w->isTestRunning());
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
+        w->guess->setText(QStringLiteral("wort1"));
+        w->btnGuess->setFocus();
+        QTest::keyClick(w->btnGuess, Qt::Key(key), keypad);
+        QCOMPARE(w->drillState().total, 1);
+        QCOMPARE(w->drillState().score, 1);
+        QCOMPARE(w->guess->text(), QStringLiteral("wort1")); // Enter typed nothing into the answer
     }
 
     void emptyAnswerSometimesTeases_data()

@@ -1,0 +1,417 @@
+// The Spelling Helper's window: its controls, menus, loading, language and large text, and its place
+// beside the main window.
+#include "spelling/frmspelling.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "services/modregistry.h"
+#include "services/moglanguage.h"
+#include "spelling/mainwindowlink.h"
+#include "widgets/appearance.h"
+#include "widgets/keys.h"
+#include "widgets/layout.h"
+
+using mogLanguage::translate;
+
+namespace {
+using layout::named;
+using layout::px;
+using layout::twipsRect;
+
+// The window in twips. The streak, time and seconds panels lie below its lower edge: their figures are
+// kept up to date, but not seen.
+constexpr int clientWidth = 7980;
+constexpr int clientHeight = 3720;
+constexpr int wordLeft = 240;
+constexpr int wordWidth = 6600;
+constexpr int largeWordTop = 120;
+constexpr int smallWordTop = 240;
+constexpr int largeTextHeight = 525;
+constexpr int smallTextHeight = 285;
+
+const QColor listBlue(0x67, 0x80, 0xD7);
+const QColor statsBlue(0x5A, 0x72, 0xD1);
+const QString listGrey = QStringLiteral("#E0E0E0");
+const QString statsCyan = QStringLiteral("#C0FFFF");
+
+struct Place
+{
+    const char* control;
+    int left, top, width, height;
+};
+
+constexpr Place places[] = {
+    {"engDisplay", wordLeft, largeWordTop, wordWidth, largeTextHeight},
+    {"lblComplete", wordLeft, largeWordTop, wordWidth, largeTextHeight},
+    {"lblGer1", wordLeft, 675, wordWidth, 285},
+    {"guess", wordLeft, 1020, 4680, largeTextHeight},
+    {"btnGuess", 5040, 1020, 2040, largeTextHeight},
+    {"imgRight", 7200, 900, 720, 720},
+    {"imgWrong", 7200, 900, 720, 720},
+    {"fraListInfo", 240, 1800, 2280, 1260},
+    {"lblTotalWordsD", 135, 345, 1170, 285},
+    {"numWordsd", 1350, 345, 810, 285},
+    {"lblRemainingD", 135, 765, 1170, 285},
+    {"lblRemaining", 1350, 765, 810, 285},
+    {"fraBasicStats", 2640, 1800, 2520, 1680},
+    {"lblCorrect", 135, 345, 1230, 285},
+    {"txtCorrect", 1410, 345, 975, 285},
+    {"lblWrong", 135, 765, 1230, 285},
+    {"txtWrong", 1410, 765, 975, 285},
+    {"lblPercent", 135, 1185, 1230, 285},
+    {"txtPercent", 1410, 1185, 975, 285},
+    {"btnStartEnd", 5340, 1800, 2400, 510},
+    // Below the lower edge of the window.
+    {"fraStreak", 240, clientHeight + 240, 2280, 1260},
+    {"lblStreak", 135, 105, 1890, 240},
+    {"lblCurrent", 135, 405, 1170, 285},
+    {"streakDisp", 1350, 405, 810, 285},
+    {"lblLongest", 135, 825, 1170, 285},
+    {"longestStreakDisp", 1350, 825, 810, 285},
+    {"freElapsedTime", 2640, clientHeight + 240, 2220, 810},
+    {"lblElapsedTimeTxt", 135, 105, 1950, 240},
+    {"lblTimer", 210, 405, 1800, 285},
+    {"fraSecPerWord", 4980, clientHeight + 240, 2220, 810},
+    {"lblSecPerWordTxt", 135, 105, 1950, 240},
+    {"lblSecPerWord", 210, 405, 1800, 285},
+};
+
+QLabel* figure(QWidget* panel, const char* name, const QString& colour)
+{
+    auto* label = named(new QLabel(QStringLiteral("0"), panel), name);
+    QFont plain = label->font();
+    plain.setBold(false);
+    label->setFont(plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; }").arg(colour));
+    return label;
+}
+
+QLabel* caption(QWidget* panel, const char* name)
+{
+    auto* label = named(new QLabel(panel), name);
+    QFont plain = label->font();
+    plain.setBold(false);
+    label->setFont(plain);
+    return label;
+}
+
+QGroupBox* panel(QWidget* client, const char* name, const QColor& colour)
+{
+    auto* box = named(new QGroupBox(client), name);
+    box->setAutoFillBackground(true);
+    QPalette filled = box->palette();
+    filled.setColor(QPalette::Window, colour);
+    box->setPalette(filled);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    return box;
+}
+
+void setPoints(QWidget* widget, int points)
+{
+    QFont font = widget->font();
+    font.setPointSize(points);
+    widget->setFont(font);
+}
+
+// Menu titles keep an access key, so that Alt+F, Alt+T and Alt+C open them in any language.
+QString menuTitle(const QString& text)
+{
+    return text.isEmpty() ? text : QLatin1Char('&') + text;
+}
+} // namespace
+
+frmSpelling::frmSpelling(QWidget* owner, MainWindowLink& link) : QMainWindow(owner, Qt::Window), m_link(link)
+{
+    setObjectName(QStringLiteral("frmSpelling"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Spelling Helper"));
+    setAcceptDrops(true);
+    buildControls();
+    buildMenus();
+    connectHandlers();
+    resetControls();
+}
+
+frmSpelling::~frmSpelling() = default;
+
+void frmSpelling::buildControls()
+{
+    auto* client = named(new QWidget(this), "client");
+    client->setFixedSize(px(clientWidth), px(clientHeight));
+    client->setAutoFillBackground(true);
+    QPalette background = client->palette();
+    background.setBrush(QPalette::Window, QBrush(appearance::backgroundPicture()));
+    client->setPalette(background);
+    setCentralWidget(client);
+    // A fixed border: the window takes the size of its contents and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    engDisplay = named(new QLabel(client), "engDisplay");
+    engDisplay->setAttribute(Qt::WA_TranslucentBackground);
+    engDisplay->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
+    lblComplete = named(new QLabel(client), "lblComplete");
+    lblComplete->setAlignment(Qt::AlignCenter);
+    lblComplete->setAttribute(Qt::WA_TranslucentBackground);
+    lblComplete->setStyleSheet(engDisplay->styleSheet());
+    setPoints(lblComplete, 18);
+    lblGer1 = named(new QLabel(client), "lblGer1");
+    lblGer1->setAttribute(Qt::WA_TranslucentBackground);
+    lblGer1->setStyleSheet(engDisplay->styleSheet());
+
+    guess = named(new QLineEdit(client), "guess");
+    guess->setStyleSheet(QStringLiteral("QLineEdit { background-color: #E3E9FF; color: black; }"));
+    btnGuess = named(new QPushButton(QStringLiteral("Guess"), client), "btnGuess");
+    btnGuess->setStyleSheet(QStringLiteral("QPushButton { background-color: #A0B2FF; color: black; }"
+                                           "QPushButton:disabled { color: #606060; }"));
+    imgRight = named(new QLabel(client), "imgRight");
+    imgRight->setPixmap(appearance::tickPicture());
+    imgWrong = named(new QLabel(client), "imgWrong");
+    imgWrong->setPixmap(appearance::crossPicture());
+
+    fraListInfo = panel(client, "fraListInfo", listBlue);
+    lblTotalWordsD = caption(fraListInfo, "lblTotalWordsD");
+    numWordsd = figure(fraListInfo, "numWordsd", listGrey);
+    lblRemainingD = caption(fraListInfo, "lblRemainingD");
+    lblRemaining = figure(fraListInfo, "lblRemaining", listGrey);
+
+    fraBasicStats = panel(client, "fraBasicStats", listBlue);
+    lblCorrect = caption(fraBasicStats, "lblCorrect");
+    txtCorrect = figure(fraBasicStats, "txtCorrect", QStringLiteral("#C0FFC0"));
+    lblWrong = caption(fraBasicStats, "lblWrong");
+    txtWrong = figure(fraBasicStats, "txtWrong", QStringLiteral("#FFC0C0"));
+    lblPercent = caption(fraBasicStats, "lblPercent");
+    txtPercent = figure(fraBasicStats, "txtPercent", QStringLiteral("#FFFFC0"));
+
+    fraStreak = panel(client, "fraStreak", statsBlue);
+    lblStreak = caption(fraStreak, "lblStreak");
+    lblCurrent = caption(fraStreak, "lblCurrent");
+    streakDisp = figure(fraStreak, "streakDisp", statsCyan);
+    lblLongest = caption(fraStreak, "lblLongest");
+    longestStreakDisp = figure(fraStreak, "longestStreakDisp", statsCyan);
+    freElapsedTime = panel(client, "freElapsedTime", statsBlue);
+    lblElapsedTimeTxt = caption(freElapsedTime, "lblElapsedTimeTxt");
+    lblTimer = figure(freElapsedTime, "lblTimer", statsCyan);
+    fraSecPerWord = panel(client, "fraSecPerWord", statsBlue);
+    lblSecPerWordTxt = caption(fraSecPerWord, "lblSecPerWordTxt");
+    lblSecPerWord = figure(fraSecPerWord, "lblSecPerWord", statsCyan);
+
+    btnStartEnd = named(new QPushButton(client), "btnStartEnd");
+    btnStartEnd->setStyleSheet(QStringLiteral("QPushButton { background-color: #6780D7; color: black; }"
+                                              "QPushButton:disabled { color: #404060; }"));
+
+    for (const Place& place : places)
+        client->findChild<QWidget*>(QLatin1String(place.control))
+            ->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
+
+    const std::pair<QTimer**, const char*> timers[] = {
+        {&tmrDelay, "tmrDelay"}, {&tmrRightWrong, "tmrRightWrong"}, {&tmrTimer, "tmrTimer"}};
+    for (const auto& [timer, name] : timers)
+        *timer = named(new QTimer(this), name);
+    // The delay before the next word and the marks' 600 ms; the clock's second.
+    tmrDelay->setInterval(600);
+    tmrRightWrong->setInterval(600);
+    tmrTimer->setInterval(1000);
+
+    CommonDialogList.DialogTitle = QStringLiteral("Open List");
+    CommonDialogList.Filter = QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
+    CommonDialogList.DefaultExt = QStringLiteral(".txt");
+}
+
+void frmSpelling::buildMenus()
+{
+    auto entry = [this](QMenu* menu, const char* name, const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(QString::fromLatin1(name));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+    mnuOpenList = entry(mnuFile, "mnuOpenList", QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuListEditor = entry(mnuFile, "mnuListEditor", QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuNewSingle = entry(mnuFile, "mnuNewSingle", QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFile->addSeparator();
+    mnuExit = entry(mnuFile, "mnuExit");
+    mnuTest = named(menuBar()->addMenu(QStringLiteral("&Test")), "mnuTest");
+    mnuStart = entry(mnuTest, "mnuStart", QKeySequence(Qt::Key_F4));
+    mnuEnd = entry(mnuTest, "mnuEnd", QKeySequence(Qt::Key_F5));
+    mnuConfigure = named(menuBar()->addMenu(QStringLiteral("&Configure")), "mnuConfigure");
+    mnuTestOptions = entry(mnuConfigure, "mnuTestOptions");
+    mnuShowTranslation = entry(mnuConfigure, "mnuShowTranslation");
+    mnuShowTranslation->setCheckable(true);
+    mnuShowTranslation->setChecked(true);
+}
+
+void frmSpelling::connectHandlers()
+{
+    connect(mnuOpenList, &QAction::triggered, this, &frmSpelling::mnuOpenList_Click);
+    connect(mnuListEditor, &QAction::triggered, this, &frmSpelling::mnuListEditor_Click);
+    connect(mnuNewSingle, &QAction::triggered, this, &frmSpelling::mnuNewSingle_Click);
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuStart, &QAction::triggered, this, &frmSpelling::mnuStart_Click);
+    connect(mnuEnd, &QAction::triggered, this, &frmSpelling::mnuEnd_Click);
+    connect(mnuTestOptions, &QAction::triggered, this, &frmSpelling::mnuTestOptions_Click);
+    connect(mnuShowTranslation, &QAction::triggered, this, &frmSpelling::mnuShowTranslation_Click);
+    connect(btnStartEnd, &QPushButton::clicked, this, &frmSpelling::btnStartEnd_Click);
+    connect(btnGuess, &QPushButton::clicked, this, &frmSpelling::btnGuess_Click);
+    connect(tmrDelay, &QTimer::timeout, this, &frmSpelling::tmrDelay_Timer);
+    connect(tmrRightWrong, &QTimer::timeout, this, &frmSpelling::tmrRightWrong_Timer);
+    connect(tmrTimer, &QTimer::timeout, this, &frmSpelling::tmrTimer_Timer);
+    new KeyDownFilter(guess, [this](int key, int mask) { return guess_KeyDown(key, mask); });
+    new KeyDownFilter(btnGuess, [this](int key, int mask) { return btnGuess_KeyDown(key, mask); });
+    // Installed after the key-down filter, so that it sees the typed character (and Ctrl let go) first.
+    guess->installEventFilter(this);
+}
+
+void frmSpelling::resetControls()
+{
+    // The window as it is designed, every time it is loaded: no list, no test, nothing shown.
+    for (QAction* action : {mnuStart, mnuEnd, mnuTestOptions})
+        action->setEnabled(false);
+    for (QAction* action : {mnuOpenList, mnuListEditor, mnuNewSingle})
+        action->setEnabled(true);
+    for (QWidget* control : {static_cast<QWidget*>(btnStartEnd), static_cast<QWidget*>(btnGuess),
+                             static_cast<QWidget*>(guess)})
+        control->setEnabled(false);
+    for (QWidget* hidden : {lblGer1, lblComplete, imgRight, imgWrong})
+        hidden->hide();
+    engDisplay->show();
+    engDisplay->clear();
+    guess->clear();
+    for (QLabel* label : {numWordsd, lblRemaining, txtCorrect, txtWrong, txtPercent, streakDisp,
+                          longestStreakDisp, lblSecPerWord})
+        label->setText(QStringLiteral("0"));
+    lblTimer->setText(QStringLiteral("00:00"));
+    CommonDialogList.FileName.clear();
+}
+
+void frmSpelling::Form_Load()
+{
+    resetControls();
+    m_drill.recNum = 1;
+    m_link.reloadTestOptions();
+    copyTestOptions();
+    loadLanguage();
+    m_loaded = true;
+    if (m_link.hasList()) {
+        CommonDialogList.FileName = m_link.listPath();
+        doOpen();
+    }
+    setShowTranslation(modRegistry::loadShowTranslation());
+    applyLargeText(m_link.largeText());
+}
+
+void frmSpelling::loadLanguage()
+{
+    const std::pair<QWidget*, const char*> texts[] = {
+        {btnGuess, "Guess"},           {lblStreak, "Streak"},
+        {lblCurrent, "Current"},       {lblLongest, "Longest"},
+        {lblPercent, "Percent"},       {lblWrong, "Wrong"},
+        {lblCorrect, "Correct"},       {lblElapsedTimeTxt, "Elapsed Time"},
+        {lblSecPerWordTxt, "Seconds per word"}, {btnStartEnd, "Start test"},
+        {lblTotalWordsD, "Total"},     {lblRemainingD, "Remaining"},
+    };
+    for (const auto& [control, key] : texts)
+        control->setProperty("text", translate(QString::fromLatin1(key)));
+    const std::pair<QWidget*, const char*> tips[] = {
+        {txtCorrect, "The number of words guessed correctly"},
+        {txtWrong, "The number of words guessed incorrectly"},
+        {txtPercent, "The percentage of words asked that were guessed correctly"},
+        {streakDisp, "The current number of words gotten right in a row"},
+        {longestStreakDisp, "The most number of words gotten right in a row"},
+    };
+    for (const auto& [control, key] : tips)
+        control->setToolTip(translate(QString::fromLatin1(key)));
+    const std::pair<QAction*, const char*> items[] = {
+        {mnuOpenList, "Open List"},           {mnuListEditor, "Open ListEditor"},
+        {mnuNewSingle, "New List"},           {mnuExit, "Close"},
+        {mnuStart, "Start Test"},             {mnuEnd, "End Test"},
+        {mnuTestOptions, "Test Options"},     {mnuShowTranslation, "Show Translation"},
+    };
+    for (const auto& [action, key] : items)
+        action->setText(translate(QString::fromLatin1(key)));
+    mnuFile->setTitle(menuTitle(translate(QStringLiteral("File"))));
+    mnuTest->setTitle(menuTitle(translate(QStringLiteral("Test"))));
+    mnuConfigure->setTitle(menuTitle(translate(QStringLiteral("Configure"))));
+    fraListInfo->setTitle(translate(QStringLiteral("List Info")));
+    fraBasicStats->setTitle(translate(QStringLiteral("Basic Statistics")));
+    CommonDialogList.DialogTitle = translate(QStringLiteral("Open List"));
+    setWindowTitle(translate(QStringLiteral("Spelling Helper")));
+}
+
+void frmSpelling::applyLargeText(bool large)
+{
+    // As the main window sizes its question and answer: large text is taller, and the word sits higher.
+    const int height = px(large ? largeTextHeight : smallTextHeight);
+    for (QWidget* control : {static_cast<QWidget*>(guess), static_cast<QWidget*>(engDisplay),
+                             static_cast<QWidget*>(btnGuess)}) {
+        setPoints(control, large ? 18 : 8);
+        const int top = control == engDisplay ? px(large ? largeWordTop : smallWordTop) : control->y();
+        control->setGeometry(control->x(), top, control->width(), height);
+    }
+}
+
+void frmSpelling::copyTestOptions()
+{
+    m_options = m_link.testOptions();
+}
+
+void frmSpelling::setShowTranslation(bool show)
+{
+    mnuShowTranslation->setChecked(show);
+    m_showTranslation = show;
+    modRegistry::saveShowTranslation(show);
+}
+
+void frmSpelling::showAgain()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmSpelling::showFromMainWindow()
+{
+    // The main window's list is about to be handed over: its own test must not run on under it.
+    m_link.endRunningTest();
+    m_link.hideMainWindow();
+    if (!m_loaded) {
+        Form_Load();
+        adjustSize();
+        QRect frame = frameGeometry();
+        if (const QScreen* shownOn = screen()) frame.moveCenter(shownOn->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    showAgain();
+}
+
+void frmSpelling::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload();
+}
+
+void frmSpelling::Form_Unload()
+{
+    // A test left this way is dropped without its review; the state record keeps what it held.
+    tmrTimer->stop();
+    tmrDelay->stop();
+    tmrRightWrong->stop();
+    m_loaded = false;
+    hide();
+    m_link.showMainWindow();
+}

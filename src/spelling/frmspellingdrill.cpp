@@ -1,0 +1,291 @@
+// The Spelling Helper's test: the main window's cycle (core/drillsession.h) with the spelling policy, the
+// word hidden while it is typed, and its own correction and review windows.
+#include "spelling/frmspelling.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/drillsession.h"
+#include "core/random.h"
+#include "services/moglanguage.h"
+#include "services/msgbox.h"
+#include "spelling/frmspellwrong.h"
+#include "spelling/frmspellwrongwords.h"
+#include "spelling/mainwindowlink.h"
+#include "widgets/keys.h"
+#include "widgets/umlautentry.h"
+
+using mogLanguage::translate;
+
+namespace {
+constexpr const drillSession::Policy& policy = drillSession::spellingDrill;
+} // namespace
+
+bool frmSpelling::isTestRunning() const
+{
+    return mnuEnd->isEnabled();
+}
+
+void frmSpelling::mnuStart_Click()
+{
+    menuInitsStart();
+    if (startTestPrep())
+        doTest();
+    else
+        menuInitsEnd();
+}
+
+void frmSpelling::setAnswerBox(bool on)
+{
+    btnGuess->setEnabled(on);
+    guess->setEnabled(on);
+}
+
+bool frmSpelling::startTestPrep()
+{
+    setAnswerBox(true);
+    const QString path = CommonDialogList.FileName;
+    modFileFunctions::PairList words;
+    if (modFileFunctions::fileExists(path))
+        words = m_singleList ? drillSession::readSingleTestPairs(path)
+                             : drillSession::readTestPairs(path, m_options, policy, rnd);
+    // A list deleted or changed since it was opened starts no test, and the learner is told why.
+    if (words.status != modFileFunctions::ReadStatus::Ok) {
+        setAnswerBox(false);
+        if (words.status == modFileFunctions::ReadStatus::CannotOpen)
+            reportMissingFile(path);
+        else
+            msgBox(this, translate(QStringLiteral("Not a valid list")));
+        return false;
+    }
+    drillSession::startTestPrep(m_drill, std::move(words.answers), std::move(words.questions), m_options, policy,
+                                rnd);
+    m_testIsSingle = m_singleList;
+    longestStreakDisp->setText(QStringLiteral("0"));
+    drillSession::resetClock(m_drill);
+    showClock();
+    updateStats();
+    lblComplete->hide();
+    lblSecPerWord->setText(QStringLiteral("0"));
+    tmrTimer->start();
+    return true;
+}
+
+void frmSpelling::doTest()
+{
+    const drillSession::Next next = drillSession::doTest(m_drill, m_options);
+    if (next == drillSession::Next::Ask) {
+        askNext();
+    } else if (next == drillSession::Next::AskAfterDelay) {
+        tmrDelay->start();
+    } else {
+        tmrTimer->stop();
+        hideWord();
+        guess->clear();
+        menuInitsEnd();
+        endTest();
+        lblComplete->setText(translate(QStringLiteral("Complete")));
+        lblComplete->show();
+    }
+}
+
+void frmSpelling::askNext()
+{
+    lblRemaining->setText(QString::number(drillSession::remaining(m_drill)));
+    getwords();
+    showWord();
+    engDisplay->setText(m_drill.eng);
+    lblGer1->setText(m_drill.ger);
+    setAnswerBox(true);
+    guess->clear();
+    // Never from under a message box or window that waits for the learner.
+    if (isEnabled() && !QApplication::activeModalWidget())
+        guess->setFocus();
+}
+
+void frmSpelling::getwords()
+{
+    drillSession::getwords(m_drill, m_options, rnd);
+}
+
+void frmSpelling::showWord()
+{
+    engDisplay->show();
+    lblGer1->setVisible(m_showTranslation && !m_testIsSingle);
+}
+
+void frmSpelling::hideWord()
+{
+    engDisplay->hide();
+    lblGer1->hide();
+}
+
+void frmSpelling::endTest()
+{
+    // Ending a test also cancels a next word still waiting for its delay.
+    tmrDelay->stop();
+    if (!m_drill.wrongGer.isEmpty()) {
+        frmSpellWrongWords review(this, m_drill.wrongGer, m_drill.wrongEng);
+        review.exec();
+    }
+    drillSession::endTest(m_drill, m_options);
+    setAnswerBox(false);
+    engDisplay->clear();
+    guess->clear();
+    hideWord();
+    lblRemaining->setText(QStringLiteral("0"));
+    tmrTimer->stop();
+}
+
+void frmSpelling::mnuEnd_Click()
+{
+    menuInitsEnd();
+    endTest();
+}
+
+void frmSpelling::btnStartEnd_Click()
+{
+    if (mnuStart->isEnabled())
+        mnuStart_Click();
+    else
+        mnuEnd_Click();
+}
+
+void frmSpelling::tmrDelay_Timer()
+{
+    tmrDelay->stop();
+    askNext();
+}
+
+void frmSpelling::tmrRightWrong_Timer()
+{
+    imgRight->hide();
+    imgWrong->hide();
+    tmrRightWrong->stop();
+}
+
+void frmSpelling::btnGuess_Click()
+{
+    btnGuess->setEnabled(false);
+    const drillSession::Verdict verdict = drillSession::judge(m_drill, m_options, policy, guess->text());
+    if (!verdict.right && verdict.capitalReminder)
+        msgBox(this, translate(QStringLiteral("Don't forget to capitalize your nouns!")),
+               translate(QStringLiteral("Always Capitalize the Nouns!")), MsgButtons::Ok, MsgIcon::Warning);
+    if (verdict.right)
+        correct();
+    else
+        wrong();
+    drillSession::countAnswer(m_drill);
+    updateStats();
+    doTest();
+}
+
+void frmSpelling::wrong()
+{
+    const QString attempt = guess->text();
+    if (drillSession::wrong(m_drill, policy, attempt, rnd).teaseEmptyAnswer)
+        msgBox(this, translate(QStringLiteral("You're not even going to try?!")), translate(QStringLiteral("Oops!")),
+               MsgButtons::Ok, MsgIcon::Question);
+    m_link.sound(false);
+    {
+        frmSpellWrong correction(this, m_drill.eng, attempt);
+        correction.exec();
+    }
+    imgWrong->show();
+    tmrRightWrong->start();
+    drillSession::requeueWrong(m_drill, m_options);
+}
+
+void frmSpelling::correct()
+{
+    drillSession::correct(m_drill);
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    imgRight->show();
+    tmrRightWrong->start();
+    m_link.sound(true);
+}
+
+bool frmSpelling::guess_KeyDown(int keyCode, int modifierMask)
+{
+    if (keyCode == keycodes::vkReturn && btnGuess->isEnabled()) {
+        btnGuess_Click();
+        return true;
+    }
+    if (keyCode == keycodes::vkControl && btnGuess->isEnabled()) {
+        // A look at the word costs what was typed so far.
+        guess->clear();
+        showWord();
+        return false;
+    }
+    modGerLanguage::insertSpecialChar(guess, keyCode, modifierMask);
+    return false;
+}
+
+void frmSpelling::guess_KeyPress(const QString& typed, int keyCode)
+{
+    // Typing the word from memory starts with its first character; an Alt-key umlaut is no typed character.
+    if (keyCode == keycodes::vkBack || (!typed.isEmpty() && typed.at(0).isPrint()))
+        hideWord();
+}
+
+void frmSpelling::guess_KeyUp(int keyCode)
+{
+    if (keyCode == keycodes::vkControl)
+        hideWord();
+}
+
+bool frmSpelling::btnGuess_KeyDown(int keyCode, int modifierMask)
+{
+    const QChar typed = drillSession::keyForAnswer(keyCode, modifierMask);
+    if (typed.isNull())
+        return false;
+    // Added at the end of the answer, and the learner goes on typing there; the word stays in sight.
+    guess->end(false);
+    guess->insert(QString(typed));
+    guess->setFocus();
+    return true;
+}
+
+bool frmSpelling::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == guess && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyRelease) {
+            if (!key->isAutoRepeat()) guess_KeyUp(virtualKeyCode(key));
+        } else if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            guess_KeyPress(key->text(), virtualKeyCode(key));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmSpelling::updateStats()
+{
+    const drillSession::Stats stats = drillSession::updateStats(m_drill);
+    const std::pair<QLabel*, int> figures[] = {{txtCorrect, stats.correct},
+                                               {txtWrong, stats.wrong},
+                                               {txtPercent, stats.percent},
+                                               {streakDisp, stats.currentStreak},
+                                               {longestStreakDisp, stats.longestStreak}};
+    for (const auto& [label, value] : figures)
+        label->setText(QString::number(value));
+    if (!stats.secondsPerWord.isEmpty())
+        lblSecPerWord->setText(stats.secondsPerWord);
+}
+
+void frmSpelling::showClock()
+{
+    lblTimer->setText(drillSession::clockText(m_drill));
+}
+
+void frmSpelling::tmrTimer_Timer()
+{
+    drillSession::tick(m_drill);
+    showClock();
+}

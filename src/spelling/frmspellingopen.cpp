@@ -1,0 +1,246 @@
+// Opening, dropping and unloading lists in the Spelling Helper, its menu states, and the windows its menus
+// open: the test options and the list editors.
+#include "spelling/frmspelling.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <limits>
+
+#include "core/drillsession.h"
+#include "core/modfilefunctions.h"
+#include "core/spellinglists.h"
+#include "drill/frmtestmode.h"
+#include "services/moglanguage.h"
+#include "services/msgbox.h"
+#include "services/programfolder.h"
+#include "spelling/frmspelllisteditor.h"
+#include "spelling/mainwindowlink.h"
+#include "widgets/modformfunctions.h"
+
+using mogLanguage::translate;
+
+bool frmSpelling::isListOpen() const
+{
+    return btnStartEnd->isEnabled();
+}
+
+void frmSpelling::reportMissingFile(const QString& path)
+{
+    const QString text = translate(QStringLiteral("File not found")) + QStringLiteral(": '%1'");
+    msgBox(this, text.arg(modFileFunctions::fileNameOf(path)), translate(QStringLiteral("Error")), MsgButtons::Ok,
+           MsgIcon::Error);
+}
+
+bool frmSpelling::listCanBeRead(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const bool networkPath = path.startsWith(QLatin1String("\\\\"));
+    if (networkPath)
+        msgBox(this, translate(QStringLiteral("Cannot load a list from a network drive")),
+               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+    else if (!modFileFunctions::fileExists(path))
+        reportMissingFile(path);
+    else
+        return true;
+    return false;
+}
+
+bool frmSpelling::doOpen()
+{
+    const QString path = CommonDialogList.FileName;
+    if (!listCanBeRead(path))
+        return false;
+    // Lists of any length open here, as in the main window; a count is an int there too.
+    const spellingLists::WordCount count = spellingLists::countWords(path);
+    if (!count.valid || count.words > std::numeric_limits<int>::max()) {
+        msgBox(this, translate(QStringLiteral("Not a valid list")));
+        CommonDialogList.FileName.clear();
+        return false;
+    }
+    m_singleList = count.kind == QLatin1String("Single");
+    m_drill.totNum = int(count.words);
+    modFormFunctions::setListCaption(this, translate(QStringLiteral("Spelling Helper")) + QStringLiteral(" - "),
+                                     path);
+    mnuTestOptions->setEnabled(true);
+    mnuStart->setEnabled(true);
+    btnStartEnd->setEnabled(true);
+    m_drill.total = 0;
+    m_drill.score = 0;
+    updateStats();
+    numWordsd->setText(QString::number(m_drill.totNum));
+    // The main window keeps in step: it holds the same two-column list, or none beside a single-column one.
+    if (m_singleList)
+        m_link.unloadList();
+    else
+        m_link.openList(path);
+    return true;
+}
+
+bool frmSpelling::openInstead(const QString& path, QString before)
+{
+    CommonDialogList.FileName = path;
+    // A list that does not open leaves the one before, as in the main window.
+    if (doOpen())
+        return true;
+    CommonDialogList.FileName = std::move(before);
+    return false;
+}
+
+void frmSpelling::mnuOpenList_Click()
+{
+    const QString before = CommonDialogList.FileName;
+    if (before.isEmpty())
+        CommonDialogList.InitDir = programFolder();
+    // Cancelled, the dialog keeps the list's path: the list opens again, as in the main window.
+    CommonDialogList.ShowOpen(this);
+    openInstead(CommonDialogList.FileName, before);
+}
+
+void frmSpelling::takeListFromMainWindow(const QString& path)
+{
+    showFromMainWindow();
+    openInstead(path, CommonDialogList.FileName);
+}
+
+void frmSpelling::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void frmSpelling::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (mnuOpenList->isEnabled() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void frmSpelling::dropEvent(QDropEvent* event)
+{
+    // Only while no test runs, and only the first of the files dropped.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!mnuOpenList->isEnabled() || urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    Form_OLEDragDrop(urls.first().toLocalFile());
+}
+
+void frmSpelling::Form_OLEDragDrop(const QString& path)
+{
+    // Only a name that ends in ".txt" exactly; a list that opens is tested at once.
+    if (mnuOpenList->isEnabled() && path.endsWith(QLatin1String(".txt"), Qt::CaseSensitive) &&
+        openInstead(path, CommonDialogList.FileName))
+        mnuStart_Click();
+}
+
+void frmSpelling::setTestMenus(bool testRunning)
+{
+    // New List, Close and Show Translation stay available in both states.
+    for (QAction* idle : {mnuStart, mnuOpenList, mnuTestOptions, mnuListEditor})
+        idle->setEnabled(!testRunning);
+    mnuEnd->setEnabled(testRunning);
+    btnStartEnd->setEnabled(true);
+    btnStartEnd->setText((testRunning ? mnuEnd : mnuStart)->text());
+}
+
+void frmSpelling::menuInitsStart()
+{
+    setTestMenus(true);
+}
+
+void frmSpelling::menuInitsEnd()
+{
+    setTestMenus(false);
+}
+
+void frmSpelling::unloadListCompletely()
+{
+    menuInitsEnd();
+    CommonDialogList.FileName.clear();
+    setWindowTitle(translate(QStringLiteral("Spelling Helper")));
+    btnStartEnd->setEnabled(false);
+    mnuTestOptions->setEnabled(false);
+    mnuStart->setEnabled(false);
+    drillSession::unloadList(m_drill);
+    numWordsd->setText(QStringLiteral("0"));
+    updateStats();
+}
+
+void frmSpelling::mnuTestOptions_Click()
+{
+    // The options are the main window's; the count they may not pass is this list's.
+    TestOptions options = m_link.testOptions();
+    frmTestMode window(this, options, m_drill.totNum);
+    if (window.exec() == QDialog::Accepted)
+        m_link.setTestOptions(options);
+    copyTestOptions();
+}
+
+void frmSpelling::mnuShowTranslation_Click()
+{
+    // The menu has ticked or cleared itself already: its state is the learner's choice.
+    const bool show = mnuShowTranslation->isChecked();
+    setShowTranslation(show);
+    if (!show)
+        lblGer1->hide();
+    else if (btnGuess->isEnabled() && !m_testIsSingle && engDisplay->isVisible())
+        lblGer1->show();
+}
+
+void frmSpelling::mnuListEditor_Click()
+{
+    const QString path = CommonDialogList.FileName;
+    if (path.isEmpty()) {
+        openSpellListEditor();
+        return;
+    }
+    // A list that has gone, or was never a list, opens no editor: the learner is told, and stays here.
+    if (!modFileFunctions::fileExists(path)) {
+        reportMissingFile(path);
+        return;
+    }
+    const QString kind = modFileFunctions::summarizeList(path).kind;
+    if (kind == QLatin1String("Single")) {
+        openSpellListEditor();
+        m_link.unloadList();
+    } else if (kind == QLatin1String("Double")) {
+        hide();
+        m_link.openListEditor(path);
+    } else {
+        msgBox(this, translate(QStringLiteral("Not a valid list")));
+    }
+}
+
+void frmSpelling::mnuNewSingle_Click()
+{
+    // The list goes away under a running test: end it first, as End Test does.
+    if (isTestRunning())
+        mnuEnd_Click();
+    unloadListCompletely();
+    openSpellListEditor();
+}
+
+void frmSpelling::openSpellListEditor()
+{
+    hide();
+    const QString path = CommonDialogList.FileName;
+    const bool singleOpen = isListOpen() && !path.isEmpty() && m_singleList;
+    // Owned by the background window, as this window is; it hands its file back when it closes.
+    auto* editor = new frmSpellListEditor(parentWidget(), singleOpen ? path : QString(), m_editorLastList,
+                                          m_link.largeText());
+    connect(editor, &frmSpellListEditor::listHandedBack, this, [this, editor](const QString& handedBack) {
+        takeListFromEditor(handedBack, editor->lastListPath);
+    });
+    editor->showCentred();
+}
+
+void frmSpelling::takeListFromEditor(const QString& path, const QString& editorLastList)
+{
+    m_editorLastList = editorLastList;
+    openInstead(path, CommonDialogList.FileName);
+    showAgain();
+}

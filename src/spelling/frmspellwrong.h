@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Shown after every wrong spelling: the word and the struck-out attempt. The learner types the word here
+// before the test goes on; any text may be typed, only Ok checks it.
+class frmSpellWrong : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    // word: the word being spelled, which is also the right answer; attempt: what the learner typed.
+    frmSpellWrong(QWidget* owner, const QString& word, const QString& attempt);
+
+    QLineEdit* dispEng;
+    QLineEdit* dispGuess;
+    QLineEdit* inputBox;
+    QPushButton* OKbutton;
+    QLabel* lblEnglish;
+    QLabel* lblYourGuess;
+    QLabel* Label1;
+
+    // Closes when the word is typed right; otherwise says what to type and empties the box.
+    void OKbutton_Click();
+    // Enter presses Ok; every other key may type a German special character.
+    bool inputBox_KeyDown(int keyCode, int modifierMask);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildControls();
+    void Form_Load(const QString& attempt);
+
+    const QString m_word;
+};

@@ -1,0 +1,116 @@
+#pragma once
+
+// Helpers the Spelling Helper's tests share: the whole program with stored test options, lists written as
+// the program writes them, and the Spelling Helper as the start-up made it.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "appfixture.h"
+#include "core/textcodec.h"
+#include "services/modregistry.h"
+#include "shell/frmbkg.h"
+#include "shell/frmlexomand.h"
+#include "spelling/frmspelling.h"
+
+namespace spellingTesting {
+using Pairs = QList<std::pair<QString, QString>>; // answer (German), question (English)
+
+// A single-column list file as the program writes it.
+inline QByteArray singleListBytes(const QStringList& entries)
+{
+    QString text = QStringLiteral("Lexomand-Single#\r\n");
+    for (const QString& entry : entries)
+        text += QString(entry).replace(u',', u'~') + QStringLiteral("\r\n");
+    return encodeText(text);
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program started with these stored test options (sounds off), the Spelling Helper not shown yet.
+struct SpellingApp
+{
+    explicit SpellingApp(bool practice = false, bool random = false, bool normalDirection = true,
+                         bool largeText = true)
+    {
+        modRegistry::saveTestModes(practice, random, normalDirection, true);
+        modRegistry::saveSoundsOn(false);
+        modRegistry::saveLargeTextSetting(largeText);
+        started = app.start();
+    }
+
+    frmLexomand* main() const { return app.main(); }
+    frmSpelling* spelling() const { return app.main()->parentWidget()->findChild<frmSpelling*>(); }
+    QString path(const QString& name) const { return QDir(app.workFolder()).filePath(name); }
+    QString writeSingle(const QStringList& entries, const QString& name = QStringLiteral("Wörter.txt")) const
+    {
+        return app.writeFile(name, singleListBytes(entries));
+    }
+
+    // Opens a single-column list as the learner does from the main window: it lands in the Spelling Helper.
+    frmSpelling* openSingleFromMain(const QStringList& entries, const QString& name = QStringLiteral("Wörter.txt"))
+    {
+        main()->CommonDialogList.FileName = writeSingle(entries, name);
+        main()->doOpen();
+        return spelling();
+    }
+
+    // Shows the Spelling Helper from the main window's menu and opens a two-column list there.
+    frmSpelling* openDoubleHere(const Pairs& pairs, const QString& name = QStringLiteral("Tiere.txt"))
+    {
+        const QString list = app.writeList(name, pairs);
+        frmSpelling* w = spelling();
+        main()->mnuSpellHelp->trigger();
+        w->CommonDialogList.FileName = list;
+        return w->doOpen() ? w : nullptr;
+    }
+
+    AppFixture app;
+    bool started = false;
+};
+
+// Types the text into the answer box key by key, as the learner does, and presses Enter. The next word,
+// when it waits for the delay, is asked at once.
+inline void spell(frmSpelling* w, const QString& text)
+{
+    QTest::keyClicks(w->guess, text);
+    QTest::keyClick(w->guess, Qt::Key_Return);
+    if (w->tmrDelay->isActive()) w->tmrDelay_Timer();
+}
+
+// Closes the correction window with the word typed right, and the review as it is.
+inline void retypeAndClose(QWidget* modal)
+{
+    if (modal->objectName() == QLatin1String("frmSpellWrong")) {
+        auto* input = modal->findChild<QLineEdit*>(QStringLiteral("inputBox"));
+        input->setText(modal->findChild<QLineEdit*>(QStringLiteral("dispEng"))->text());
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("OKbutton")), Qt::LeftButton);
+        return;
+    }
+    modal->close();
+}
+
+inline void dropFile(QWidget* target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+} // namespace spellingTesting

@@ -1,0 +1,655 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/random.h"
+#include "editor/frmlisteditor.h"
+#include "modalhelper.h"
+#include "modalwatcher.h"
+#include "spelling/frmspelllisteditor.h"
+#include "spellingtesting.h"
+#include "testregistry.h"
+
+using namespace spellingTesting;
+
+namespace {
+const Pairs tiere = {{"der Hund", "dog"}, {"die Katze", "cat"}};
+
+QStringList numbered(int count)
+{
+    QStringList words;
+    for (int i = 1; i <= count; ++i)
+        words.append(QStringLiteral("Wort%1").arg(i));
+    return words;
+}
+
+// The enabled state of the menu entries and the start button, in a fixed order.
+QString menuState(const frmSpelling* w)
+{
+    QString state;
+    for (const QAction* a : {w->mnuOpenList, w->mnuListEditor, w->mnuNewSingle, w->mnuExit, w->mnuStart, w->mnuEnd,
+                             w->mnuTestOptions, w->mnuShowTranslation})
+        state += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    state += w->btnStartEnd->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return state;
+}
+
+// The Spelling list editor or the two-column editor that is open, if any.
+template <typename Editor> Editor* openEditor(const SpellingApp& s)
+{
+    for (Editor* editor : s.main()->parentWidget()->findChildren<Editor*>())
+        if (editor->isVisible()) return editor;
+    return nullptr;
+}
+} // namespace
+
+class frmSpellingTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
+
+    void singleListFromTheMainWindowLandsHere()
+    {
+        SpellingApp s;
+        QVERIFY(s.started);
+        frmSpelling* w = s.openSingleFromMain({"Haus", "Baum", "Maus"});
+        QVERIFY(w->isVisible());
+        QVERIFY(!s.main()->isVisible());
+        QVERIFY(!s.main()->isListOpen());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper - 'Wörter'"));
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(w->sTotnum(), 3);
+        QVERIFY(w->singleList());
+        QCOMPARE(menuState(w), QStringLiteral("111110111"));
+        QCOMPARE(w->btnStartEnd->text(), QStringLiteral("Start Test"));
+
+        w->mnuStart_Click();
+        QCOMPARE(menuState(w), QStringLiteral("001101011"));
+        QCOMPARE(w->btnStartEnd->text(), QStringLiteral("End Test"));
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("Haus"));
+        QVERIFY(w->engDisplay->isVisible());
+        // A single-column list has no translation, whatever Show Translation says.
+        QVERIFY(w->showTranslation());
+        QVERIFY(!w->lblGer1->isVisible());
+        QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
+        QCOMPARE(w->lblTimer->text(), QStringLiteral("00:00"));
+        QVERIFY(w->tmrTimer->isActive());
+
+        // Closing it shows the main window again; the test left behind stops.
+        w->close();
+        QVERIFY(!w->isVisible());
+        QVERIFY(s.main()->isVisible());
+        QVERIFY(!w->tmrTimer->isActive());
+    }
+
+    void theWordHidesAtTheFirstTypedCharacter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("letter") << int(Qt::Key_H) << int(Qt::NoModifier) << true;
+        QTest::newRow("capital") << int(Qt::Key_H) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << true;
+        // An umlaut typed with Alt is no typed character: the word stays until an ordinary key.
+        QTest::newRow("alt_umlaut") << int(Qt::Key_A) << int(Qt::AltModifier) << false;
+        QTest::newRow("shift_alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << false;
+    }
+
+    void theWordHidesAtTheFirstTypedCharacter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, hides);
+        SpellingApp s;
+        frmSpelling* w = s.openDoubleHere(tiere);
+        QVERIFY(w);
+        w->mnuStart_Click();
+        QVERIFY(w->engDisplay->isVisible());
+        QVERIFY(w->lblGer1->isVisible());
+        QTest::keyClick(w->guess, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w->engDisplay->isVisible(), !hides);
+        QCOMPARE(w->lblGer1->isVisible(), !hides);
+        if (key == Qt::Key_A) QCOMPARE(w->guess->text(), QStringLiteral("ä"));
+    }
+
+    void ctrlShowsTheWordAgainAndCostsTheTypedText()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
+        w->mnuStart_Click();
+        QTest::keyClicks(w->guess, QStringLiteral("Ha"));
+        QVERIFY(!w->engDisplay->isVisible());
+        QTest::keyPress(w->guess, Qt::Key_Control, Qt::ControlModifier);
+        QVERIFY(w->engDisplay->isVisible());
+        QVERIFY(w->guess->text().isEmpty());
+        QTest::keyRelease(w->guess, Qt::Key_Control);
+        QVERIFY(!w->engDisplay->isVisible());
+
+        // Between words the Guess button is off, and Ctrl shows nothing.
+        QTest::keyClicks(w->guess, QStringLiteral("Haus"));
+        QTest::keyClick(w->guess, Qt::Key_Return);
+        QVERIFY(w->tmrDelay->isActive());
+        QVERIFY(!w->btnGuess->isEnabled());
+        QTest::keyPress(w->guess, Qt::Key_Control, Qt::ControlModifier);
+        QVERIFY(!w->engDisplay->isVisible());
+        QTest::keyRelease(w->guess, Qt::Key_Control);
+    }
+
+    void keysOnTheGuessButtonGoToTheAnswer()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({"Haus"});
+        w->mnuStart_Click();
+        w->btnGuess->setFocus();
+        QTest::keyClick(w->btnGuess, Qt::Key_H, Qt::ShiftModifier);
+        QTest::keyClick(w->btnGuess, Qt::Key_A);
+        QCOMPARE(w->guess->text(), QStringLiteral("Ha"));
+        QVERIFY(w->engDisplay->isVisible());
+        QTest::keyClicks(w->guess, QStringLiteral("us"));
+        QCOMPARE(w->guess->text(), QStringLiteral("Haus"));
+        QTest::keyClick(w->guess, Qt::Key_Return);
+        QCOMPARE(w->txtCorrect->text(), QStringLiteral("1"));
+    }
+
+    void rightAndWrongSpellings()
+    {
+        SpellingApp s;
+        QStringList seen;
+        frmSpelling* w = s.openSingleFromMain({"Haus", "Baum", "Maus"});
+        w->mnuStart_Click();
+
+        spell(w, QStringLiteral(" Haus "));
+        QCOMPARE(w->Sscore(), 1);
+        QCOMPARE(w->Stotal(), 1);
+        QVERIFY(w->imgRight->isVisible());
+        QCOMPARE(w->SengList(), QStringList({"Baum", "Maus"}));
+        w->tmrRightWrong_Timer();
+        QVERIFY(!w->imgRight->isVisible());
+
+        // A wrong spelling opens the correction window with the word and the attempt; the test goes on after it.
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("Baum"));
+        ModalHelper::onNextModal([&seen](QWidget* modal) {
+            seen << modal->objectName() << modal->findChild<QLineEdit*>(QStringLiteral("dispEng"))->text()
+                 << modal->findChild<QLineEdit*>(QStringLiteral("dispGuess"))->text();
+            retypeAndClose(modal);
+        });
+        QTest::keyClicks(w->guess, QStringLiteral("baum"));
+        QTest::keyClick(w->guess, Qt::Key_Return);
+        QCOMPARE(seen, QStringList({"frmSpellWrong", "Baum", "baum"}));
+        QCOMPARE(w->Sscore(), 1);
+        QCOMPARE(w->Stotal(), 2);
+        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
+        QCOMPARE(w->txtPercent->text(), QStringLiteral("50"));
+        QVERIFY(w->imgWrong->isVisible());
+        QCOMPARE(w->wrongEng(), QStringList{"Baum"});
+        QCOMPARE(w->wrongGer(), QStringList{"Baum"});
+        // After a right answer every later word waits for the delay, also after a wrong one.
+        QVERIFY(w->tmrDelay->isActive());
+        QVERIFY(!w->btnGuess->isEnabled());
+        w->tmrDelay_Timer();
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("Maus"));
+        QVERIFY(w->btnGuess->isEnabled());
+    }
+
+    void theFirstWordsComeAtOnceUntilOneIsRight()
+    {
+        SpellingApp s;
+        ModalWatcher watcher(retypeAndClose);
+        frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
+        w->mnuStart_Click();
+        QTest::keyClicks(w->guess, QStringLiteral("Hau"));
+        QTest::keyClick(w->guess, Qt::Key_Return);
+        QVERIFY(!w->tmrDelay->isActive());
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("Baum"));
+        QVERIFY(w->btnGuess->isEnabled());
+    }
+
+    void aFinishedTestShowsCompleteAndNoScore()
+    {
+        SpellingApp s;
+        ModalWatcher watcher(retypeAndClose);
+        frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
+        w->mnuStart_Click();
+        spell(w, QStringLiteral("Haus"));
+        spell(w, QStringLiteral("Bam"));
+        QTRY_VERIFY(!w->isTestRunning());
+        QCOMPARE(watcher.seen(), QStringList({"frmSpellWrong", "frmSpellWrongWords"}));
+        QVERIFY(w->lblComplete->isVisible());
+        QCOMPARE(w->lblComplete->text(), QStringLiteral("Complete"));
+        QVERIFY(!w->engDisplay->isVisible());
+        QVERIFY(!w->tmrTimer->isActive());
+        QVERIFY(w->wrongGer().isEmpty());
+        QCOMPARE(menuState(w), QStringLiteral("111110111"));
+        QCOMPARE(w->btnStartEnd->text(), QStringLiteral("Start Test"));
+
+        // The next test hides it; End Test never shows it.
+        w->btnStartEnd_Click();
+        QVERIFY(!w->lblComplete->isVisible());
+        w->btnStartEnd_Click();
+        QVERIFY(!w->isTestRunning());
+        QVERIFY(!w->lblComplete->isVisible());
+        QCOMPARE(watcher.seen().size(), 2);
+    }
+
+    void aListOfOnlyItsHeaderCompletesAtOnce()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({});
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
+        w->mnuStart_Click();
+        QVERIFY(!w->isTestRunning());
+        QVERIFY(w->lblComplete->isVisible());
+    }
+
+    void twoColumnListsSpellOneSide_data()
+    {
+        QTest::addColumn<bool>("normal");
+        QTest::addColumn<bool>("showTranslation");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("normal") << true << true << "dog" << "der Hund";
+        QTest::newRow("reverse") << false << true << "der Hund" << "dog";
+        QTest::newRow("normal_no_translation") << true << false << "dog" << "der Hund";
+    }
+
+    void twoColumnListsSpellOneSide()
+    {
+        QFETCH(bool, normal);
+        QFETCH(bool, showTranslation);
+        QFETCH(QString, word);
+        QFETCH(QString, translation);
+        SpellingApp s(false, false, normal);
+        modRegistry::saveShowTranslation(showTranslation);
+        frmSpelling* w = s.openDoubleHere(tiere);
+        QVERIFY(w);
+        QVERIFY(!w->singleList());
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+        // The main window holds the same list.
+        QVERIFY(s.main()->isListOpen());
+        QCOMPARE(s.main()->CommonDialogList.FileName, w->CommonDialogList.FileName);
+        QCOMPARE(s.main()->drillState().totNum, 2);
+        QVERIFY(!s.main()->isVisible());
+
+        w->mnuStart_Click();
+        QCOMPARE(w->engDisplay->text(), word);
+        QCOMPARE(w->lblGer1->text(), translation);
+        QCOMPARE(w->lblGer1->isVisible(), showTranslation);
+        QCOMPARE(w->mnuShowTranslation->isChecked(), showTranslation);
+        spell(w, word);
+        QCOMPARE(w->Sscore(), 1);
+    }
+
+    void showTranslationIsStoredAndFollowedAtOnce()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openDoubleHere(tiere);
+        w->mnuStart_Click();
+        QVERIFY(w->lblGer1->isVisible());
+        w->mnuShowTranslation->trigger();
+        QVERIFY(!w->mnuShowTranslation->isChecked());
+        QVERIFY(!w->lblGer1->isVisible());
+        QCOMPARE(AppFixture::storedSetting(QStringLiteral("ShowTranslation")), QStringLiteral("False"));
+        w->mnuShowTranslation->trigger();
+        QVERIFY(w->lblGer1->isVisible());
+        QCOMPARE(AppFixture::storedSetting(QStringLiteral("ShowTranslation")), QStringLiteral("True"));
+        // While the word is hidden the translation stays hidden too.
+        QTest::keyClick(w->guess, Qt::Key_D);
+        w->mnuShowTranslation->trigger();
+        w->mnuShowTranslation->trigger();
+        QVERIFY(!w->lblGer1->isVisible());
+    }
+
+    void aSingleListEmptiesTheMainWindowAndSetsTheOptionsCount()
+    {
+        SpellingApp s;
+        QVERIFY(s.app.openList(tiere));
+        frmSpelling* w = s.spelling();
+        s.main()->mnuSpellHelp->trigger();
+        // Opened with the main window's list.
+        QCOMPARE(w->CommonDialogList.FileName, s.main()->CommonDialogList.FileName);
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+
+        w->CommonDialogList.FileName = s.writeSingle(numbered(7));
+        QVERIFY(w->doOpen());
+        QVERIFY(!s.main()->isListOpen());
+        QVERIFY(s.main()->CommonDialogList.FileName.isEmpty());
+
+        QString reported;
+        ModalHelper::onNextModal([&reported](QWidget* options) {
+            reported = options->findChild<QLabel*>(QStringLiteral("lblNumWords"))->text();
+            options->close();
+        });
+        w->mnuTestOptions->trigger();
+        QCOMPARE(reported, QStringLiteral("7 words in list"));
+    }
+
+    void testOptionsAreTheMainWindowsAndCopiedBack()
+    {
+        SpellingApp s(false, false, true);
+        frmSpelling* w = s.openSingleFromMain(numbered(10));
+        // Practice mode with two words of the list, through the Test Options window.
+        ModalHelper::onNextModal([](QWidget* options) {
+            options->findChild<QRadioButton*>(QStringLiteral("optModePractice"))->setChecked(true);
+            options->findChild<QRadioButton*>(QStringLiteral("optWords"))->setChecked(true);
+            options->findChild<QLineEdit*>(QStringLiteral("txtNumWords"))->setText(QStringLiteral("2"));
+            QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+        });
+        w->mnuTestOptions_Click();
+        QVERIFY(s.main()->testOptions().ModeIsPractice);
+        QVERIFY(w->testOptions().ModeIsPractice);
+        QCOMPARE(w->testOptions().selectedNumWords, 2);
+        QVERIFY(!w->testOptions().optAll);
+
+        // The practice cut keeps a random set here, though the order option says "in order".
+        QVERIFY(!w->testOptions().doRandom);
+        QSet<QString> firstWords;
+        for (quint64 seed = 1; seed <= 8; ++seed) {
+            seedRnd(seed);
+            w->mnuStart_Click();
+            QCOMPARE(w->SengList().size(), 2);
+            QCOMPARE(w->drillState().TestLimit, 2);
+            firstWords.insert(w->SengList().join(u','));
+            w->mnuEnd_Click();
+        }
+        QVERIFY2(firstWords.size() > 1, "every cut kept the same words");
+    }
+
+    void numbersAndCommasAreReadAsTheMainDrillReadsThem()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({"007", "Rhythmus, der"});
+        w->mnuStart_Click();
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("7"));
+        spell(w, QStringLiteral("7"));
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("Rhythmus, der"));
+    }
+
+    void listsPastTheOldLimitOpen()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain(numbered(40000));
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("40000"));
+        w->mnuStart_Click();
+        QCOMPARE(w->lblRemaining->text(), QStringLiteral("40000"));
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("Wort1"));
+    }
+
+    void filesThatDoNotOpen_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no_list") << "Brief.txt" << QByteArray("Liebe Oma\r\n") << "Not a valid list" << "Lexomand";
+        QTest::newRow("pair_lacks_a_field") << "Halb.txt" << QByteArray("Lexomand#\r\nHund\r\n") << "Not a valid list"
+                                            << "Lexomand";
+        QTest::newRow("missing") << "Weg.txt" << QByteArray() << "File not found: 'Weg.txt'" << "Error";
+    }
+
+    void filesThatDoNotOpen()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({"Haus"});
+        const QString before = w->CommonDialogList.FileName;
+        const QString path = bytes.isEmpty() ? s.path(fileName) : s.app.writeFile(fileName, bytes);
+
+        // Dropped: refused, no test, and the list before stays open.
+        s.app.boxes().expect(MsgResult::Ok);
+        dropFile(w, path);
+        QCOMPARE(s.app.boxes().calls().size(), 1);
+        QCOMPARE(s.app.boxes().lastCall().text, text);
+        QCOMPARE(s.app.boxes().lastCall().title, title);
+        QVERIFY(!w->isTestRunning());
+        QCOMPARE(w->CommonDialogList.FileName, before);
+        QVERIFY(w->isListOpen());
+
+        // Chosen in the Open dialog: the same.
+        s.app.dialogs().choose(path);
+        s.app.boxes().expect(MsgResult::Ok);
+        w->mnuOpenList->trigger();
+        QCOMPARE(s.app.boxes().calls().size(), 2);
+        QCOMPARE(w->CommonDialogList.FileName, before);
+        const FileDialogCall dialog = s.app.dialogs().lastCall();
+        QCOMPARE(dialog.title, QStringLiteral("Open List"));
+        QCOMPARE(dialog.filter, QStringLiteral("Lexomand Word Lists (*.txt)|*.txt"));
+        QCOMPARE(dialog.defaultExt, QStringLiteral(".txt"));
+    }
+
+    void dropsAreTakenOnlyAsTxtAndOnlyWhileIdle()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({"Haus"});
+        const QString upper = s.app.writeFile(QStringLiteral("Baum.TXT"), singleListBytes({"Baum"}));
+        dropFile(w, upper);
+        QVERIFY(w->CommonDialogList.FileName.endsWith(QStringLiteral("Wörter.txt")));
+
+        const QString good = s.writeSingle({"Baum", "Maus"}, QStringLiteral("Baum.txt"));
+        w->mnuStart_Click();
+        dropFile(w, good);
+        QVERIFY(w->CommonDialogList.FileName.endsWith(QStringLiteral("Wörter.txt")));
+        w->mnuEnd_Click();
+
+        // A good list dropped while idle opens and its test starts at once.
+        dropFile(w, good);
+        QCOMPARE(w->CommonDialogList.FileName, good);
+        QVERIFY(w->isTestRunning());
+        QCOMPARE(w->engDisplay->text(), QStringLiteral("Baum"));
+        QVERIFY(s.app.boxes().calls().isEmpty());
+    }
+
+    void aNetworkPathIsRefused()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.spelling();
+        s.main()->mnuSpellHelp->trigger();
+        w->CommonDialogList.FileName = QStringLiteral("\\\\server\\share\\Liste.txt");
+        s.app.boxes().expect(MsgResult::Ok);
+        QVERIFY(!w->doOpen());
+        QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("Cannot load a list from a network drive"));
+        QCOMPARE(s.app.boxes().lastCall().icon, MsgIcon::Error);
+        QVERIFY(!w->isListOpen());
+    }
+
+    void aListGoneBeforeTheTestStartsNoTest()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({"Haus"});
+        QFile::remove(w->CommonDialogList.FileName);
+        s.app.boxes().expect(MsgResult::Ok);
+        w->mnuStart_Click();
+        QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("File not found: 'Wörter.txt'"));
+        QVERIFY(!w->isTestRunning());
+        QVERIFY(!w->guess->isEnabled());
+        QCOMPARE(menuState(w), QStringLiteral("111110111"));
+    }
+
+    void newListEndsTheTestFirstAndOpensTheEditor()
+    {
+        SpellingApp s;
+        ModalWatcher watcher(retypeAndClose);
+        frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
+        w->mnuStart_Click();
+        spell(w, QStringLiteral("Hase"));
+        w->mnuNewSingle->trigger();
+        // Ended as End Test ends it: the review of its wrong words, and nothing left running.
+        QCOMPARE(watcher.seen(), QStringList({"frmSpellWrong", "frmSpellWrongWords"}));
+        QVERIFY(!w->isTestRunning());
+        QVERIFY(!w->tmrTimer->isActive());
+        QVERIFY(!w->guess->isEnabled());
+        QVERIFY(!w->isListOpen());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper"));
+        QVERIFY(!w->isVisible());
+        frmSpellListEditor* editor = openEditor<frmSpellListEditor>(s);
+        QVERIFY(editor);
+        QCOMPARE(editor->rowCount(), 0);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor"));
+
+        // Leaving an editor that never had a list hands back nothing: the Spelling Helper shows, with no list.
+        editor->close();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isListOpen());
+    }
+
+    void openListEditorByTheKindOfTheList()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openDoubleHere(tiere);
+        w->mnuListEditor->trigger();
+        QVERIFY(!w->isVisible());
+        frmListEditor* pairs = openEditor<frmListEditor>(s);
+        QVERIFY(pairs);
+        QCOMPARE(pairs->rowCount(), 2);
+        // The two-column editor returns to the main window.
+        pairs->close();
+        QVERIFY(s.main()->isVisible());
+        QVERIFY(!w->isVisible());
+
+        // From the main window's menu it shows again as it was, not loaded anew.
+        s.main()->mnuSpellHelp->trigger();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+
+        w->CommonDialogList.FileName = s.writeSingle({"Haus", "Baum"});
+        QVERIFY(w->doOpen());
+        QVERIFY(!s.main()->isListOpen());
+        w->mnuListEditor->trigger();
+        frmSpellListEditor* single = openEditor<frmSpellListEditor>(s);
+        QVERIFY(single);
+        QCOMPARE(single->entries(), QStringList({"Haus", "Baum"}));
+        QCOMPARE(single->windowTitle(), QStringLiteral("ListEditor - 'Wörter'"));
+        QCOMPARE(single->lblNumWords->text(), QStringLiteral("2 words"));
+        QVERIFY(!single->mnuSave->isEnabled());
+    }
+
+    void openListEditorOnAListThatIsNoMore_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("vanished") << true << "File not found: 'Wörter.txt'";
+        QTest::newRow("no_list_any_more") << false << "Not a valid list";
+    }
+
+    void openListEditorOnAListThatIsNoMore()
+    {
+        QFETCH(bool, removed);
+        QFETCH(QString, text);
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({"Haus"});
+        if (removed)
+            QFile::remove(w->CommonDialogList.FileName);
+        else
+            s.app.writeFile(QStringLiteral("Wörter.txt"), "Liebe Oma\r\n");
+        s.app.boxes().expect(MsgResult::Ok);
+        w->mnuListEditor->trigger();
+        QCOMPARE(s.app.boxes().lastCall().text, text);
+        // No editor, and the learner is not left without a window.
+        QVERIFY(w->isVisible());
+        QVERIFY(!openEditor<frmSpellListEditor>(s));
+        QVERIFY(!openEditor<frmListEditor>(s));
+    }
+
+    void theEditorHandsItsNewListBack()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({"Haus"});
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+        frmSpellListEditor* editor = openEditor<frmSpellListEditor>(s);
+        QVERIFY(editor);
+        for (const char* word : {"Apfel", "Birne"}) {
+            QTest::keyClicks(editor->txtEnglish, QString::fromLatin1(word));
+            QTest::keyClick(editor->txtEnglish, Qt::Key_Return);
+        }
+        const QString saved = s.path(QStringLiteral("Obst.txt"));
+        s.app.boxes().expect(MsgResult::Yes);
+        s.app.dialogs().choose(saved);
+        editor->mnuExit->trigger();
+        QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("Save list before exit?"));
+        QCOMPARE(fileBytes(saved), QByteArray("Lexomand-Single#\r\nApfel\r\nBirne\r\n"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->CommonDialogList.FileName, saved);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper - 'Obst'"));
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+    }
+
+    void reopenedAfterClosingItLoadsAnew()
+    {
+        SpellingApp s;
+        ModalWatcher watcher(retypeAndClose);
+        frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
+        w->mnuStart_Click();
+        spell(w, QStringLiteral("Hase"));
+        w->close();
+        // The test was dropped without its review; its wrong words wait for the next review.
+        QCOMPARE(watcher.seen(), QStringList{"frmSpellWrong"});
+        QCOMPARE(w->wrongEng(), QStringList{"Haus"});
+
+        s.main()->mnuSpellHelp->trigger();
+        QVERIFY(w->isVisible());
+        QVERIFY(!s.main()->isVisible());
+        QVERIFY(!w->isListOpen());
+        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper"));
+        QCOMPARE(menuState(w), QStringLiteral("111100010"));
+        QVERIFY(!w->guess->isEnabled());
+    }
+
+    void aTestInTheMainWindowEndsBeforeTheHandOver()
+    {
+        SpellingApp s;
+        ModalWatcher watcher([](QWidget* modal) { modal->close(); });
+        frmLexomand* main = s.app.openList(tiere);
+        QVERIFY(main);
+        main->mnuStart_Click();
+        QVERIFY(main->isTestRunning());
+        main->mnuSpellHelp->trigger();
+        QVERIFY(!main->isTestRunning());
+        QVERIFY(!main->tmrTimer->isActive());
+        QVERIFY(!main->guess->isEnabled());
+        QVERIFY(s.spelling()->isListOpen());
+    }
+
+    void largeTextSizesTheWordAndTheAnswer_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("wordTop");
+        QTest::newRow("large") << true << 18 << 35 << 8;
+        QTest::newRow("small") << false << 8 << 19 << 16;
+    }
+
+    void largeTextSizesTheWordAndTheAnswer()
+    {
+        QFETCH(bool, large);
+        QFETCH(int, points);
+        QFETCH(int, height);
+        QFETCH(int, wordTop);
+        SpellingApp s(false, false, true, large);
+        frmSpelling* w = s.openSingleFromMain({"Haus"});
+        for (QWidget* control : {static_cast<QWidget*>(w->guess), static_cast<QWidget*>(w->engDisplay),
+                                 static_cast<QWidget*>(w->btnGuess)}) {
+            QCOMPARE(control->font().pointSize(), points);
+            QCOMPARE(control->height(), height);
+        }
+        QCOMPARE(w->engDisplay->y(), wordTop);
+        QCOMPARE(w->lblComplete->font().pointSize(), 18);
+    }
+};
+
+LEXOMAND_TEST(frmSpellingTest)
+#include "tst_frmspelling.moc"
