@@ -18,7 +18,8 @@ QString listFile(qint64 pairs)
 {
     static QTemporaryDir dir;
     static std::map<qint64, QString> files;
-    if (auto found = files.find(pairs); found != files.end()) return found->second;
+    if (auto found = files.find(pairs); found != files.end())
+        return found->second;
     QStringList answers;
     QStringList questions;
     answers.reserve(pairs);
@@ -28,7 +29,8 @@ QString listFile(qint64 pairs)
         questions << QStringLiteral("the bear %1").arg(i);
     }
     const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok) return {};
+    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok)
+        return {};
     return files.emplace(pairs, path).first->second;
 }
 
@@ -41,7 +43,8 @@ void openEditor(benchmark::State& state)
         auto editor = std::make_unique<frmListEditor>(nullptr, path, true);
         editor->show();
         QApplication::processEvents();
-        if (editor->rowCount() != state.range(0)) state.SkipWithError("wrong number of pairs");
+        if (editor->rowCount() != state.range(0))
+            state.SkipWithError("wrong number of pairs");
         state.PauseTiming();
         editor.reset();
         QApplication::processEvents();
@@ -67,7 +70,8 @@ void addPair(benchmark::State& state)
         QApplication::processEvents();
         ++added;
     }
-    if (editor.rowCount() != pairs + added) state.SkipWithError("a pair was not added");
+    if (editor.rowCount() != pairs + added)
+        state.SkipWithError("a pair was not added");
     state.SetComplexityN(pairs);
 }
 
@@ -86,7 +90,8 @@ void refuseKnownNoun(benchmark::State& state)
         QApplication::processEvents();
     }
     setMsgBoxResponder({});
-    if (editor.rowCount() != pairs) state.SkipWithError("the known noun was added");
+    if (editor.rowCount() != pairs)
+        state.SkipWithError("the known noun was added");
     state.SetComplexityN(pairs);
 }
 
@@ -96,7 +101,8 @@ void saveList(benchmark::State& state)
     const qint64 pairs = state.range(0);
     frmListEditor editor(nullptr, listFile(pairs), true);
     for (auto _ : state) {
-        if (!editor.mnuSave_Click()) state.SkipWithError("not saved");
+        if (!editor.mnuSave_Click())
+            state.SkipWithError("not saved");
     }
     state.SetComplexityN(pairs);
 }

@@ -19,7 +19,8 @@ QString listFile(qint64 pairs)
     static QTemporaryDir dir;
     static std::map<qint64, QString> files;
     auto found = files.find(pairs);
-    if (found != files.end()) return found->second;
+    if (found != files.end())
+        return found->second;
     QStringList answers;
     QStringList questions;
     answers.reserve(pairs);
@@ -29,7 +30,8 @@ QString listFile(qint64 pairs)
         questions << (i % 10 == 0 ? QString::number(i) : QStringLiteral("the brown bear %1").arg(i));
     }
     const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok) return {};
+    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok)
+        return {};
     return files.emplace(pairs, path).first->second;
 }
 
@@ -38,7 +40,8 @@ QString listFile(qint64 pairs)
 // otherwise lists below the allocator's trim threshold would reuse the pages of the measurement before.
 void releaseFreedMemory(benchmark::State& state, bool freshMemory)
 {
-    if (!freshMemory) return;
+    if (!freshMemory)
+        return;
     state.PauseTiming();
     malloc_trim(0);
     state.ResumeTiming();
@@ -51,7 +54,8 @@ void readDoubleList(benchmark::State& state, bool freshMemory)
         {
             const modFileFunctions::PairList list =
                 modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::GeneralValue);
-            if (list.answers.size() != state.range(0)) state.SkipWithError("wrong number of pairs");
+            if (list.answers.size() != state.range(0))
+                state.SkipWithError("wrong number of pairs");
             benchmark::DoNotOptimize(list.answers.constData());
         }
         releaseFreedMemory(state, freshMemory);
@@ -65,7 +69,8 @@ void summarizeList(benchmark::State& state, bool freshMemory)
     const QString path = listFile(state.range(0));
     for (auto _ : state) {
         const modFileFunctions::ListSummary summary = modFileFunctions::summarizeList(path);
-        if (summary.pairCount != state.range(0) || !summary.pairsValid) state.SkipWithError("wrong count");
+        if (summary.pairCount != state.range(0) || !summary.pairsValid)
+            state.SkipWithError("wrong count");
         benchmark::DoNotOptimize(summary.pairCount);
         releaseFreedMemory(state, freshMemory);
     }
@@ -90,10 +95,12 @@ int main(int argc, char** argv)
 {
     // Every file is written before the first measurement, so that no measurement pays for writing one.
     for (const qint64 pairs : sizes) {
-        if (listFile(pairs).isEmpty()) return 1;
+        if (listFile(pairs).isEmpty())
+            return 1;
     }
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

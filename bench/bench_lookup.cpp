@@ -24,7 +24,8 @@ QString listFile(qint64 pairs)
 {
     static QTemporaryDir dir;
     static std::map<qint64, QString> files;
-    if (auto found = files.find(pairs); found != files.end()) return found->second;
+    if (auto found = files.find(pairs); found != files.end())
+        return found->second;
     QStringList answers;
     QStringList questions;
     answers.reserve(pairs);
@@ -34,7 +35,8 @@ QString listFile(qint64 pairs)
         questions << QStringLiteral("the bear %1").arg(i);
     }
     const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok) return {};
+    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok)
+        return {};
     return files.emplace(pairs, path).first->second;
 }
 
@@ -78,10 +80,12 @@ template <typename Window> void openFinder(benchmark::State& state, bool freshMe
     for (auto _ : state) {
         auto* finder = new Window(nullptr, path);
         paintOnce(*finder);
-        if (pairsRead(*finder) != state.range(0)) state.SkipWithError("wrong number of pairs read");
+        if (pairsRead(*finder) != state.range(0))
+            state.SkipWithError("wrong number of pairs read");
         state.PauseTiming();
         delete finder;
-        if (freshMemory) malloc_trim(0);
+        if (freshMemory)
+            malloc_trim(0);
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
@@ -116,7 +120,8 @@ void search(benchmark::State& state, bool answers, const QString& typed, qint64 
         finder.lstGerman->doItemsLayout();
         finder.lstEnglish->doItemsLayout();
         benchmark::DoNotOptimize(finder.grab());
-        if (finder.germanRows().texts().size() != expected) state.SkipWithError("wrong number of rows found");
+        if (finder.germanRows().texts().size() != expected)
+            state.SkipWithError("wrong number of rows found");
     }
     state.SetComplexityN(pairs);
 }
@@ -134,7 +139,8 @@ void findArticle(benchmark::State& state)
         finder.txtNounIn->setText(typed);
         finder.btnFind_Click();
         benchmark::DoNotOptimize(finder.lblWholeWord->grab());
-        if (finder.lblWholeWord->text() != expected) state.SkipWithError("not found");
+        if (finder.lblWholeWord->text() != expected)
+            state.SkipWithError("not found");
     }
     state.SetComplexityN(pairs);
 }

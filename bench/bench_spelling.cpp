@@ -30,7 +30,7 @@ QString singleList(qint64 entries)
 // The Spelling Helper on its own: a main window with no list, whose options are "All" words.
 class NoMainWindow : public MainWindowLink
 {
-  public:
+public:
     bool hasList() const override { return false; }
     QString listPath() const override { return {}; }
     bool openList(const QString&) override { return false; }

@@ -16,13 +16,15 @@ struct LanguageFile
     {
         QByteArray text = "' Interface texts for the benchmark\r\n";
         for (int i = 0; i < 260; ++i) {
-            if (i % 20 == 0) text += "' section " + QByteArray::number(i / 20) + "\r\n";
+            if (i % 20 == 0)
+                text += "' section " + QByteArray::number(i / 20) + "\r\n";
             text += "Caption Number " + QByteArray::number(i) + "=Beschriftung Nummer " +
                     QByteArray::number(i) + "~ mit Komma\r\n";
         }
         path = dir.filePath("lang-Bench.lng");
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.write(text);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
         for (int i = 0; i < keysAsked; ++i)
             keys << QStringLiteral("caption number %1").arg(i * 13 % 260);
         mogLanguage::setLanguageFile(path);
@@ -52,7 +54,8 @@ void translateCold(benchmark::State& state)
     const QStringList& keys = languageFile().keys;
     for (auto _ : state) {
         mogLanguage::resetTextCache();
-        if (!translateAll(keys)) state.SkipWithError("a key was not found");
+        if (!translateAll(keys))
+            state.SkipWithError("a key was not found");
     }
     state.SetItemsProcessed(state.iterations() * keys.size());
 }
@@ -63,7 +66,8 @@ void translateWarm(benchmark::State& state)
     mogLanguage::resetTextCache();
     translateAll(keys);
     for (auto _ : state) {
-        if (!translateAll(keys)) state.SkipWithError("a key was not found");
+        if (!translateAll(keys))
+            state.SkipWithError("a key was not found");
     }
     state.SetItemsProcessed(state.iterations() * keys.size());
 }

@@ -41,7 +41,8 @@ bool PairSampler::keepNext()
     // Pair i stays with probability needed / left.
     const bool keep = !m_random || m_needed == m_left || double(m_left) * m_draw() < double(m_needed);
     --m_left;
-    if (keep) --m_needed;
+    if (keep)
+        --m_needed;
     return keep;
 }
 
@@ -54,12 +55,14 @@ void cutToCount(QStringList& ger, QStringList& eng, int keep, bool random, const
         eng.clear();
         return;
     }
-    if (keep >= n) return;
+    if (keep >= n)
+        return;
     // The survivors close up in place, still in list order.
     PairSampler sampler(n, keep, random, draw);
     qsizetype kept = 0;
     for (qsizetype i = 0; i < n && kept < keep; ++i) {
-        if (!sampler.keepNext()) continue;
+        if (!sampler.keepNext())
+            continue;
         if (kept != i) {
             ger[kept] = std::move(ger[i]);
             eng[kept] = std::move(eng[i]);
@@ -72,7 +75,8 @@ void cutToCount(QStringList& ger, QStringList& eng, int keep, bool random, const
 
 int testLimit(bool practice, bool optAll, int pairs, int selectedNumWords)
 {
-    if (practice || optAll || selectedNumWords < 1) return pairs;
+    if (practice || optAll || selectedNumWords < 1)
+        return pairs;
     // A shorter list opened after the count was chosen must not leave the test asking for pairs
     // that are not there.
     return std::min(selectedNumWords, pairs);
@@ -95,14 +99,16 @@ bool testGoesOn(int progress, int testLimit, int pairsLeft)
 
 int randomIndex(int n, double r)
 {
-    if (n <= 0) return 0;
+    if (n <= 0)
+        return 0;
     const double index = std::floor(r * n) + 1;
     return index < 1 ? 1 : index > n ? n : int(index);
 }
 
 int nextRecNum(int pairsLeft, bool random, const Draw& draw)
 {
-    if (pairsLeft <= 0) return 0;
+    if (pairsLeft <= 0)
+        return 0;
     return random ? randomIndex(pairsLeft, draw()) : 1;
 }
 
@@ -114,9 +120,11 @@ bool isRightAnswer(const QString& typed, const QString& expected)
 
 bool capitalReminderDue(bool checkGrammar, const QString& expected, const QString& typed)
 {
-    if (!checkGrammar) return false;
+    if (!checkGrammar)
+        return false;
     const QString plainTyped = modStringFunctions::typeableForm(typed);
-    return modGerLanguage::isNoun(modStringFunctions::typeableForm(expected)) && modGerLanguage::isNoun(plainTyped) &&
+    return modGerLanguage::isNoun(modStringFunctions::typeableForm(expected)) &&
+           modGerLanguage::isNoun(plainTyped) &&
            !modStringFunctions::isUpperLetterAt(modStringFunctions::leftTrimSpaces(plainTyped), 5);
 }
 
@@ -127,14 +135,16 @@ bool emptyAnswerTeaseDue(const QString& typed, const Draw& draw)
 
 void removePair(QStringList& ger, QStringList& eng, int recNum)
 {
-    if (!holdsPair(ger, eng, recNum)) return;
+    if (!holdsPair(ger, eng, recNum))
+        return;
     ger.removeAt(recNum - 1);
     eng.removeAt(recNum - 1);
 }
 
 void requeueWrongPair(QStringList& ger, QStringList& eng, int recNum, bool practice)
 {
-    if (!holdsPair(ger, eng, recNum)) return;
+    if (!holdsPair(ger, eng, recNum))
+        return;
     if (!practice) {
         removePair(ger, eng, recNum);
         return;
@@ -155,11 +165,13 @@ int percentRight(qint64 score, qint64 total)
 
 QString secondsPerWord(qint64 elapsed, qint64 total, const QLocale& locale)
 {
-    if (total <= 0) return QString();
+    if (total <= 0)
+        return QString();
     const qint64 tenths = modMathFunctions::floorDiv(10 * elapsed, total);
     const quint64 size = tenths < 0 ? 0 - quint64(tenths) : quint64(tenths);
     QString text = QString::number(size / 10);
-    if (size % 10 != 0) text += locale.decimalPoint() + QString::number(size % 10);
+    if (size % 10 != 0)
+        text += locale.decimalPoint() + QString::number(size % 10);
     return tenths < 0 ? locale.negativeSign() + text : text;
 }
 
@@ -170,15 +182,18 @@ int longestAfter(int longest, int current)
 
 int timeFactor(qint64 elapsedSeconds, qint64 total)
 {
-    if (total <= 0 || elapsedSeconds <= 5 * total) return 100;
-    if (elapsedSeconds >= 15 * total) return 10;
+    if (total <= 0 || elapsedSeconds <= 5 * total)
+        return 100;
+    if (elapsedSeconds >= 15 * total)
+        return 10;
     // 145 - 9 * (elapsed / total) as one fraction, so a tie is seen as a tie.
     return int(modMathFunctions::roundHalfEven(145 * total - 9 * elapsedSeconds, total));
 }
 
 qint64 finalScore(qint64 total, qint64 score, qint64 longestStreak, qint64 elapsedSeconds)
 {
-    if (total <= 0) return 0;
+    if (total <= 0)
+        return 0;
     const qint64 perfectBonus = longestStreak == total ? total / 3 : 0;
     const qint64 timePoints = modMathFunctions::roundHalfEven(total * timeFactor(elapsedSeconds, total), 100);
     return 10 * (score + longestStreak + perfectBonus + timePoints);

@@ -22,7 +22,8 @@ bool takePair(DrillState& state, int recNum)
 
 qint64 pairsToUse(const TestOptions& options, qint64 pairs)
 {
-    if (options.optAll || options.selectedNumWords <= 0 || options.selectedNumWords >= pairs) return pairs;
+    if (options.optAll || options.selectedNumWords <= 0 || options.selectedNumWords >= pairs)
+        return pairs;
     return options.selectedNumWords;
 }
 
@@ -31,8 +32,8 @@ bool usesRandomSet(const TestOptions& options, const Policy& policy)
     return options.doRandom || (options.ModeIsPractice && policy.alwaysRandomCut);
 }
 
-modFileFunctions::PairList readTestPairs(const QString& path, const TestOptions& options, const Policy& policy,
-                                         const Draw& draw)
+modFileFunctions::PairList readTestPairs(const QString& path, const TestOptions& options,
+                                         const Policy& policy, const Draw& draw)
 {
     using namespace modFileFunctions;
     if (!options.optAll && options.selectedNumWords > 0) {
@@ -75,8 +76,10 @@ void startTestPrep(DrillState& state, QStringList answers, QStringList questions
 Next doTest(DrillState& state, const TestOptions& options)
 {
     state.progress = drillCycle::progress(options.ModeIsPractice, state.score, state.total);
-    if (state.TestLimit == 0) state.TestLimit = state.totNum;
-    if (!drillCycle::testGoesOn(state.progress, state.TestLimit, int(state.gerList.size()))) return Next::End;
+    if (state.TestLimit == 0)
+        state.TestLimit = state.totNum;
+    if (!drillCycle::testGoesOn(state.progress, state.TestLimit, int(state.gerList.size())))
+        return Next::End;
     return state.lastWasCorrect ? Next::AskAfterDelay : Next::Ask;
 }
 
@@ -87,7 +90,8 @@ int remaining(const DrillState& state)
 
 bool getwords(DrillState& state, const TestOptions& options, const Draw& draw)
 {
-    if (options.doRandom) return chooseWordRandom(state, draw);
+    if (options.doRandom)
+        return chooseWordRandom(state, draw);
     return takePair(state, 1);
 }
 
@@ -104,7 +108,8 @@ const QString& expectedAnswer(const DrillState& state, const Policy& policy)
 Verdict judge(const DrillState& state, const TestOptions& options, const Policy& policy, const QString& typed)
 {
     const QString& expected = expectedAnswer(state, policy);
-    if (drillCycle::isRightAnswer(typed, expected)) return {true, false};
+    if (drillCycle::isRightAnswer(typed, expected))
+        return {true, false};
     return {false, drillCycle::capitalReminderDue(options.checkGrammar, expected, typed)};
 }
 
@@ -118,7 +123,8 @@ void correct(DrillState& state)
 
 WrongAnswer wrong(DrillState& state, const Policy& policy, const QString& typed, const Draw& draw)
 {
-    if (!policy.wrongKeepsLastWasCorrect) state.lastWasCorrect = false;
+    if (!policy.wrongKeepsLastWasCorrect)
+        state.lastWasCorrect = false;
     state.currentStreak = 0;
     WrongAnswer result;
     result.teaseEmptyAnswer = drillCycle::emptyAnswerTeaseDue(typed, draw);
@@ -133,7 +139,8 @@ void requeueWrong(DrillState& state, const TestOptions& options)
 
 QChar keyForAnswer(int keyCode, int modifierMask)
 {
-    if (modifierMask > keycodes::shiftMask || keyCode < keycodes::vk0) return {};
+    if (modifierMask > keycodes::shiftMask || keyCode < keycodes::vk0)
+        return {};
     const QChar typed{char16_t(keyCode)};
     return modifierMask == keycodes::noModifier ? typed.toLower() : typed;
 }
@@ -173,7 +180,8 @@ QString clockText(const DrillState& state)
 
 std::optional<qint64> finalScore(const DrillState& state, const Policy& policy)
 {
-    if (!policy.scored || state.total <= 0) return std::nullopt;
+    if (!policy.scored || state.total <= 0)
+        return std::nullopt;
     return drillCycle::finalScore(state.total, state.score, state.longestStreak, state.elapsedSeconds);
 }
 

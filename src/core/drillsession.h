@@ -48,8 +48,8 @@ bool usesRandomSet(const TestOptions& options, const Policy& policy);
 // values: all of them, or only the set the practice cut would keep, so that a test of a few words of a
 // huge list starts at once. In test mode the set is then asked in order or at random, exactly as if it were
 // picked from the whole list. Draws as the cut does. The status tells why a list cannot be read.
-modFileFunctions::PairList readTestPairs(const QString& path, const TestOptions& options, const Policy& policy,
-                                         const Draw& draw);
+modFileFunctions::PairList readTestPairs(const QString& path, const TestOptions& options,
+                                         const Policy& policy, const Draw& draw);
 
 // Reads the entries of a single-column list as general values for a test of the Spelling Helper: each entry
 // stands on both sides (answers and questions are the same list), so that startTestPrep fills the working
@@ -96,7 +96,8 @@ struct Verdict
 
 // btnGuess_Click's judgement: right when the typed text, without the spaces at both ends, equals the
 // expected answer exactly. The capital reminder only ever explains a wrong answer.
-Verdict judge(const DrillState& state, const TestOptions& options, const Policy& policy, const QString& typed);
+Verdict judge(const DrillState& state, const TestOptions& options, const Policy& policy,
+              const QString& typed);
 
 // correct: lastWasCorrect set, score and streak up by one, pair recNum leaves the working lists.
 void correct(DrillState& state);

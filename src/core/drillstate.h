@@ -18,14 +18,14 @@ struct TestOptions
 // cycle (drillcycle.h) works on it. The working lists are kept in step and recNum counts from 1.
 struct DrillState
 {
-    int total = 0;  // answers given in this test
-    int score = 0;  // right answers in this test
-    QString ger;    // the answer expected for the question on screen
-    QString eng;    // the question on screen
-    int recNum = 1; // index of the pair on screen in the working lists
-    int totNum = 0; // pairs in the open list
-    QStringList gerList; // working answers
-    QStringList engList; // working questions
+    int total = 0;        // answers given in this test
+    int score = 0;        // right answers in this test
+    QString ger;          // the answer expected for the question on screen
+    QString eng;          // the question on screen
+    int recNum = 1;       // index of the pair on screen in the working lists
+    int totNum = 0;       // pairs in the open list
+    QStringList gerList;  // working answers
+    QStringList engList;  // working questions
     QStringList wrongGer; // pairs answered wrongly, for the review
     QStringList wrongEng;
     int TestLimit = 0; // the number progress must reach for the test to end

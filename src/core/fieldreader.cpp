@@ -30,12 +30,15 @@ template <typename Char> bool endsField(Char c)
 template <typename Char>
 bool scanField(const Char* d, qsizetype n, qsizetype& pos, qsizetype& start, qsizetype& length)
 {
-    if (pos >= n) return false;
+    if (pos >= n)
+        return false;
 
     // Past the terminator at `at`: a comma, CR, LF or CRLF.
     const auto consume = [&](qsizetype at) {
-        if (at >= n) return n;
-        if (code(d[at]) == u'\r' && at + 1 < n && code(d[at + 1]) == u'\n') return at + 2;
+        if (at >= n)
+            return n;
+        if (code(d[at]) == u'\r' && at + 1 < n && code(d[at + 1]) == u'\n')
+            return at + 2;
         return at + 1;
     };
 
@@ -82,7 +85,8 @@ FieldReader FieldReader::fromFileBytes(QByteArray bytes)
     reader.m_fromBytes = true;
     reader.m_utf8 = isUtf8Text(reader.m_bytes);
     // A byte-order mark says UTF-8 even where a stray byte spoils the rest, and is never part of a field.
-    if (reader.m_bytes.startsWith("\xEF\xBB\xBF")) reader.m_pos = 3;
+    if (reader.m_bytes.startsWith("\xEF\xBB\xBF"))
+        reader.m_pos = 3;
     return reader;
 }
 
@@ -95,7 +99,8 @@ bool FieldReader::next(QString& field)
 {
     qsizetype start = 0;
     qsizetype length = 0;
-    if (!scan(start, length)) return false;
+    if (!scan(start, length))
+        return false;
     if (!m_fromBytes) {
         field = m_text.mid(start, length);
         return true;
@@ -115,24 +120,29 @@ bool FieldReader::skip()
 
 bool FieldReader::scan(qsizetype& start, qsizetype& length)
 {
-    if (m_fromBytes) return scanField(m_bytes.constData(), m_bytes.size(), m_pos, start, length);
+    if (m_fromBytes)
+        return scanField(m_bytes.constData(), m_bytes.size(), m_pos, start, length);
     return scanField(m_text.constData(), m_text.size(), m_pos, start, length);
 }
 
 std::optional<QByteArray> FieldReader::readBytes(const QString& path)
 {
     // Only regular files: a folder cannot be read, and a pipe or device could block for ever.
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     return bytes;
 }
 
 std::optional<QString> FieldReader::readFile(const QString& path)
 {
     const std::optional<QByteArray> bytes = readBytes(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes)
+        return std::nullopt;
     return decodeText(*bytes);
 }

@@ -15,7 +15,7 @@
 // The text after the last line end is the end: "a\r\n" holds one field, "a\r\n\r\n" two.
 class FieldReader
 {
-  public:
+public:
     explicit FieldReader(QString text);
     // A file's undecoded bytes, each field decoded on its own: a file that is valid UTF-8 is UTF-8 through
     // and through; in any other file a field that is valid UTF-8 is read as UTF-8 and the rest as
@@ -35,7 +35,7 @@ class FieldReader
     static std::optional<QByteArray> readBytes(const QString& path);
     static std::optional<QString> readFile(const QString& path);
 
-  private:
+private:
     FieldReader() = default;
     bool scan(qsizetype& start, qsizetype& length);
 

@@ -48,7 +48,8 @@ void insertRow(QVector<Row>& filled, int place, const Row& row)
 {
     const qsizetype index = std::clamp<qsizetype>(place - 1, 0, filled.size());
     filled.insert(index, row);
-    if (filled.size() > maxRows) filled.resize(maxRows);
+    if (filled.size() > maxRows)
+        filled.resize(maxRows);
 }
 
 QString listNameOf(const QString& path)
@@ -63,7 +64,8 @@ QVector<Row> readRows(const std::function<QString(const QString& valueName)>& re
     QVector<Row> rows;
     for (int i = 1; i <= maxRows; ++i) {
         const QString name = read(valueName(prefixes().at(0), i));
-        if (name.isEmpty()) continue;
+        if (name.isEmpty())
+            continue;
         rows.append({name, read(valueName(prefixes().at(1), i)), read(valueName(prefixes().at(2), i)),
                      read(valueName(prefixes().at(3), i)), read(valueName(prefixes().at(4), i))});
     }

@@ -8,7 +8,8 @@ namespace listEditing {
 std::optional<QString> capitalisationOffer(const QString& answerText)
 {
     QString offer = modStringFunctions::leftTrimSpaces(answerText);
-    if (!modGerLanguage::isNoun(offer) || modStringFunctions::isUpperLetterAt(offer, 5)) return std::nullopt;
+    if (!modGerLanguage::isNoun(offer) || modStringFunctions::isUpperLetterAt(offer, 5))
+        return std::nullopt;
     offer[4] = offer.at(4).toUpper();
     return offer;
 }
@@ -23,18 +24,21 @@ void PairIndex::count(QHash<size_t, int>& counts, size_t key, int step)
 {
     auto found = counts.find(key);
     if (found == counts.end()) {
-        if (step > 0) counts.insert(key, step);
+        if (step > 0)
+            counts.insert(key, step);
         return;
     }
     *found += step;
-    if (*found <= 0) counts.erase(found);
+    if (*found <= 0)
+        counts.erase(found);
 }
 
 void PairIndex::countAnswer(const QString& answer, int step)
 {
     count(m_answers, key(answer), step);
     // The noun as stripArticle gives it: the text after its first four characters.
-    if (modGerLanguage::isNoun(answer)) count(m_nouns, key(QStringView(answer).mid(4)), step);
+    if (modGerLanguage::isNoun(answer))
+        count(m_nouns, key(QStringView(answer).mid(4)), step);
 }
 
 void PairIndex::clear()
@@ -91,7 +95,8 @@ bool PairIndex::mayHoldQuestion(const QString& text) const
 
 bool PairIndex::mayHoldNoun(const QString& text) const
 {
-    if (mayHoldAnswer(text)) return true;
+    if (mayHoldAnswer(text))
+        return true;
     return modGerLanguage::isNoun(text) && m_nouns.contains(key(QStringView(text).mid(4)));
 }
 
@@ -114,7 +119,8 @@ EntryCheck checkEntry(const PairIndex& index, const QStringList& answers, const 
                       const QString& questionText, const QString& answerText)
 {
     EntryCheck check;
-    if (questionText.isEmpty() || answerText.isEmpty()) return check;
+    if (questionText.isEmpty() || answerText.isEmpty())
+        return check;
     check.question = modStringFunctions::trimSpaces(questionText);
     check.answer = modStringFunctions::trimSpaces(answerText);
     const int questionAt = questionRow(index, questions, check.question);

@@ -21,7 +21,7 @@ std::optional<QString> capitalisationOffer(const QString& answerText);
 // scan, and each such case ends in a question or a refusal to the learner. The rows stay with the caller.
 class PairIndex
 {
-  public:
+public:
     void clear();
     void rebuild(const QStringList& answers, const QStringList& questions);
     void addPair(const QString& answer, const QString& question);
@@ -35,7 +35,7 @@ class PairIndex
     // False only when no answer can hold this noun (under any article) or equal the text.
     bool mayHoldNoun(const QString& text) const;
 
-  private:
+private:
     static size_t key(QStringView text);
     static void count(QHash<size_t, int>& counts, size_t key, int step);
     void countAnswer(const QString& answer, int step);

@@ -6,7 +6,8 @@ void addUniquePair(QStringList& answers, QStringList& questions, const QString& 
 {
     const qsizetype pairs = std::min(answers.size(), questions.size());
     for (qsizetype i = 0; i < pairs; ++i) {
-        if (answers[i] == answer && questions[i] == question) return;
+        if (answers[i] == answer && questions[i] == question)
+            return;
     }
     answers.append(answer);
     questions.append(question);

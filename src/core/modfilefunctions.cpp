@@ -19,8 +19,10 @@ bool isDigit(QChar c)
 
 QString takeField(QString field, FieldMode mode, bool applyDecodeHook)
 {
-    if (mode == FieldMode::GeneralValue) field = generalValue(field);
-    if (applyDecodeHook) field = modListFormat::decodeField(field);
+    if (mode == FieldMode::GeneralValue)
+        field = generalValue(field);
+    if (applyDecodeHook)
+        field = modListFormat::decodeField(field);
     field.replace(u'~', u',');
     // Composed, so that an umlaut stored as a letter and a combining mark is the one character the learner
     // types, shows and is found as such.
@@ -29,19 +31,21 @@ QString takeField(QString field, FieldMode mode, bool applyDecodeHook)
 
 // Reads pairs to the end, keeping those that keepPair chooses (all when it is empty); false when the last
 // pair lacks its question.
-bool readChosenPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, const std::function<bool()>& keepPair,
-                     PairList& list)
+bool readChosenPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook,
+                     const std::function<bool()>& keepPair, PairList& list)
 {
     QString answer;
     QString question;
     while (!reader.atEnd()) {
         if (keepPair && !keepPair()) {
             reader.skip();
-            if (!reader.skip()) return false;
+            if (!reader.skip())
+                return false;
             continue;
         }
         reader.next(answer);
-        if (!reader.next(question)) return false;
+        if (!reader.next(question))
+            return false;
         list.answers.append(takeField(answer, mode, applyDecodeHook));
         list.questions.append(takeField(question, mode, applyDecodeHook));
     }
@@ -54,22 +58,27 @@ bool readChosenPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook, 
 std::optional<QString> kindFromStart(const QString& path)
 {
     constexpr qint64 startSize = 64 * 1024;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     const QByteArray start = file.read(startSize);
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     const bool whole = file.atEnd();
     FieldReader reader = FieldReader::fromFileBytes(start);
     QString header;
     const bool found = reader.next(header);
-    if (!whole && reader.atEnd()) return std::nullopt; // the first field may go on past these bytes
+    if (!whole && reader.atEnd())
+        return std::nullopt; // the first field may go on past these bytes
     return modListFormat::listKind(found ? header : QString());
 }
 
 // Reads a list's header: a reader placed after it when the list is of the wanted kind; otherwise nullopt,
 // with status and kind telling why.
-std::optional<FieldReader> openList(const QString& path, QStringView wantedKind, ReadStatus& status, QString& kind)
+std::optional<FieldReader> openList(const QString& path, QStringView wantedKind, ReadStatus& status,
+                                    QString& kind)
 {
     if (const std::optional<QString> early = kindFromStart(path); early && *early != wantedKind) {
         kind = *early;
@@ -77,7 +86,8 @@ std::optional<FieldReader> openList(const QString& path, QStringView wantedKind,
         return std::nullopt;
     }
     std::optional<QByteArray> bytes = FieldReader::readBytes(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes)
+        return std::nullopt;
     FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString header;
     kind = modListFormat::listKind(reader.next(header) ? header : QString());
@@ -89,11 +99,13 @@ std::optional<FieldReader> openList(const QString& path, QStringView wantedKind,
 }
 
 // Reads a two-column list's header and then its pairs (all of them when keepPair is empty).
-PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook, const std::function<bool()>& keepPair)
+PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook,
+                      const std::function<bool()>& keepPair)
 {
     PairList list;
     std::optional<FieldReader> reader = openList(path, u"Double", list.status, list.kind);
-    if (!reader) return list;
+    if (!reader)
+        return list;
     const bool whole = readChosenPairs(*reader, mode, applyDecodeHook, keepPair, list);
     list.status = whole ? ReadStatus::Ok : ReadStatus::OddFields;
     return list;
@@ -113,7 +125,8 @@ WriteResult writeText(const QString& path, const QString& text)
 {
     const QByteArray bytes = encodeText(text);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
     // A write can stop short without an error (a full disk, a size limit); only the next one tells why.
     qint64 written = 0;
     while (written < bytes.size()) {
@@ -135,7 +148,8 @@ WriteResult writeText(const QString& path, const QString& text)
         file.cancelWriting();
         return {false, reason};
     }
-    if (!file.commit()) return {false, file.errorString()};
+    if (!file.commit())
+        return {false, file.errorString()};
     return {true, {}};
 }
 
@@ -144,7 +158,8 @@ const QString lineEnd = QStringLiteral("\r\n");
 
 bool fileExists(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
 }
@@ -176,7 +191,8 @@ QString generalValue(const QString& field)
             ++i;
         fracEnd = i;
     }
-    if (i != n || (intEnd == intStart && fracEnd == fracStart)) return field;
+    if (i != n || (intEnd == intStart && fracEnd == fracStart))
+        return field;
 
     qsizetype intFirst = intStart;
     while (intFirst < intEnd && field[intFirst] == u'0')
@@ -185,8 +201,10 @@ QString generalValue(const QString& field)
         --fracEnd;
 
     QString number = intFirst == intEnd ? QStringLiteral("0") : field.mid(intFirst, intEnd - intFirst);
-    if (fracEnd > fracStart) number += u'.' + field.mid(fracStart, fracEnd - fracStart);
-    if (negative && number != u"0") number.prepend(u'-');
+    if (fracEnd > fracStart)
+        number += u'.' + field.mid(fracStart, fracEnd - fracStart);
+    if (negative && number != u"0")
+        number.prepend(u'-');
     return number;
 }
 
@@ -204,7 +222,8 @@ EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHo
 {
     EntryList list;
     std::optional<FieldReader> reader = openList(path, u"Single", list.status, list.kind);
-    if (!reader) return list;
+    if (!reader)
+        return list;
     QString field;
     while (reader->next(field))
         list.entries.append(takeField(field, mode, applyDecodeHook));
@@ -216,9 +235,11 @@ PairList readOldList(const QString& path)
 {
     PairList list;
     std::optional<QByteArray> bytes = FieldReader::readBytes(path);
-    if (!bytes) return list;
+    if (!bytes)
+        return list;
     FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
-    list.status = readChosenPairs(reader, FieldMode::Text, false, {}, list) ? ReadStatus::Ok : ReadStatus::OddFields;
+    list.status =
+        readChosenPairs(reader, FieldMode::Text, false, {}, list) ? ReadStatus::Ok : ReadStatus::OddFields;
     return list;
 }
 
@@ -231,12 +252,14 @@ ListSummary summarizeList(const QString& path)
         return summary;
     }
     std::optional<QByteArray> bytes = FieldReader::readBytes(path);
-    if (!bytes) return summary;
+    if (!bytes)
+        return summary;
     summary.readable = true;
     FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString header;
     summary.kind = modListFormat::listKind(reader.next(header) ? header : QString());
-    if (summary.kind != u"Double") return summary;
+    if (summary.kind != u"Double")
+        return summary;
     qint64 fields = 0;
     while (reader.skip())
         ++fields;

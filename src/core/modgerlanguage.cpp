@@ -7,7 +7,8 @@ namespace modGerLanguage {
 
 bool isNoun(const QString& text)
 {
-    if (modStringFunctions::trimSpaces(text).size() < 5) return false;
+    if (modStringFunctions::trimSpaces(text).size() < 5)
+        return false;
     const QString start = modStringFunctions::leftTrimSpaces(text).left(4);
     return start == u"der " || start == u"die " || start == u"das ";
 }
@@ -21,7 +22,8 @@ bool nounInList(const QStringList& entries, const QString& text)
 {
     const QString noun = stripArticle(text);
     for (const QString& entry : entries) {
-        if (entry == text || (!noun.isEmpty() && stripArticle(entry) == noun)) return true;
+        if (entry == text || (!noun.isEmpty() && stripArticle(entry) == noun))
+            return true;
     }
     return false;
 }
@@ -29,7 +31,8 @@ bool nounInList(const QStringList& entries, const QString& text)
 QChar specialChar(int keyCode, int modifierMask)
 {
     using namespace keycodes;
-    if (modifierMask != altMask && modifierMask != (altMask | shiftMask)) return {};
+    if (modifierMask != altMask && modifierMask != (altMask | shiftMask))
+        return {};
     const bool shift = modifierMask & shiftMask;
     switch (keyCode) {
     case vkA:

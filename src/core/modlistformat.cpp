@@ -3,8 +3,10 @@
 namespace modListFormat {
 QString listKind(const QString& firstField)
 {
-    if (firstField.startsWith(QLatin1String("Lexomand#"))) return QStringLiteral("Double");
-    if (firstField.startsWith(QLatin1String("Lexomand-Single#"))) return QStringLiteral("Single");
+    if (firstField.startsWith(QLatin1String("Lexomand#")))
+        return QStringLiteral("Double");
+    if (firstField.startsWith(QLatin1String("Lexomand-Single#")))
+        return QStringLiteral("Single");
     return QStringLiteral("False");
 }
 

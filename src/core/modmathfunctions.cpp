@@ -11,7 +11,8 @@ double roundTo(double x, int decimals)
 
 qint64 floorDiv(qint64 a, qint64 b)
 {
-    if (b == 0) return 0;
+    if (b == 0)
+        return 0;
     const qint64 q = a / b;
     // C++ division truncates towards zero; step down when the signs differ and something is left over.
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
@@ -19,18 +20,21 @@ qint64 floorDiv(qint64 a, qint64 b)
 
 qint64 floorMod(qint64 a, qint64 b)
 {
-    if (b == 0) return a;
+    if (b == 0)
+        return a;
     const qint64 r = a % b;
     return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
 }
 
 qint64 roundHalfEven(double x)
 {
-    if (std::isnan(x)) return 0;
+    if (std::isnan(x))
+        return 0;
     const double below = std::floor(x);
     const double diff = x - below;
     auto result = qint64(below);
-    if (diff > 0.5 || (diff == 0.5 && result % 2 != 0)) ++result;
+    if (diff > 0.5 || (diff == 0.5 && result % 2 != 0))
+        ++result;
     return result;
 }
 
@@ -42,7 +46,8 @@ qint64 roundHalfEven(qint64 numerator, qint64 denominator)
     }
     const qint64 q = floorDiv(numerator, denominator);
     const qint64 twiceRest = 2 * (numerator - q * denominator);
-    if (twiceRest > denominator || (twiceRest == denominator && q % 2 != 0)) return q + 1;
+    if (twiceRest > denominator || (twiceRest == denominator && q % 2 != 0))
+        return q + 1;
     return q;
 }
 } // namespace modMathFunctions

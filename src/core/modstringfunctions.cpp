@@ -3,7 +3,8 @@
 namespace modStringFunctions {
 bool isUpperLetterAt(const QString& text, int position)
 {
-    if (position < 1 || position > text.size()) return false;
+    if (position < 1 || position > text.size())
+        return false;
     const QChar c = text.at(position - 1);
     if (c.isHighSurrogate() && position < text.size() && text.at(position).isLowSurrogate())
         return QChar::isUpper(QChar::surrogateToUcs4(c, text.at(position)));
@@ -16,7 +17,8 @@ QString typeableForm(const QString& text)
     qsizetype at = 0;
     while (at < form.size() && form.at(at).unicode() < 0x80)
         ++at;
-    if (at == form.size()) return form; // plain ASCII, the usual case
+    if (at == form.size())
+        return form; // plain ASCII, the usual case
     QString plain;
     plain.reserve(form.size() + 2);
     plain.append(QStringView(form).left(at));

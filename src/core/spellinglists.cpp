@@ -18,7 +18,8 @@ WordCount countWords(const QString& path)
         count.words = summary.pairCount;
         return count;
     }
-    if (summary.kind != QLatin1String("Single")) return count;
+    if (summary.kind != QLatin1String("Single"))
+        return count;
     std::optional<QByteArray> bytes = FieldReader::readBytes(path);
     if (!bytes) {
         count.readable = false;

@@ -27,8 +27,10 @@ void EntryIndex::add(const QString& entry)
 void EntryIndex::remove(const QString& entry)
 {
     const auto found = m_counts.find(entry);
-    if (found == m_counts.end()) return;
-    if (--*found <= 0) m_counts.erase(found);
+    if (found == m_counts.end())
+        return;
+    if (--*found <= 0)
+        m_counts.erase(found);
 }
 
 bool EntryIndex::contains(const QString& entry) const
@@ -38,7 +40,8 @@ bool EntryIndex::contains(const QString& entry) const
 
 EntryCheck checkEntry(const EntryIndex& index, const QString& fieldText)
 {
-    if (fieldText.isEmpty()) return {};
+    if (fieldText.isEmpty())
+        return {};
     EntryCheck check;
     check.entry = modStringFunctions::trimSpaces(fieldText);
     check.entryCase = index.contains(check.entry) ? EntryCase::Duplicate : EntryCase::NewEntry;

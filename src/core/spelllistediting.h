@@ -12,14 +12,14 @@ namespace spellListEditing {
 // list. The rows stay with the caller.
 class EntryIndex
 {
-  public:
+public:
     void clear();
     void rebuild(const QStringList& entries);
     void add(const QString& entry);
     void remove(const QString& entry);
     bool contains(const QString& entry) const;
 
-  private:
+private:
     QHash<QString, int> m_counts;
 };
 

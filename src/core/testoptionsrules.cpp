@@ -6,7 +6,8 @@ namespace testOptionsRules {
 std::optional<double> countValue(const QString& text)
 {
     qsizetype i = 0;
-    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) ++i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
     int digits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
@@ -18,7 +19,8 @@ std::optional<double> countValue(const QString& text)
         else
             return std::nullopt;
     }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0)
+        return std::nullopt;
     // Only ASCII digits, sign and point are left, which QString reads the same in every locale.
     bool ok = false;
     const double number = text.toDouble(&ok);
@@ -27,18 +29,22 @@ std::optional<double> countValue(const QString& text)
 
 QString applyCountRule(const QString& text, int totNum)
 {
-    if (text.isEmpty()) return text;
+    if (text.isEmpty())
+        return text;
     const std::optional<double> number = countValue(text);
     // A negative count would make no sense to the drill: it is refused like any other unusable text.
-    if (!number || *number <= 0 || *number > totNum) return QString::number(totNum);
+    if (!number || *number <= 0 || *number > totNum)
+        return QString::number(totNum);
     return text;
 }
 
 int wordCountOnOk(const QString& text, bool optAll, int totNum)
 {
-    if (optAll || text.isEmpty()) return totNum;
+    if (optAll || text.isEmpty())
+        return totNum;
     const std::optional<double> number = countValue(text);
-    if (!number || *number > totNum) return totNum;
+    if (!number || *number > totNum)
+        return totNum;
     // A count that rounds to nothing would leave the drill without words; it means the whole list, as 0
     // does in the field.
     const qint64 count = modMathFunctions::roundHalfEven(*number);

@@ -15,9 +15,11 @@ constexpr std::array<char16_t, 32> cp1252High = {
 // The byte for a character, or -1 when Windows-1252 has no byte for it.
 int cp1252Byte(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
     for (std::size_t i = 0; i < cp1252High.size(); ++i) {
-        if (cp1252High[i] == c) return int(0x80 + i);
+        if (cp1252High[i] == c)
+            return int(0x80 + i);
     }
     return -1;
 }
@@ -56,9 +58,11 @@ bool isUtf8Text(const QByteArray& bytes)
         } else {
             return false;
         }
-        if (p + 1 >= end || p[1] < low || p[1] > high) return false;
+        if (p + 1 >= end || p[1] < low || p[1] > high)
+            return false;
         for (int i = 2; i < length; ++i) {
-            if (!continuation(p + i)) return false;
+            if (!continuation(p + i))
+                return false;
         }
         p += length;
     }
@@ -74,7 +78,8 @@ QString decodeText(const QByteArray& bytes)
 
 QString decodeTextPart(const char* data, qsizetype size, bool utf8)
 {
-    if (utf8) return QString::fromUtf8(data, size);
+    if (utf8)
+        return QString::fromUtf8(data, size);
     QString text(size, Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < size; ++i) {
@@ -91,12 +96,14 @@ QByteArray encodeText(const QString& text)
     bool ascii = true;
     for (const QChar c : text) {
         const int b = cp1252Byte(c.unicode());
-        if (b < 0) return QStringEncoder(QStringEncoder::Utf8)(text);
+        if (b < 0)
+            return QStringEncoder(QStringEncoder::Utf8)(text);
         ascii = ascii && b < 0x80;
         *out++ = char(b);
     }
     // Windows-1252 bytes that also form valid UTF-8 ("ß" and "–" make one UTF-8 character) would be
     // read back as UTF-8, with other text.
-    if (!ascii && isUtf8Text(bytes)) return QStringEncoder(QStringEncoder::Utf8)(text);
+    if (!ascii && isUtf8Text(bytes))
+        return QStringEncoder(QStringEncoder::Utf8)(text);
     return bytes;
 }

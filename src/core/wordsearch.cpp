@@ -51,13 +51,14 @@ void appendFolded(QString& out, QStringView text)
 // rest only where both are right, so that a search of a million texts takes a few milliseconds.
 class Finder
 {
-  public:
+public:
     explicit Finder(QStringView needle) : m_needle(needle) {}
 
     qsizetype indexIn(QStringView haystack, qsizetype from) const
     {
         const qsizetype m = m_needle.size();
-        if (m == 1) return haystack.indexOf(m_needle.front(), from);
+        if (m == 1)
+            return haystack.indexOf(m_needle.front(), from);
         const char16_t* hay = haystack.utf16();
         const char16_t* needle = m_needle.utf16();
         const qsizetype n = haystack.size();
@@ -72,17 +73,19 @@ class Finder
             // Two bits for each of the eight places; one of them is enough.
             for (unsigned mask = unsigned(_mm_movemask_epi8(both)) & 0x5555u; mask != 0; mask &= mask - 1) {
                 const qsizetype at = pos + std::countr_zero(mask) / 2;
-                if (matchesAt(hay, at)) return at;
+                if (matchesAt(hay, at))
+                    return at;
             }
         }
 #endif
         for (; pos + m <= n; ++pos) {
-            if (hay[pos] == needle[0] && hay[pos + m - 1] == needle[m - 1] && matchesAt(hay, pos)) return pos;
+            if (hay[pos] == needle[0] && hay[pos + m - 1] == needle[m - 1] && matchesAt(hay, pos))
+                return pos;
         }
         return -1;
     }
 
-  private:
+private:
     // Whether the needle's inner characters stand at a place whose first and last are known to match.
     bool matchesAt(const char16_t* hay, qsizetype at) const
     {
@@ -128,7 +131,8 @@ SideIndex::SideIndex(const QStringList& texts)
 QList<int> SideIndex::rowsContaining(const QString& part) const
 {
     QList<int> rows;
-    if (part.isEmpty()) return rows;
+    if (part.isEmpty())
+        return rows;
     const QString needle = foldCase(part);
     const Finder finder(needle);
     const QStringView block(m_folded);
@@ -136,11 +140,13 @@ QList<int> SideIndex::rowsContaining(const QString& part) const
     qsizetype from = 0;
     while (true) {
         const qsizetype hit = finder.indexIn(block, from);
-        if (hit < 0) break;
+        if (hit < 0)
+            break;
         // The text the hit begins in, ended by its own line feed. Most often it is the text the search went
         // on in; only a hit further on needs a search of the starts.
         auto next = first + 1;
-        if (*next <= hit) next = std::upper_bound(next + 1, m_starts.cend(), hit);
+        if (*next <= hit)
+            next = std::upper_bound(next + 1, m_starts.cend(), hit);
         const auto text = next - 1;
         if (hit + needle.size() < *next) {
             rows.append(int(text - m_starts.cbegin()));
@@ -158,7 +164,8 @@ QStringList nounsOf(const QStringList& entries)
 {
     QStringList nouns;
     for (const QString& entry : entries) {
-        if (modGerLanguage::isNoun(entry)) nouns.append(entry);
+        if (modGerLanguage::isNoun(entry))
+            nouns.append(entry);
     }
     return nouns;
 }

@@ -19,7 +19,7 @@ bool containsIgnoringCase(const QString& text, const QString& part);
 // search is one scan of that block, not one per text.
 class SideIndex
 {
-  public:
+public:
     SideIndex();
     explicit SideIndex(const QStringList& texts);
 
@@ -28,7 +28,7 @@ class SideIndex
     QList<int> rowsContaining(const QString& part) const;
     int size() const { return int(m_starts.size()) - 1; }
 
-  private:
+private:
     QString m_folded;          // every text folded, each followed by a line feed
     QList<qsizetype> m_starts; // where each text begins in m_folded; last, the end of m_folded
 };
@@ -39,7 +39,7 @@ QStringList nounsOf(const QStringList& entries);
 // The nouns of a list, ready to be looked up by the noun alone.
 class NounIndex
 {
-  public:
+public:
     NounIndex();
     // nouns: entries that are nouns by isNoun, without blanks in front (as a list reader gives them).
     explicit NounIndex(const QStringList& nouns);
@@ -50,7 +50,7 @@ class NounIndex
     // "der Hund" finds nothing.
     qsizetype find(const QString& typed) const;
 
-  private:
+private:
     QString m_remainders;      // each noun after its article, folded, one after the other
     QList<qsizetype> m_starts; // where each remainder begins; last, the end of m_remainders
 };

@@ -82,8 +82,7 @@ void setBold(QLabel* label, bool bold)
 
 QString readStored(const QString& valueName)
 {
-    return modRegistry::getSetting(valueName,
-                                   QString());
+    return modRegistry::getSetting(valueName, QString());
 }
 } // namespace
 
@@ -207,8 +206,10 @@ void frmScore::offerScore()
     lblPercent->setText(QString::number(drillCycle::percentRight(result.score, result.total)));
 
     // A full table takes a new score only when it beats the last row; an equal one does not.
-    if (!highScoreTable::earnsPlace(rowsOnScreen(), m_newScore)) return;
-    if (insertScore()) saveHighScores();
+    if (!highScoreTable::earnsPlace(rowsOnScreen(), m_newScore))
+        return;
+    if (insertScore())
+        saveHighScores();
 }
 
 bool frmScore::insertScore()
@@ -217,7 +218,8 @@ bool frmScore::insertScore()
         frmScoreName nameWindow(this, newName);
         nameWindow.exec();
         // Closed without a name: the score enters no row, and nothing is stored.
-        if (!nameWindow.nameGiven()) return false;
+        if (!nameWindow.nameGiven())
+            return false;
     }
     m_newRow = {newName, m_today, lblTotal->text(), highScoreTable::listNameOf(m_result->listPath),
                 lblScore->text()};
@@ -233,9 +235,11 @@ void frmScore::saveHighScores()
     int place = 0;
     const bool stored = modRegistry::updateSettings([&](const std::function<QString(const QString&)>& read) {
         rows = highScoreTable::readRows(read);
-        place = highScoreTable::earnsPlace(rows, m_newScore) ? highScoreTable::insertPlace(rows, m_newScore) : 0;
+        place =
+            highScoreTable::earnsPlace(rows, m_newScore) ? highScoreTable::insertPlace(rows, m_newScore) : 0;
         QList<std::pair<QString, QString>> values;
-        if (place == 0) return values;
+        if (place == 0)
+            return values;
         highScoreTable::insertRow(rows, place, m_newRow);
         highScoreTable::writeRows(rows, [&values](const QString& valueName, const QString& value) {
             values.append({valueName, value});

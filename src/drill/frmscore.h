@@ -16,10 +16,10 @@ class QPushButton;
 // What a finished test hands to the table.
 struct TestResult
 {
-    int total = 0;          // answers given
-    int score = 0;          // right answers
-    qint64 finalScore = 0;  // the score that may enter the table
-    QString listPath;       // the list drilled; its name goes in the table
+    int total = 0;         // answers given
+    int score = 0;         // right answers
+    qint64 finalScore = 0; // the score that may enter the table
+    QString listPath;      // the list drilled; its name goes in the table
 };
 
 // The table of the best eight scores. After a finished test it shows the result and, when the score
@@ -29,7 +29,7 @@ class frmScore : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     static constexpr int rowCount = highScoreTable::maxRows;
 
     // Without a result the window only shows the table.
@@ -66,7 +66,7 @@ class frmScore : public QDialog
     QPushButton* btnOk;
     QPushButton* btnClear;
 
-  private:
+private:
     void buildControls();
     void loadCaptions();
     void loadHighScores();

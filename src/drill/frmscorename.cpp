@@ -32,8 +32,7 @@ QRect pixels(const QRect& twips)
 } // namespace
 
 frmScoreName::frmScoreName(QWidget* owner, QString& newName)
-    : QDialog(owner, layout::fixedDialogFlags),
-      m_newName(newName)
+    : QDialog(owner, layout::fixedDialogFlags), m_newName(newName)
 {
     setObjectName(QStringLiteral("frmScoreName"));
     setModal(true);

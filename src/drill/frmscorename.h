@@ -11,7 +11,7 @@ class frmScoreName : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     // newName receives the name as typed when the player confirms one; it is left alone otherwise.
     frmScoreName(QWidget* owner, QString& newName);
 
@@ -24,7 +24,7 @@ class frmScoreName : public QDialog
     QLineEdit* txtName;
     QPushButton* btnOk;
 
-  private:
+private:
     void loadCaptions();
 
     QString& m_newName;

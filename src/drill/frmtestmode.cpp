@@ -148,24 +148,30 @@ void frmTestMode::connectRules()
 {
     // toggled, not clicked: the rules run as well when the load sequence sets the controls.
     connect(optModePractice, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optModePractice_Click();
+        if (on)
+            optModePractice_Click();
     });
     connect(optModeTest, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optModeTest_Click();
+        if (on)
+            optModeTest_Click();
     });
     connect(chkRandom, &QCheckBox::toggled, this, &frmTestMode::chkRandom_Click);
     connect(optWords, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optWords_Click();
+        if (on)
+            optWords_Click();
     });
     connect(optAll, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optAll_Click();
+        if (on)
+            optAll_Click();
     });
     connect(txtNumWords, &QLineEdit::textChanged, this, &frmTestMode::txtNumWords_Change);
     connect(optAskEnglish, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optAskEnglish_Click();
+        if (on)
+            optAskEnglish_Click();
     });
     connect(optAskGerman, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optAskGerman_Click();
+        if (on)
+            optAskGerman_Click();
     });
     // A learner who picks a number of words wants to type one: the whole field is ready to be replaced.
     connect(optWords, &QRadioButton::clicked, this, [this] {
@@ -238,7 +244,8 @@ void frmTestMode::reserveDescriptionSpace()
 
 QString frmTestMode::descriptionText(const QString& key, bool asksCount) const
 {
-    if (!asksCount) return translate(key);
+    if (!asksCount)
+        return translate(key);
     return translate(QStringLiteral("Asks")) + QLatin1Char(' ') + txtNumWords->text() + QLatin1Char(' ') +
            translate(key);
 }
@@ -273,7 +280,8 @@ void frmTestMode::optWords_Click()
 {
     // The count rule has already held the field to this list; an empty field stays empty.
     const QString held = testOptionsRules::applyCountRule(txtNumWords->text(), m_wordsInList);
-    if (held != txtNumWords->text()) txtNumWords->setText(held);
+    if (held != txtNumWords->text())
+        txtNumWords->setText(held);
     txtNumWords->setEnabled(true);
     updateDescription();
 }

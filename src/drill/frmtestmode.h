@@ -20,7 +20,7 @@ class frmTestMode : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     // Opens centred over its owner; wordsInList is the size of the open list, which a count may not pass.
     frmTestMode(QWidget* owner, TestOptions& options, int wordsInList);
 
@@ -55,7 +55,7 @@ class frmTestMode : public QDialog
     void btnClose_Click();
     void btnCancel_Click();
 
-  private:
+private:
     void buildControls();
     void connectRules();
     void Form_Load();

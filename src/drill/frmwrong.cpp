@@ -43,7 +43,7 @@ constexpr int buttonWidth = 1455;
 constexpr int buttonHeight = 375;
 constexpr int buttonTop = 3180;
 constexpr int buttonRise = 120; // with small text the button moves up this far
-constexpr int largePoints = 18;  // font size of the four text boxes with large text
+constexpr int largePoints = 18; // font size of the four text boxes with large text
 constexpr int smallPoints = 8;
 
 const QString displayStyle = QStringLiteral("QLineEdit { background-color: #8E9ED8; color: black; }");
@@ -161,7 +161,8 @@ void frmWrong::sizeText()
         box->setFont(font);
         box->setGeometry(box->x(), box->y(), box->width(), height);
     }
-    if (large) return;
+    if (large)
+        return;
     lblEnglish->move(lblEnglish->x(), dispEng->y());
     lblGerman->move(lblGerman->x(), dispGer->y());
     lblYourGuess->move(lblYourGuess->x(), dispGuess->y());
@@ -183,7 +184,8 @@ void frmWrong::inputBox_Change()
 {
     const QString typed = inputBox->text();
     const QString kept = answerPrefix::keepAnswerBeginning(typed, dispGer->text());
-    if (kept != typed) inputBox->setText(kept); // runs this rule once more, which then finds nothing to cut
+    if (kept != typed)
+        inputBox->setText(kept); // runs this rule once more, which then finds nothing to cut
     inputBox->setCursorPosition(int(inputBox->text().size()));
 }
 
@@ -197,7 +199,8 @@ bool frmWrong::inputBox_KeyDown(int keyCode, int modifierMask)
     const QString before = inputBox->text();
     modGerLanguage::insertSpecialChar(inputBox, keyCode, modifierMask);
     // The character goes in at the caret and puts the caret after it; after a change it belongs at the end.
-    if (inputBox->text() != before) inputBox->setCursorPosition(int(inputBox->text().size()));
+    if (inputBox->text() != before)
+        inputBox->setCursorPosition(int(inputBox->text().size()));
     return false;
 }
 

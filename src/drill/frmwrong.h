@@ -13,7 +13,7 @@ class frmWrong : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     // question and answer are the pair asked, attempt what the learner typed; largeText chooses the
     // large layout.
     frmWrong(QWidget* owner, const QString& question, const QString& answer, const QString& attempt,
@@ -36,10 +36,10 @@ class frmWrong : public QDialog
     // Enter presses Ok; every other key may type a German special character.
     bool inputBox_KeyDown(int keyCode, int modifierMask);
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     void buildControls();
     void Form_Load(const QString& question, const QString& attempt);
     void loadCaptions();

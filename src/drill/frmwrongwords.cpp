@@ -102,7 +102,8 @@ void frmWrongWords::loadCaptions()
 
 void frmWrongWords::btnSave_Click()
 {
-    if (!CommonDialog1.ShowSave(this) || CommonDialog1.FileName.isEmpty()) return;
+    if (!CommonDialog1.ShowSave(this) || CommonDialog1.FileName.isEmpty())
+        return;
     const modFileFunctions::WriteResult written =
         modFileFunctions::writeDoubleList(CommonDialog1.FileName, rowsOf(lstGerman), rowsOf(lstEnglish));
     // A failed write leaves any old file whole and the words still here, so the learner can try elsewhere.

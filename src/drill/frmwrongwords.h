@@ -15,7 +15,7 @@ class frmWrongWords : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     // The wrong pairs as two lists in step: answers and their questions.
     frmWrongWords(QWidget* owner, const QStringList& wrongGer, const QStringList& wrongEng);
 
@@ -30,7 +30,7 @@ class frmWrongWords : public QDialog
     QPushButton* btnClose;
     CommonDialog CommonDialog1;
 
-  private:
+private:
     void buildControls();
     void loadCaptions();
 

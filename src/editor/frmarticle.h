@@ -10,7 +10,7 @@ class frmArticle : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmArticle(QWidget* owner);
 
     // The row selected when the window closed (in any way, the close box too); empty when none was.
@@ -21,9 +21,9 @@ class frmArticle : public QDialog
 
     void btnOk_Click();
 
-  protected:
+protected:
     void done(int result) override;
 
-  private:
+private:
     QString m_article;
 };

@@ -105,7 +105,8 @@ QList<int> frmExtract::selectedRows() const
     }
     QList<int> selected;
     for (int row = 0; row < rows; ++row) {
-        if (chosen[size_t(row)]) selected.append(row);
+        if (chosen[size_t(row)])
+            selected.append(row);
     }
     return selected;
 }
@@ -123,7 +124,8 @@ void frmExtract::btnHelp_Click()
 
 void frmExtract::saveSelected()
 {
-    if (!CommonDialog1.ShowSave(this) || CommonDialog1.FileName.isEmpty()) return;
+    if (!CommonDialog1.ShowSave(this) || CommonDialog1.FileName.isEmpty())
+        return;
     QStringList answers;
     QStringList questions;
     for (const int row : selectedRows()) {

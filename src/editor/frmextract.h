@@ -16,7 +16,7 @@ class frmExtract : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     // The editor's list: answers and their questions, row i of both forming pair i.
     frmExtract(QWidget* owner, const QStringList& answers, const QStringList& questions);
 
@@ -33,7 +33,7 @@ class frmExtract : public QDialog
     void btnHelp_Click();
     void saveSelected();
 
-  private:
+private:
     void buildControls();
     void fillLists(const QStringList& answers, const QStringList& questions);
     void loadCaptions();

@@ -10,7 +10,7 @@ class frmExtractHelp : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmExtractHelp(QWidget* owner);
 
     QLabel* lblContent;

@@ -80,7 +80,8 @@ void setPointSize(QWidget* widget, int points)
 }
 } // namespace
 
-frmListEditor::frmListEditor(QWidget* owner, const QString& listPath, bool largeText) : ListEditorWindow(owner)
+frmListEditor::frmListEditor(QWidget* owner, const QString& listPath, bool largeText)
+    : ListEditorWindow(owner)
 {
     setObjectName(QStringLiteral("frmListEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -104,8 +105,8 @@ void frmListEditor::buildControls()
     Label2 = label(client, "Label2", QStringLiteral("(Deutsch)"), Qt::AlignRight);
     Label2->setGeometry(twipsRect(rightEdge - headingWidth, 300, headingWidth, headingHeight));
     lblNumWords = label(client, "lblNumWords", QStringLiteral("0 words"), Qt::AlignHCenter);
-    lblNumWords->setGeometry(twipsRect(margin + headingWidth, 180, rightEdge - margin - 2 * headingWidth,
-                                       headingHeight));
+    lblNumWords->setGeometry(
+        twipsRect(margin + headingWidth, 180, rightEdge - margin - 2 * headingWidth, headingHeight));
 
     m_questions = new PairListModel(this);
     m_answers = new PairListModel(this);
@@ -123,8 +124,8 @@ void frmListEditor::buildControls()
     btnAdd = named(new QPushButton(QStringLiteral("Add &Words"), client), "btnAdd");
     btnAdd->setEnabled(false);
     btnRemove = named(new QPushButton(QStringLiteral("&Remove"), client), "btnRemove");
-    lblInstructions = label(client, "lblInstructions", QStringLiteral("Press \"Enter\" to jump to the next field"),
-                            Qt::AlignHCenter);
+    lblInstructions = label(client, "lblInstructions",
+                            QStringLiteral("Press \"Enter\" to jump to the next field"), Qt::AlignHCenter);
     lblInstructions->setWordWrap(true);
 
     setTabOrder(txtEnglish, txtGerman);
@@ -160,11 +161,14 @@ void frmListEditor::buildMenu()
 void frmListEditor::Form_Load(const QString& listPath)
 {
     loadCaptions();
-    if (listPath.isEmpty()) return;
+    if (listPath.isEmpty())
+        return;
     CommonDialog1.FileName = listPath;
-    if (loadList(listPath, true)) setRowsFromCurrentFile(true);
+    if (loadList(listPath, true))
+        setRowsFromCurrentFile(true);
     // A list refused at opening leaves a new list without a file, captioned as one.
-    if (!CommonDialog1.FileName.isEmpty()) setFileCaption(CommonDialog1.FileName);
+    if (!CommonDialog1.FileName.isEmpty())
+        setFileCaption(CommonDialog1.FileName);
 }
 
 void frmListEditor::loadCaptions()
@@ -231,7 +235,8 @@ int frmListEditor::selectedRow() const
 {
     const QItemSelectionModel* selection = lstGerman->selectionModel();
     const QModelIndex current = lstGerman->currentIndex();
-    if (current.isValid() && selection->isSelected(current)) return current.row();
+    if (current.isValid() && selection->isSelected(current))
+        return current.row();
     const QModelIndexList selected = selection->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
@@ -270,14 +275,16 @@ void frmListEditor::txtEntry_Change()
 
 bool frmListEditor::txtEnglish_KeyDown(int keyCode, int)
 {
-    if (keyCode != keycodes::vkReturn) return false;
+    if (keyCode != keycodes::vkReturn)
+        return false;
     txtGerman->setFocus();
     return true;
 }
 
 bool frmListEditor::txtGerman_KeyDown(int keyCode, int modifierMask)
 {
-    if (keyCode == keycodes::vkReturn) btnAdd_Click();
+    if (keyCode == keycodes::vkReturn)
+        btnAdd_Click();
     modGerLanguage::insertSpecialChar(txtGerman, keyCode, modifierMask);
     return keyCode == keycodes::vkReturn;
 }
@@ -285,9 +292,11 @@ bool frmListEditor::txtGerman_KeyDown(int keyCode, int modifierMask)
 void frmListEditor::capitalisationOffer()
 {
     const std::optional<QString> offer = listEditing::capitalisationOffer(txtGerman->text());
-    if (!offer) return;
+    if (!offer)
+        return;
     if (msgBox(this, translate(QStringLiteral("Do you mean~")) + QLatin1Char(' ') + *offer + QLatin1Char('?'),
-               translate(QStringLiteral("Capitalize Noun?")), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes)
+               translate(QStringLiteral("Capitalize Noun?")), MsgButtons::YesNo,
+               MsgIcon::Question) == MsgResult::Yes)
         txtGerman->setText(*offer);
 }
 
@@ -299,23 +308,24 @@ bool frmListEditor::entryCheck()
     case listEditing::EntryCase::Empty:
         return false;
     case listEditing::EntryCase::NewPair:
-        if (check.askNoun &&
-            msgBox(this,
-                   translate(QStringLiteral("LE_Is")) + QStringLiteral(" '") + check.answer + QStringLiteral("' ") +
-                       translate(QStringLiteral("LE_a noun?")),
-                   translate(QStringLiteral("LE_Noun?")), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
+        if (check.askNoun && msgBox(this,
+                                    translate(QStringLiteral("LE_Is")) + QStringLiteral(" '") + check.answer +
+                                        QStringLiteral("' ") + translate(QStringLiteral("LE_a noun?")),
+                                    translate(QStringLiteral("LE_Noun?")), MsgButtons::YesNo,
+                                    MsgIcon::Question) == MsgResult::Yes) {
             frmArticle choose(this);
             choose.exec();
             article = choose.article();
             txtGerman->setText(listEditing::withArticle(article, txtGerman->text()));
         }
-        if (listEditing::acceptsNewAnswer(m_index, answers(), txtGerman->text())) return true;
-        msgBox(this, translate(QStringLiteral("LE_AalreadyInList")), translate(QStringLiteral("LE_Noun already in list")),
-               MsgButtons::Ok, MsgIcon::Warning);
+        if (listEditing::acceptsNewAnswer(m_index, answers(), txtGerman->text()))
+            return true;
+        msgBox(this, translate(QStringLiteral("LE_AalreadyInList")),
+               translate(QStringLiteral("LE_Noun already in list")), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     case listEditing::EntryCase::Duplicate:
-        msgBox(this, translate(QStringLiteral("LE_BWInlist")), translate(QStringLiteral("LE_Duplicate Words")),
-               MsgButtons::Ok, MsgIcon::Warning);
+        msgBox(this, translate(QStringLiteral("LE_BWInlist")),
+               translate(QStringLiteral("LE_Duplicate Words")), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     case listEditing::EntryCase::AnswerKnown:
     case listEditing::EntryCase::QuestionKnown:
@@ -335,12 +345,13 @@ void frmListEditor::offerChange(const listEditing::EntryCheck& check)
     const QString newText = changeQuestion ? check.question : check.answer;
     selectRow(row);
     const QString question = QLatin1Char('\'') + known + QStringLiteral("' ") +
-                             translate(QStringLiteral("LE_already exists in list.")) + QStringLiteral("\r\n") +
-                             translate(QStringLiteral("Would you like to change")) + QStringLiteral(" '") + oldText +
-                             QStringLiteral("' ") + translate(QStringLiteral("LE_to")) + QStringLiteral(" '") +
-                             newText + QStringLiteral("'?");
-    if (msgBox(this, question, translate(QStringLiteral("LE_Change?")), MsgButtons::YesNo, MsgIcon::Question) !=
-        MsgResult::Yes)
+                             translate(QStringLiteral("LE_already exists in list.")) +
+                             QStringLiteral("\r\n") + translate(QStringLiteral("Would you like to change")) +
+                             QStringLiteral(" '") + oldText + QStringLiteral("' ") +
+                             translate(QStringLiteral("LE_to")) + QStringLiteral(" '") + newText +
+                             QStringLiteral("'?");
+    if (msgBox(this, question, translate(QStringLiteral("LE_Change?")), MsgButtons::YesNo,
+               MsgIcon::Question) != MsgResult::Yes)
         return;
     if (changeQuestion) {
         m_index.replaceQuestion(oldText, newText);
@@ -380,7 +391,8 @@ void frmListEditor::btnAdd_Click()
 void frmListEditor::btnRemove_Click()
 {
     const int selected = selectedRow();
-    if (selected < 0) return;
+    if (selected < 0)
+        return;
     m_index.removePair(m_answers->text(selected), m_questions->text(selected));
     m_answers->removeText(selected);
     m_questions->removeText(selected);
@@ -393,12 +405,14 @@ void frmListEditor::btnRemove_Click()
 
 ListFileContent frmListEditor::readListFile(const QString& path) const
 {
-    modFileFunctions::PairList list = modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::Text, true);
+    modFileFunctions::PairList list =
+        modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::Text, true);
     ListFileContent content;
     if (list.status == modFileFunctions::ReadStatus::Ok) {
         content.outcome = ListFileContent::Outcome::Read;
         content.columns = {std::move(list.answers), std::move(list.questions)};
-    } else if (list.status == modFileFunctions::ReadStatus::WrongKind && list.kind == QLatin1String("Single")) {
+    } else if (list.status == modFileFunctions::ReadStatus::WrongKind &&
+               list.kind == QLatin1String("Single")) {
         content.outcome = ListFileContent::Outcome::WrongKind;
     }
     return content;
@@ -451,7 +465,8 @@ void frmListEditor::listLoaded(const QString& path)
 
 bool frmListEditor::loadOldList(const QString& path)
 {
-    if (path.isEmpty()) return false;
+    if (path.isEmpty())
+        return false;
     if (!modFileFunctions::fileExists(path)) {
         reportMissingFile(path);
         return false;
@@ -471,7 +486,8 @@ bool frmListEditor::loadOldList(const QString& path)
 
 void frmListEditor::mnuOpenOldList_Click()
 {
-    if (!offerToSave()) return;
+    if (!offerToSave())
+        return;
     const QString saved = CommonDialogOld.FileName;
     CommonDialogOld.FileName.clear();
     CommonDialogOld.DialogTitle = mnuOpenOldList->text();

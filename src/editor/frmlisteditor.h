@@ -17,7 +17,7 @@ class frmListEditor : public ListEditorWindow
 {
     Q_OBJECT
 
-  public:
+public:
     // listPath: the list open in the main window, empty when none is; largeText chooses the large entry
     // fields. Show it with showCentred; it deletes itself when it has closed.
     frmListEditor(QWidget* owner, const QString& listPath, bool largeText);
@@ -60,7 +60,7 @@ class frmListEditor : public ListEditorWindow
     void mnuOpenOldList_Click();
     void mnuExtract_Click();
 
-  protected:
+protected:
     ListFileContent readListFile(const QString& path) const override;
     void takeRows(QList<QStringList> columns, bool replace) override;
     void clearRows() override;
@@ -68,7 +68,7 @@ class frmListEditor : public ListEditorWindow
     void refuseWrongKind(bool replace) override;
     void listLoaded(const QString& path) override;
 
-  private:
+private:
     void buildControls();
     void buildMenu();
     void Form_Load(const QString& listPath);

@@ -19,10 +19,10 @@ namespace {
 // What an entry field of a list editor does with Ctrl+X and the focus (ListEditorWindow::watchEntryField).
 class EntryFieldFilter : public QObject
 {
-  public:
+public:
     explicit EntryFieldFilter(QLineEdit* field) : QObject(field) { field->installEventFilter(this); }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ShortcutOverride) {
@@ -42,8 +42,8 @@ class EntryFieldFilter : public QObject
 } // namespace
 
 ListEditorWindow::ListEditorWindow(QWidget* owner)
-    : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint)
+    : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     CommonDialog1.DefaultExt = QStringLiteral(".txt");
     CommonDialog1.Filter = QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
@@ -115,7 +115,8 @@ void ListEditorWindow::showCentred()
 
 void ListEditorWindow::setFileCaption(const QString& path)
 {
-    modFormFunctions::setListCaption(this, translate(QStringLiteral("ListEditor")) + QStringLiteral(" - "), path);
+    modFormFunctions::setListCaption(this, translate(QStringLiteral("ListEditor")) + QStringLiteral(" - "),
+                                     path);
 }
 
 void ListEditorWindow::setPlainCaption()
@@ -126,8 +127,8 @@ void ListEditorWindow::setPlainCaption()
 void ListEditorWindow::reportMissingFile(const QString& path)
 {
     msgBox(this,
-           translate(QStringLiteral("File not found")) + QStringLiteral(": '") + modFileFunctions::fileNameOf(path) +
-               QLatin1Char('\''),
+           translate(QStringLiteral("File not found")) + QStringLiteral(": '") +
+               modFileFunctions::fileNameOf(path) + QLatin1Char('\''),
            translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
 }
 
@@ -151,7 +152,8 @@ void ListEditorWindow::listSaved(const QString&) {}
 
 bool ListEditorWindow::loadList(const QString& path, bool replace)
 {
-    if (path.isEmpty()) return false;
+    if (path.isEmpty())
+        return false;
     if (!modFileFunctions::fileExists(path)) {
         reportMissingFile(path);
         return false;
@@ -168,7 +170,8 @@ bool ListEditorWindow::loadList(const QString& path, bool replace)
         refuseWrongKind(replace);
         return false;
     case ListFileContent::Outcome::NotAList:
-        if (replace) resetAfterRefusedFile(path);
+        if (replace)
+            resetAfterRefusedFile(path);
         reportNotAList();
         return false;
     case ListFileContent::Outcome::Read:
@@ -195,14 +198,16 @@ void ListEditorWindow::resetAfterRefusedFile(const QString& path)
     // The refused file is never the one handed back on closing: lastListPath keeps the last list read.
     const QString lastRead = lastListPath;
     newList();
-    if (lastListPath == path) lastListPath = lastRead;
+    if (lastListPath == path)
+        lastListPath = lastRead;
 }
 
 bool ListEditorWindow::offerToSave()
 {
-    if (rowCount() < 1 || !mnuSave->isEnabled()) return true;
-    switch (msgBox(this, translate(QStringLiteral("Save list before exit?")), translate(QStringLiteral("LE_Save?")),
-                   MsgButtons::YesNoCancel, MsgIcon::Warning)) {
+    if (rowCount() < 1 || !mnuSave->isEnabled())
+        return true;
+    switch (msgBox(this, translate(QStringLiteral("Save list before exit?")),
+                   translate(QStringLiteral("LE_Save?")), MsgButtons::YesNoCancel, MsgIcon::Warning)) {
     case MsgResult::Yes:
         // A save that did not happen (the dialog cancelled, the write failed) keeps the list here.
         return mnuSave_Click();
@@ -215,12 +220,14 @@ bool ListEditorWindow::offerToSave()
 
 void ListEditorWindow::mnuNew_Click()
 {
-    if (offerToSave()) newList();
+    if (offerToSave())
+        newList();
 }
 
 void ListEditorWindow::mnuOpen_Click()
 {
-    if (!offerToSave()) return;
+    if (!offerToSave())
+        return;
     savedFileName = CommonDialog1.FileName;
     CommonDialog1.FileName.clear();
     CommonDialog1.DialogTitle = mnuOpen->text();
@@ -242,10 +249,12 @@ void ListEditorWindow::mnuAdd_Click()
     CommonDialog1.ShowOpen(this);
     const QString path = CommonDialog1.FileName;
     CommonDialog1.FileName = savedFileName;
-    if (path.isEmpty() || !loadList(path, false)) return;
+    if (path.isEmpty() || !loadList(path, false))
+        return;
     mnuSave->setEnabled(true);
     // The caption keeps naming the current list (a list without a file of its own keeps the caption it has).
-    if (!savedFileName.isEmpty()) setFileCaption(savedFileName);
+    if (!savedFileName.isEmpty())
+        setFileCaption(savedFileName);
 }
 
 bool ListEditorWindow::writeTo(const QString& path)
@@ -265,21 +274,22 @@ bool ListEditorWindow::writeTo(const QString& path)
 bool ListEditorWindow::mnuSave_Click()
 {
     if (rowCount() < 1) {
-        msgBox(this, translate(QStringLiteral("Cannot save empty list")), translate(QStringLiteral("Cannot save")),
-               MsgButtons::Ok, MsgIcon::Warning);
+        msgBox(this, translate(QStringLiteral("Cannot save empty list")),
+               translate(QStringLiteral("Cannot save")), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     // Rows that did not come from the current file (an old list, or a new one after a file was refused)
     // are written there only when the learner chooses it.
-    if (CommonDialog1.FileName.isEmpty() || !m_rowsFromCurrentFile) return mnuSaveAs_Click();
+    if (CommonDialog1.FileName.isEmpty() || !m_rowsFromCurrentFile)
+        return mnuSaveAs_Click();
     return writeTo(CommonDialog1.FileName);
 }
 
 bool ListEditorWindow::mnuSaveAs_Click()
 {
     if (rowCount() < 1) {
-        msgBox(this, translate(QStringLiteral("Cannot save empty list")), translate(QStringLiteral("Cannot save")),
-               MsgButtons::Ok, MsgIcon::Warning);
+        msgBox(this, translate(QStringLiteral("Cannot save empty list")),
+               translate(QStringLiteral("Cannot save")), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     const QString before = CommonDialog1.FileName;

@@ -27,7 +27,7 @@ class ListEditorWindow : public QMainWindow
 {
     Q_OBJECT
 
-  public:
+public:
     // Its file name is the current file name: the file the edited list belongs to, empty for a new list.
     CommonDialog CommonDialog1;
     // The current file name while an Open or Add dialog has emptied it.
@@ -64,11 +64,11 @@ class ListEditorWindow : public QMainWindow
     // Shows the window in the middle of its owner (of the screen without one).
     void showCentred();
 
-  signals:
+signals:
     // The window is closing: the file that the window that opened it should open now (may be empty).
     void listHandedBack(const QString& path);
 
-  protected:
+protected:
     explicit ListEditorWindow(QWidget* owner);
 
     // The File menu with the common commands; a subclass inserts its own with fileCommand.
@@ -109,7 +109,7 @@ class ListEditorWindow : public QMainWindow
     virtual void listLoaded(const QString& path);
     virtual void listSaved(const QString& path);
 
-  private:
+private:
     bool writeTo(const QString& path);
 
     bool m_rowsFromCurrentFile = false;

@@ -92,7 +92,8 @@ void frmFindArticle::loadCaptions()
 bool frmFindArticle::loadNouns()
 {
     using namespace modFileFunctions;
-    if (m_listPath.isEmpty()) return false;
+    if (m_listPath.isEmpty())
+        return false;
     if (!fileExists(m_listPath)) {
         msgBox(this,
                translate(QStringLiteral("File not found")) + QStringLiteral(": '") + fileNameOf(m_listPath) +

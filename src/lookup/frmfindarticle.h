@@ -16,7 +16,7 @@ class frmFindArticle : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     // listPath: the list open in the main window (empty when none is).
     frmFindArticle(QWidget* owner, const QString& listPath);
 
@@ -35,7 +35,7 @@ class frmFindArticle : public QDialog
     // Enter finds; Alt with a letter types the German special characters.
     bool txtNounIn_KeyDown(int keyCode, int modifierMask);
 
-  private:
+private:
     void buildControls();
     void Form_Load();
     void loadCaptions();

@@ -147,7 +147,8 @@ void frmWordFinder::loadFinderList()
                QStringLiteral("You should never see this"), MsgButtons::Ok, MsgIcon::Error);
         return;
     }
-    if (!fileExists(m_listPath)) return;
+    if (!fileExists(m_listPath))
+        return;
     setItems({}, {});
     PairList list = readDoubleList(m_listPath, FieldMode::Text);
     if (list.status == ReadStatus::WrongKind) {
@@ -186,7 +187,8 @@ void frmWordFinder::search(QLineEdit* box, const wordSearch::SideIndex& side, QL
                            QLabel* otherLabel)
 {
     const QString typed = box->text();
-    if (typed.isEmpty()) return;
+    if (typed.isEmpty())
+        return;
     const QList<int> rows = side.rowsContaining(typed);
     if (rows.isEmpty()) {
         const QString none = translate(QStringLiteral("No items found"));
@@ -206,14 +208,16 @@ void frmWordFinder::search(QLineEdit* box, const wordSearch::SideIndex& side, QL
 bool frmWordFinder::txtGermanIn_KeyDown(int keyCode, int modifierMask)
 {
     const bool enter = keyCode == keycodes::vkReturn;
-    if (enter) btnGerman_Click();
+    if (enter)
+        btnGerman_Click();
     modGerLanguage::insertSpecialChar(txtGermanIn, keyCode, modifierMask);
     return enter; // the search has used Enter up
 }
 
 bool frmWordFinder::txtEnglishIn_KeyDown(int keyCode, int /*modifierMask*/)
 {
-    if (keyCode != keycodes::vkReturn) return false;
+    if (keyCode != keycodes::vkReturn)
+        return false;
     btnEnglish_Click();
     return true;
 }

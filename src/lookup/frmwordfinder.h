@@ -20,7 +20,7 @@ class frmWordFinder : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     // listPath: the list open in the main window (empty when none is).
     frmWordFinder(QWidget* owner, const QString& listPath);
 
@@ -50,7 +50,7 @@ class frmWordFinder : public QDialog
     bool txtGermanIn_KeyDown(int keyCode, int modifierMask);
     bool txtEnglishIn_KeyDown(int keyCode, int modifierMask);
 
-  private:
+private:
     void buildControls();
     void Form_Load();
     void loadCaptions();

@@ -16,7 +16,8 @@ CommonDialog::Responder& responder()
 QString qtPatterns(const QString& pattern)
 {
     QStringList parts = pattern.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
-    if (parts.isEmpty()) parts << QStringLiteral("*");
+    if (parts.isEmpty())
+        parts << QStringLiteral("*");
     return parts.join(QLatin1Char(' '));
 }
 
@@ -32,7 +33,8 @@ QString qtDescription(QString description)
 
 QString CommonDialog::qtFilter() const
 {
-    if (Filter.isEmpty()) return {};
+    if (Filter.isEmpty())
+        return {};
     const QStringList parts = Filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -67,9 +69,11 @@ bool CommonDialog::show(QWidget* parent, Mode mode)
     } else {
         QFileDialog dialog(parent, DialogTitle);
         const QString filter = qtFilter();
-        if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+        if (!filter.isEmpty())
+            dialog.setNameFilters(filter.split(QStringLiteral(";;")));
         QString suffix = DefaultExt;
-        if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+        if (suffix.startsWith(QLatin1Char('.')))
+            suffix.remove(0, 1);
         dialog.setDefaultSuffix(suffix);
         if (mode == Mode::Save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -87,11 +91,13 @@ bool CommonDialog::show(QWidget* parent, Mode mode)
             dialog.setDirectory(current.absolutePath());
         else if (!InitDir.isEmpty())
             dialog.setDirectory(InitDir);
-        if (!FileName.isEmpty()) dialog.selectFile(current.fileName());
+        if (!FileName.isEmpty())
+            dialog.selectFile(current.fileName());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
     }
-    if (!chosen || chosen->isEmpty()) return false;
+    if (!chosen || chosen->isEmpty())
+        return false;
     FileName = *chosen;
     return true;
 }

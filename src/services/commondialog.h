@@ -14,7 +14,7 @@ class CommonDialog
 public:
     QString FileName;
     QString DialogTitle;
-    QString Filter; // "Description (*.txt)|*.txt", pairs separated by "|"
+    QString Filter;     // "Description (*.txt)|*.txt", pairs separated by "|"
     QString DefaultExt; // ".txt" or "txt"
     QString InitDir;
 

@@ -12,9 +12,11 @@ QString languageFiles::fileNameIn(const QString& folder, const QString& language
 {
     const QString usual = fileNameOf(languageName);
     const QDir dir(folder);
-    if (QFileInfo(dir.filePath(usual)).isFile()) return usual;
+    if (QFileInfo(dir.filePath(usual)).isFile())
+        return usual;
     for (const QString& fileName : languageFileNames(folder))
-        if (isLanguageFileName(fileName) && languageNameOf(fileName) == languageName) return fileName;
+        if (isLanguageFileName(fileName) && languageNameOf(fileName) == languageName)
+            return fileName;
     return usual;
 }
 
@@ -25,7 +27,8 @@ QString languageFiles::languageNameOf(const QString& fileName)
 
 QStringList languageFiles::languageFileNames(const QString& folder)
 {
-    return QDir(folder).entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    return QDir(folder).entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden,
+                                  QDir::Name | QDir::IgnoreCase);
 }
 
 bool languageFiles::isLanguageFileName(const QString& fileName)

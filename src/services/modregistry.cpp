@@ -23,7 +23,8 @@ void saveFlag(const QString& valueName, bool flag)
 QString getSetting(const QString& valueName, const QString& defaultText)
 {
     const std::optional<QString> stored = settingsbackend::readString(programKey, valueName);
-    if (!stored) return defaultText;
+    if (!stored)
+        return defaultText;
     const qsizetype nul = stored->indexOf(QChar(u'\0'));
     return nul < 0 ? *stored : stored->left(nul);
 }
@@ -63,13 +64,17 @@ QString boolText(bool flag)
 bool readBool(const QString& text, bool fallback)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-    if (trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    if (trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
     // Judged by its digits, not converted: a long digit string must not overflow into a wrong answer.
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!number.match(trimmed).hasMatch()) return fallback;
+    if (!number.match(trimmed).hasMatch())
+        return fallback;
     for (const QChar c : trimmed) {
-        if (c.isDigit() && c != QLatin1Char('0')) return true;
+        if (c.isDigit() && c != QLatin1Char('0'))
+            return true;
     }
     return false;
 }

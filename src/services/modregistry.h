@@ -13,8 +13,7 @@ namespace modRegistry {
 inline const QString programKey = QStringLiteral("Software\\Lexomand");
 
 // The stored text up to its first NUL; defaultText when the value is absent or not a string.
-QString getSetting(const QString& valueName,
-                   const QString& defaultText);
+QString getSetting(const QString& valueName, const QString& defaultText);
 // Creates or replaces the value; a failed write leaves the old value.
 void saveSetting(const QString& valueName, const QString& text);
 // Removing a value that is not there does nothing.

@@ -8,7 +8,8 @@ namespace modSound {
 void playSound(const QString& path, bool loop)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.open(QIODevice::ReadOnly))
+        return;
     file.close();
     soundplayer::play(path, loop);
 }

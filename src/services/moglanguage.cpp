@@ -63,21 +63,24 @@ const QString missing = QStringLiteral("error 742");
 // The key of a field: empty for a comment, an empty field and a field without "=".
 QString keyOf(const QString& field, qsizetype equals)
 {
-    if (field.isEmpty() || field.startsWith(u'\'') || equals < 0) return {};
+    if (field.isEmpty() || field.startsWith(u'\'') || equals < 0)
+        return {};
     return field.left(equals).toLower();
 }
 
 std::optional<FileIndex> readIndex(const QString& path, const FileIdentity& identity)
 {
     std::optional<QString> text = FieldReader::readFile(path);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     FileIndex index{path, identity, {}};
     FieldReader reader(std::move(*text));
     QString field;
     while (reader.next(field)) {
         const qsizetype equals = field.indexOf(u'=');
         const QString key = keyOf(field, equals);
-        if (index.values.contains(key)) continue; // the first line of a key wins
+        if (index.values.contains(key))
+            continue; // the first line of a key wins
         index.values.insert(key, key.isEmpty() ? QStringLiteral("error")
                                                : field.mid(equals + 1).replace(u'~', u','));
     }
@@ -105,9 +108,11 @@ QString translate(const QString& key)
     State& s = state();
     const QString k = key.toLower();
     const auto cached = s.cache.constFind(k);
-    if (cached != s.cache.constEnd()) return *cached;
+    if (cached != s.cache.constEnd())
+        return *cached;
     const FileIndex* index = currentIndex();
-    if (!index) return missing;
+    if (!index)
+        return missing;
     const QString result = index->values.value(k, missing);
     s.cache.insert(k, result);
     return result;

@@ -46,7 +46,8 @@ MsgResult msgBox(QWidget* parent, const QString& text, const QString& title, Msg
 {
     const MsgBoxCall call{text, title.isEmpty() ? QStringLiteral("Lexomand") : title, buttons, icon};
     // A copy, so that a responder may replace itself while it answers.
-    if (const MsgBoxResponder answer = responder()) return answer(call);
+    if (const MsgBoxResponder answer = responder())
+        return answer(call);
 
     QMessageBox box(parent);
     box.setWindowTitle(call.title);

@@ -21,7 +21,8 @@ QString programFolderFor(const QString& executableFolder)
 
 QString programFolder()
 {
-    if (!folderOverride().isEmpty()) return folderOverride();
+    if (!folderOverride().isEmpty())
+        return folderOverride();
     // Decided once: a language file dropped beside the binary later must not move the folder mid-run.
     static QString folder;
     if (folder.isEmpty() && QCoreApplication::instance())

@@ -66,10 +66,12 @@ bool readsBack(const QString& path, const QMap<QString, QVariant>& expected)
 bool update(const QString& keyPath, const std::function<void(QSettings& group)>& change)
 {
     const QString path = openStore(QString())->fileName();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
     QLockFile lock(path + QStringLiteral(".update-lock"));
     lock.setStaleLockTime(10000);
-    if (!lock.tryLock(5000)) return false;
+    if (!lock.tryLock(5000))
+        return false;
 
     // A name never used before in this process, for the same reason as in readsBack.
     const QString copyPath = uniqueName(path, "new");
@@ -93,7 +95,8 @@ bool update(const QString& keyPath, const std::function<void(QSettings& group)>&
     }
     const bool whole = readsBack(copyPath, expected);
     // rename() replaces the old file in one step; QFile::rename would refuse an existing target.
-    if (!whole || std::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!whole ||
+        std::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(copyPath);
         return false;
     }
@@ -104,22 +107,26 @@ bool update(const QString& keyPath, const std::function<void(QSettings& group)>&
 namespace settingsbackend {
 std::optional<QString> readString(const QString& keyPath, const QString& name)
 {
-    if (name.isEmpty()) return std::nullopt;
+    if (name.isEmpty())
+        return std::nullopt;
     const QVariant value = openStore(keyPath)->value(name);
-    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
     return value.toString();
 }
 
 bool writeString(const QString& keyPath, const QString& name, const QString& text)
 {
-    if (name.isEmpty()) return false;
+    if (name.isEmpty())
+        return false;
     return update(keyPath, [&](QSettings& group) { group.setValue(name, text); });
 }
 
 bool removeValue(const QString& keyPath, const QString& name)
 {
     // An empty name would address the whole group.
-    if (name.isEmpty() || !openStore(keyPath)->contains(name)) return true;
+    if (name.isEmpty() || !openStore(keyPath)->contains(name))
+        return true;
     return update(keyPath, [&](QSettings& group) { group.remove(name); });
 }
 
@@ -127,7 +134,8 @@ bool writeStrings(const QString& keyPath, const QList<std::pair<QString, QString
 {
     return update(keyPath, [&](QSettings& group) {
         for (const auto& [name, text] : values)
-            if (!name.isEmpty()) group.setValue(name, text);
+            if (!name.isEmpty())
+                group.setValue(name, text);
     });
 }
 
@@ -139,10 +147,12 @@ bool removeValues(const QString& keyPath, const QStringList& names)
         for (const QString& name : names)
             present = present || (!name.isEmpty() && store->contains(name));
     }
-    if (!present) return true;
+    if (!present)
+        return true;
     return update(keyPath, [&](QSettings& group) {
         for (const QString& name : names)
-            if (!name.isEmpty()) group.remove(name);
+            if (!name.isEmpty())
+                group.remove(name);
     });
 }
 
@@ -150,13 +160,16 @@ bool updateStrings(const QString& keyPath, const Change& change)
 {
     return update(keyPath, [&](QSettings& group) {
         const Reader read = [&group](const QString& name) -> std::optional<QString> {
-            if (name.isEmpty()) return std::nullopt;
+            if (name.isEmpty())
+                return std::nullopt;
             const QVariant value = group.value(name);
-            if (value.typeId() != QMetaType::QString) return std::nullopt;
+            if (value.typeId() != QMetaType::QString)
+                return std::nullopt;
             return value.toString();
         };
         for (const auto& [name, text] : change(read))
-            if (!name.isEmpty()) group.setValue(name, text);
+            if (!name.isEmpty())
+                group.setValue(name, text);
     });
 }
 

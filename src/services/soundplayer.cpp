@@ -24,9 +24,11 @@ QPointer<QSoundEffect>& current()
 namespace soundplayer {
 void play(const QString& path, bool loop)
 {
-    if (const auto notify = observer()) notify(path);
+    if (const auto notify = observer())
+        notify(path);
     // Without a device QSoundEffect never finishes (it stays "playing"), so it is not started at all.
-    if (!QCoreApplication::instance() || QMediaDevices::audioOutputs().isEmpty()) return;
+    if (!QCoreApplication::instance() || QMediaDevices::audioOutputs().isEmpty())
+        return;
     if (QSoundEffect* previous = current()) {
         previous->stop();
         previous->deleteLater();

@@ -15,10 +15,12 @@ std::optional<PhysicalMemory>& memoryOverride()
 qint64 kilobytesAsBytes(QStringView rest)
 {
     rest = rest.trimmed();
-    if (rest.endsWith(QLatin1String("kB"))) rest.chop(2);
+    if (rest.endsWith(QLatin1String("kB")))
+        rest.chop(2);
     bool ok = false;
     const qint64 kilobytes = rest.trimmed().toLongLong(&ok);
-    if (!ok || kilobytes < 0 || kilobytes > std::numeric_limits<qint64>::max() / 1024) return -1;
+    if (!ok || kilobytes < 0 || kilobytes > std::numeric_limits<qint64>::max() / 1024)
+        return -1;
     return kilobytes * 1024;
 }
 } // namespace
@@ -30,10 +32,12 @@ PhysicalMemory parseMeminfo(const QString& text)
     bool haveAvailable = false;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0) continue;
+        if (colon < 0)
+            continue;
         const QStringView key = line.left(colon).trimmed();
         const qint64 bytes = kilobytesAsBytes(line.mid(colon + 1));
-        if (bytes < 0) continue;
+        if (bytes < 0)
+            continue;
         if (key == QLatin1String("MemTotal")) {
             memory.total = bytes;
         } else if (key == QLatin1String("MemAvailable")) {
@@ -44,15 +48,18 @@ PhysicalMemory parseMeminfo(const QString& text)
         }
     }
     // Kernels before 3.14 have no MemAvailable; free memory is the nearest figure they give.
-    if (!haveAvailable && freeBytes >= 0) memory.available = freeBytes;
+    if (!haveAvailable && freeBytes >= 0)
+        memory.available = freeBytes;
     return memory;
 }
 
 PhysicalMemory physicalMemory()
 {
-    if (memoryOverride()) return *memoryOverride();
+    if (memoryOverride())
+        return *memoryOverride();
     QFile file(QStringLiteral("/proc/meminfo"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
     return parseMeminfo(QString::fromLatin1(file.readAll()));
 }
 

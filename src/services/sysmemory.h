@@ -7,7 +7,7 @@
 
 struct PhysicalMemory
 {
-    qint64 total = 0; // bytes
+    qint64 total = 0;     // bytes
     qint64 available = 0; // bytes
 };
 

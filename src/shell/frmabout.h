@@ -13,7 +13,7 @@ class frmAbout : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmAbout(QWidget* owner);
 
     void Form_Load();
@@ -41,7 +41,7 @@ class frmAbout : public QDialog
     QPushButton* btnRefresh;
     QPushButton* cmdOK;
 
-  private:
+private:
     void buildControls();
     bool m_memoryLow = false; // once shown in red, the free memory stays red while the window is open
 };

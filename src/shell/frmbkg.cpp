@@ -57,7 +57,8 @@ bool frmBkg::event(QEvent* event)
 bool frmBkg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show)
-        if (auto* owned = qobject_cast<QWidget*>(watched); owned && owned->isWindow() && owned->parent() == this)
+        if (auto* owned = qobject_cast<QWidget*>(watched);
+            owned && owned->isWindow() && owned->parent() == this)
             keepAbove(owned);
     return QWidget::eventFilter(watched, event);
 }
@@ -74,7 +75,8 @@ void frmBkg::raiseOwnedWindows()
     bool oneIsActive = false;
     for (QObject* child : children()) {
         auto* owned = qobject_cast<QWidget*>(child);
-        if (!owned || !owned->isWindow() || !owned->isVisible()) continue;
+        if (!owned || !owned->isWindow() || !owned->isVisible())
+            continue;
         keepAbove(owned);
         owned->raise();
         last = owned;
@@ -82,5 +84,6 @@ void frmBkg::raiseOwnedWindows()
     }
     // Only when the focus would otherwise stay nowhere or here: an active owned window keeps it.
     const QWidget* active = QApplication::activeWindow();
-    if (last && !oneIsActive && (!active || active == this)) last->activateWindow();
+    if (last && !oneIsActive && (!active || active == this))
+        last->activateWindow();
 }

@@ -107,8 +107,9 @@ void frmDisplayOptions::buildControls()
 
 void frmDisplayOptions::Form_Load()
 {
-    const std::pair<bool, QCheckBox*> panels[] = {
-        {m_shown.streak, chkShowStreak}, {m_shown.secPerWord, chkShowSPW}, {m_shown.elapsedTime, chkElapsedTime}};
+    const std::pair<bool, QCheckBox*> panels[] = {{m_shown.streak, chkShowStreak},
+                                                  {m_shown.secPerWord, chkShowSPW},
+                                                  {m_shown.elapsedTime, chkElapsedTime}};
     for (const auto& [shown, box] : panels) {
         if (shown)
             chkShowAdvanced->setChecked(true);
@@ -138,7 +139,8 @@ void frmDisplayOptions::loadCaptions()
 void frmDisplayOptions::chkShowAdvanced_Click(bool ticked)
 {
     // Set by the panel rule to mirror the panel boxes: leave them as they are.
-    if (m_panelRuleRunning) return;
+    if (m_panelRuleRunning)
+        return;
     m_masterRuleRunning = true;
     for (QCheckBox* box : {chkShowStreak, chkShowSPW, chkElapsedTime})
         box->setChecked(ticked);
@@ -148,7 +150,8 @@ void frmDisplayOptions::chkShowAdvanced_Click(bool ticked)
 void frmDisplayOptions::panelBoxChanged()
 {
     // While the master box sets all three, it must not be changed back half-way.
-    if (m_masterRuleRunning) return;
+    if (m_masterRuleRunning)
+        return;
     m_panelRuleRunning = true;
     chkShowAdvanced->setChecked(chkShowStreak->isChecked() || chkShowSPW->isChecked() ||
                                 chkElapsedTime->isChecked());

@@ -13,7 +13,7 @@ class frmDisplayOptions : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     // Which statistics panels the owner shows now.
     struct Panels
     {
@@ -46,15 +46,15 @@ class frmDisplayOptions : public QDialog
     QPushButton* btnChange;
     QPushButton* btnClose;
 
-  signals:
+signals:
     void streakPanelToggled(bool shown);
     void secPerWordPanelToggled(bool shown);
     void elapsedTimePanelToggled(bool shown);
-    void soundsChanged(bool on);     // the stored choice, read back after the write
-    void largeTextChanged(bool on);  // likewise
+    void soundsChanged(bool on);    // the stored choice, read back after the write
+    void largeTextChanged(bool on); // likewise
     void languageChosen(const QString& languageName);
 
-  private:
+private:
     void buildControls();
     void panelBoxChanged();
 

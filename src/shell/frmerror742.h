@@ -12,7 +12,7 @@ class frmError742 : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmError742(QWidget* owner);
 
     void btnOk_Click();

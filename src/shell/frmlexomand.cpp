@@ -34,32 +34,19 @@ struct Placement
 };
 
 constexpr Placement placements[] = {
-    {"engDisplay", 240, 120, 6600, 525},
-    {"guess", 240, 780, 4680, 525},
-    {"btnGuess", 5040, 780, 1860, 525},
-    {"imgRight", 7080, 660, 720, 720},
-    {"fraListInfo", 240, 1560, 2040, 1680},
-    {"lblTotalWordsD", 120, 330, 960, 300},
-    {"numWordsd", 1140, 330, 780, 300},
-    {"lblRemainingD", 120, 750, 1020, 300},
-    {"lblRemaining", 1140, 750, 780, 300},
-    {"fraBasicStats", 2430, 1560, 2550, 1680},
-    {"lblCorrect", 120, 330, 1200, 300},
-    {"txtCorrect", 1440, 330, 960, 300},
-    {"lblWrong", 120, 750, 1200, 300},
-    {"txtWrong", 1440, 750, 960, 300},
-    {"lblPercent", 120, 1170, 1200, 300},
-    {"txtPercent", 1440, 1170, 960, 300},
-    {"fraStreak", 5130, 1560, 2040, 1260},
-    {"lblCurrent", 120, 330, 960, 300},
-    {"streakDisp", 1140, 330, 780, 300},
-    {"lblLongest", 120, 750, 960, 300},
-    {"longestStreakDisp", 1140, 750, 780, 300},
-    {"fraSecPerWord", 7320, 1560, 2220, 810},
-    {"lblSecPerWord", 210, 360, 1800, 300},
-    {"freElapsedTime", 7320, 2490, 2220, 810},
-    {"lblTimer", 210, 360, 1800, 300},
-    {"btnStartEnd", 240, 3540, 2100, 510},
+    {"engDisplay", 240, 120, 6600, 525},        {"guess", 240, 780, 4680, 525},
+    {"btnGuess", 5040, 780, 1860, 525},         {"imgRight", 7080, 660, 720, 720},
+    {"fraListInfo", 240, 1560, 2040, 1680},     {"lblTotalWordsD", 120, 330, 960, 300},
+    {"numWordsd", 1140, 330, 780, 300},         {"lblRemainingD", 120, 750, 1020, 300},
+    {"lblRemaining", 1140, 750, 780, 300},      {"fraBasicStats", 2430, 1560, 2550, 1680},
+    {"lblCorrect", 120, 330, 1200, 300},        {"txtCorrect", 1440, 330, 960, 300},
+    {"lblWrong", 120, 750, 1200, 300},          {"txtWrong", 1440, 750, 960, 300},
+    {"lblPercent", 120, 1170, 1200, 300},       {"txtPercent", 1440, 1170, 960, 300},
+    {"fraStreak", 5130, 1560, 2040, 1260},      {"lblCurrent", 120, 330, 960, 300},
+    {"streakDisp", 1140, 330, 780, 300},        {"lblLongest", 120, 750, 960, 300},
+    {"longestStreakDisp", 1140, 750, 780, 300}, {"fraSecPerWord", 7320, 1560, 2220, 810},
+    {"lblSecPerWord", 210, 360, 1800, 300},     {"freElapsedTime", 7320, 2490, 2220, 810},
+    {"lblTimer", 210, 360, 1800, 300},          {"btnStartEnd", 240, 3540, 2100, 510},
 };
 
 void placeControls(QWidget* client)
@@ -149,7 +136,8 @@ void frmLexomand::buildControls()
     lblRemainingD = captionLabel(fraListInfo, "lblRemainingD", QStringLiteral("Remaining"));
     lblRemaining = valueLabel(fraListInfo, "lblRemaining", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
 
-    fraBasicStats = frame(client, "fraBasicStats", QStringLiteral("Basic Statistics"), QStringLiteral("#7C90DF"));
+    fraBasicStats =
+        frame(client, "fraBasicStats", QStringLiteral("Basic Statistics"), QStringLiteral("#7C90DF"));
     lblCorrect = captionLabel(fraBasicStats, "lblCorrect", QStringLiteral("Correct"));
     txtCorrect = valueLabel(fraBasicStats, "txtCorrect", QStringLiteral("0"), QStringLiteral("#C0FFC0"));
     lblWrong = captionLabel(fraBasicStats, "lblWrong", QStringLiteral("Wrong"));
@@ -161,12 +149,16 @@ void frmLexomand::buildControls()
     lblCurrent = captionLabel(fraStreak, "lblCurrent", QStringLiteral("Current"));
     streakDisp = valueLabel(fraStreak, "streakDisp", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
     lblLongest = captionLabel(fraStreak, "lblLongest", QStringLiteral("Longest"));
-    longestStreakDisp = valueLabel(fraStreak, "longestStreakDisp", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
+    longestStreakDisp =
+        valueLabel(fraStreak, "longestStreakDisp", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
 
-    fraSecPerWord = frame(client, "fraSecPerWord", QStringLiteral("Seconds per word"), QStringLiteral("#5A72D1"));
-    lblSecPerWord = valueLabel(fraSecPerWord, "lblSecPerWord", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
+    fraSecPerWord =
+        frame(client, "fraSecPerWord", QStringLiteral("Seconds per word"), QStringLiteral("#5A72D1"));
+    lblSecPerWord =
+        valueLabel(fraSecPerWord, "lblSecPerWord", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
 
-    freElapsedTime = frame(client, "freElapsedTime", QStringLiteral("Elapsed Time"), QStringLiteral("#5A72D1"));
+    freElapsedTime =
+        frame(client, "freElapsedTime", QStringLiteral("Elapsed Time"), QStringLiteral("#5A72D1"));
     lblTimer = valueLabel(freElapsedTime, "lblTimer", QStringLiteral("00:00"), QStringLiteral("#E0E0E0"));
 
     btnStartEnd = named(new QPushButton(QStringLiteral("&Start Test"), client), "btnStartEnd");
@@ -188,7 +180,8 @@ void frmLexomand::buildControls()
 
 void frmLexomand::buildMenus()
 {
-    auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+    auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                       const QKeySequence& shortcut = {}) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(shortcut);
@@ -196,15 +189,18 @@ void frmLexomand::buildMenus()
     };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuOpenList = item(mnuFile, "mnuOpenList", QStringLiteral("&Open List"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuOpenList =
+        item(mnuFile, "mnuOpenList", QStringLiteral("&Open List"), QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator();
-    mnuListEdit = item(mnuFile, "mnuListEdit", QStringLiteral("Open List&Editor"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuOpenWordFinder =
-        item(mnuFile, "mnuOpenWordFinder", QStringLiteral("Open &WordFinder"), QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnuArticle = item(mnuFile, "mnuArticle", QStringLiteral("Open &ArticleFinder"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuListEdit =
+        item(mnuFile, "mnuListEdit", QStringLiteral("Open List&Editor"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuOpenWordFinder = item(mnuFile, "mnuOpenWordFinder", QStringLiteral("Open &WordFinder"),
+                             QKeySequence(Qt::CTRL | Qt::Key_W));
+    mnuArticle = item(mnuFile, "mnuArticle", QStringLiteral("Open &ArticleFinder"),
+                      QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuFile->addSeparator();
-    mnuSpellHelp =
-        item(mnuFile, "mnuSpellHelp", QStringLiteral("Open Spelling Helper"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuSpellHelp = item(mnuFile, "mnuSpellHelp", QStringLiteral("Open Spelling Helper"),
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFile->addSeparator();
     mnuExit = item(mnuFile, "mnuExit", QStringLiteral("E&xit"));
 

@@ -52,7 +52,8 @@ bool frmLexomand::startTestPrep()
             msgBox(this, translate(QStringLiteral("Not a valid list")));
         return false;
     }
-    drillSession::startTestPrep(m_drill, std::move(list.answers), std::move(list.questions), m_options, policy, rnd);
+    drillSession::startTestPrep(m_drill, std::move(list.answers), std::move(list.questions), m_options,
+                                policy, rnd);
     longestStreakDisp->setText(QStringLiteral("0"));
     resetClock();
     updateStats();
@@ -81,7 +82,8 @@ void frmLexomand::doTest()
     scoFinalScore = earned.value_or(0);
     // A test in which nothing was answered has no score to offer.
     if (earned) {
-        frmScore scores(this, TestResult{m_drill.total, m_drill.score, scoFinalScore, CommonDialogList.FileName});
+        frmScore scores(this,
+                        TestResult{m_drill.total, m_drill.score, scoFinalScore, CommonDialogList.FileName});
         scores.exec();
     }
     menuInitsEnd();
@@ -143,7 +145,8 @@ void frmLexomand::btnGuess_Click()
 {
     // The answer box keeps the focus, also after a click on the button: disabling a focused button would
     // pass it on to End Test, and a learner typing ahead would end the test with Space.
-    if (guess->isEnabled()) guess->setFocus();
+    if (guess->isEnabled())
+        guess->setFocus();
     btnGuess->setEnabled(false);
     const drillSession::Verdict verdict = drillSession::judge(m_drill, m_options, policy, guess->text());
     if (verdict.right) {
@@ -151,7 +154,8 @@ void frmLexomand::btnGuess_Click()
     } else {
         if (verdict.capitalReminder)
             msgBox(this, translate(QStringLiteral("Don't forget to capitalize your nouns!")),
-                   translate(QStringLiteral("Always Capitalize the Nouns!")), MsgButtons::Ok, MsgIcon::Warning);
+                   translate(QStringLiteral("Always Capitalize the Nouns!")), MsgButtons::Ok,
+                   MsgIcon::Warning);
         wrong();
     }
     drillSession::countAnswer(m_drill);
@@ -170,8 +174,8 @@ void frmLexomand::correct()
 void frmLexomand::wrong()
 {
     if (drillSession::wrong(m_drill, policy, guess->text(), rnd).teaseEmptyAnswer)
-        msgBox(this, translate(QStringLiteral("You're not even going to try?!")), translate(QStringLiteral("Oops!")),
-               MsgButtons::Ok, MsgIcon::Question);
+        msgBox(this, translate(QStringLiteral("You're not even going to try?!")),
+               translate(QStringLiteral("Oops!")), MsgButtons::Ok, MsgIcon::Question);
     sound(false);
     {
         frmWrong correction(this, m_drill.eng, m_drill.ger, guess->text(), LargeText);

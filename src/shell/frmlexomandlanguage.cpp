@@ -64,7 +64,8 @@ std::optional<QString> frmLexomand::getLanguageFile()
     QString fileName = getSetting(QStringLiteral("language"), QString());
     // A stored language whose file has gone, or a value that is no language file's name, is treated as no
     // choice at all: English, as at the first start.
-    if (!languageFiles::isLanguageFileName(fileName) || !modFileFunctions::fileExists(programFilePath(fileName)))
+    if (!languageFiles::isLanguageFileName(fileName) ||
+        !modFileFunctions::fileExists(programFilePath(fileName)))
         fileName.clear();
     if (!fileName.isEmpty()) {
         currentLanguage = languageFiles::languageNameOf(fileName);
@@ -84,8 +85,7 @@ void frmLexomand::setLanguageFile(const QString& languageName)
     languageFile = programFilePath(fileName);
     mogLanguage::setLanguageFile(languageFile);
     currentLanguage = languageName;
-    modRegistry::saveSetting(QStringLiteral("language"),
-                             fileName);
+    modRegistry::saveSetting(QStringLiteral("language"), fileName);
     mogLanguage::resetTextCache();
     loadLanguage();
 }
@@ -151,5 +151,6 @@ void frmLexomand::sound(bool right)
 {
     if (!soundsOn)
         return;
-    modSound::playSound(programFilePath(right ? QStringLiteral("click.wav") : QStringLiteral("wrong.wav")), false);
+    modSound::playSound(programFilePath(right ? QStringLiteral("click.wav") : QStringLiteral("wrong.wav")),
+                        false);
 }

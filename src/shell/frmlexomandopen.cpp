@@ -30,8 +30,8 @@ bool frmLexomand::isTestRunning() const
 void frmLexomand::reportMissingFile(const QString& path)
 {
     msgBox(this,
-           translate(QStringLiteral("File not found")) + QStringLiteral(": '") + modFileFunctions::fileNameOf(path) +
-               QLatin1Char('\''),
+           translate(QStringLiteral("File not found")) + QStringLiteral(": '") +
+               modFileFunctions::fileNameOf(path) + QLatin1Char('\''),
            translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
 }
 
@@ -126,8 +126,8 @@ void frmLexomand::btnStartEnd_Click()
 
 void frmLexomand::menuInitsStart()
 {
-    for (QAction* action : {mnuOpenList, mnuListEdit, mnuOpenWordFinder, mnuArticle, mnuStart, mnuHighScores,
-                            mnuSelectMode})
+    for (QAction* action :
+         {mnuOpenList, mnuListEdit, mnuOpenWordFinder, mnuArticle, mnuStart, mnuHighScores, mnuSelectMode})
         action->setEnabled(false);
     mnuMode->menuAction()->setEnabled(false);
     mnuEnd->setEnabled(true);
@@ -137,8 +137,8 @@ void frmLexomand::menuInitsStart()
 
 void frmLexomand::menuInitsEnd()
 {
-    for (QAction* action : {mnuOpenList, mnuListEdit, mnuOpenWordFinder, mnuArticle, mnuStart, mnuHighScores,
-                            mnuSelectMode})
+    for (QAction* action :
+         {mnuOpenList, mnuListEdit, mnuOpenWordFinder, mnuArticle, mnuStart, mnuHighScores, mnuSelectMode})
         action->setEnabled(true);
     mnuMode->menuAction()->setEnabled(true);
     mnuEnd->setEnabled(false);

@@ -33,12 +33,16 @@ void frmLexomand::mnuDisplayOptions_Click()
     // One options window at a time: choosing the entry again brings the open one forward.
     if (!m_displayOptions) {
         m_displayOptions = new frmDisplayOptions(
-            this, {!fraStreak->isHidden(), !fraSecPerWord->isHidden(), !freElapsedTime->isHidden()}, currentLanguage);
+            this, {!fraStreak->isHidden(), !fraSecPerWord->isHidden(), !freElapsedTime->isHidden()},
+            currentLanguage);
         // isHidden above, not isVisible: the panels count as shown even while this window is hidden.
         connect(m_displayOptions, &frmDisplayOptions::streakPanelToggled, fraStreak, &QWidget::setVisible);
-        connect(m_displayOptions, &frmDisplayOptions::secPerWordPanelToggled, fraSecPerWord, &QWidget::setVisible);
-        connect(m_displayOptions, &frmDisplayOptions::elapsedTimePanelToggled, freElapsedTime, &QWidget::setVisible);
-        connect(m_displayOptions, &frmDisplayOptions::soundsChanged, this, [this](bool on) { soundsOn = on; });
+        connect(m_displayOptions, &frmDisplayOptions::secPerWordPanelToggled, fraSecPerWord,
+                &QWidget::setVisible);
+        connect(m_displayOptions, &frmDisplayOptions::elapsedTimePanelToggled, freElapsedTime,
+                &QWidget::setVisible);
+        connect(m_displayOptions, &frmDisplayOptions::soundsChanged, this,
+                [this](bool on) { soundsOn = on; });
         connect(m_displayOptions, &frmDisplayOptions::largeTextChanged, this, [this](bool on) {
             LargeText = on;
             doLargeText();
@@ -91,12 +95,14 @@ void frmLexomand::mnuListEdit_Click()
 {
     // The editor belongs to the background window, as this one does, and lives until it is closed. It is
     // shown before this window hides, so that it takes over the keyboard focus.
-    auto* editor = new frmListEditor(parentWidget(), isListOpen() ? CommonDialogList.FileName : QString(), LargeText);
+    auto* editor =
+        new frmListEditor(parentWidget(), isListOpen() ? CommonDialogList.FileName : QString(), LargeText);
     connect(editor, &frmListEditor::listHandedBack, this, [this](const QString& path) {
         const QString remembered = CommonDialogList.FileName;
         CommonDialogList.FileName = path;
         // As Open List does: a list that does not open leaves the one before.
-        if (!doOpen()) CommonDialogList.FileName = remembered;
+        if (!doOpen())
+            CommonDialogList.FileName = remembered;
         show();
         raise();
         activateWindow();

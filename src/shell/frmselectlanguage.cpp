@@ -46,7 +46,8 @@ void frmSelectLanguage::Form_Load()
         msgBox(parentWidget(), QStringLiteral("No language modules installed!"), QStringLiteral("ERROR"),
                MsgButtons::Ok, MsgIcon::Error);
     lstLanguages->addItems(languageFiles::installedLanguages(File1));
-    if (lstLanguages->count() > 0) lstLanguages->setCurrentRow(0);
+    if (lstLanguages->count() > 0)
+        lstLanguages->setCurrentRow(0);
     lstLanguages->setFocus();
 }
 
@@ -60,6 +61,7 @@ void frmSelectLanguage::btnOk_Click()
 {
     // With no entry chosen (an empty list, or the selection cleared) there is no language to take.
     const QList<QListWidgetItem*> chosen = lstLanguages->selectedItems();
-    if (!chosen.isEmpty()) m_chosen = chosen.first()->text();
+    if (!chosen.isEmpty())
+        m_chosen = chosen.first()->text();
     accept();
 }

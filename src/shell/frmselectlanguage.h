@@ -11,7 +11,7 @@ class frmSelectLanguage : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmSelectLanguage(QWidget* owner);
 
     // The language chosen with Ok; empty when none was.
@@ -25,6 +25,6 @@ class frmSelectLanguage : public QDialog
     QPushButton* btnOk;
     QStringList File1; // the "*.lng" files of the program folder, sorted by name
 
-  private:
+private:
     QString m_chosen;
 };

@@ -64,9 +64,9 @@ frmSplash::frmSplash() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     outer->addWidget(frame);
 
     for (QWidget* clickable : {static_cast<QWidget*>(frame), static_cast<QWidget*>(Image1),
-                               static_cast<QWidget*>(lblCompanyProduct), static_cast<QWidget*>(lblProductName),
-                               static_cast<QWidget*>(lblPlatform), static_cast<QWidget*>(lblVersion),
-                               static_cast<QWidget*>(lblWarning)})
+                               static_cast<QWidget*>(lblCompanyProduct),
+                               static_cast<QWidget*>(lblProductName), static_cast<QWidget*>(lblPlatform),
+                               static_cast<QWidget*>(lblVersion), static_cast<QWidget*>(lblWarning)})
         clickable->installEventFilter(this);
 
     Timer1 = new QTimer(this);

@@ -10,7 +10,7 @@ class frmUmlautHelp : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmUmlautHelp(QWidget* owner);
 
     void Form_Load();
@@ -19,5 +19,5 @@ class frmUmlautHelp : public QDialog
     QLabel* lblInfo;
     QPushButton* Command1;
 
-  private:
+private:
 };

@@ -10,7 +10,7 @@ class frmUpdates : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmUpdates(QWidget* owner);
 
     void Form_Load();
@@ -20,5 +20,5 @@ class frmUpdates : public QDialog
     QLabel* Label2;
     QPushButton* btnOk;
 
-  private:
+private:
 };

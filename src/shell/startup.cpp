@@ -15,7 +15,7 @@ namespace {
 // The main window as the Spelling Helper sees it.
 class MainWindowHooks : public MainWindowLink
 {
-  public:
+public:
     explicit MainWindowHooks(frmLexomand*& mainWindow) : m_main(mainWindow) {}
 
     bool hasList() const override { return m_main->isListOpen(); }
@@ -28,12 +28,14 @@ class MainWindowHooks : public MainWindowLink
     void unloadList() override { m_main->unloadListCompletely(); }
     void endRunningTest() override
     {
-        if (m_main->isTestRunning()) m_main->mnuEnd_Click();
+        if (m_main->isTestRunning())
+            m_main->mnuEnd_Click();
     }
     void openListEditor(const QString& path) override
     {
         // The editor takes the main window's list: make sure it is this one.
-        if (!m_main->isListOpen() || m_main->CommonDialogList.FileName != path) openList(path);
+        if (!m_main->isListOpen() || m_main->CommonDialogList.FileName != path)
+            openList(path);
         m_main->mnuListEdit_Click();
     }
     TestOptions testOptions() const override { return m_main->testOptions(); }
@@ -54,7 +56,7 @@ class MainWindowHooks : public MainWindowLink
     }
     void hideMainWindow() override { m_main->hide(); }
 
-  private:
+private:
     frmLexomand*& m_main;
 };
 } // namespace
@@ -80,8 +82,11 @@ void Startup::joinSpellingHelper()
 {
     m_spelling = new frmSpelling(m_background, *m_link);
     frmSpelling* spelling = m_spelling;
-    m_mainWindow->singleListHandler = [spelling](const QString& path) { spelling->takeListFromMainWindow(path); };
-    QObject::connect(m_mainWindow->mnuSpellHelp, &QAction::triggered, spelling, &frmSpelling::showFromMainWindow);
+    m_mainWindow->singleListHandler = [spelling](const QString& path) {
+        spelling->takeListFromMainWindow(path);
+    };
+    QObject::connect(m_mainWindow->mnuSpellHelp, &QAction::triggered, spelling,
+                     &frmSpelling::showFromMainWindow);
 }
 
 bool Startup::run(const QString& commandLine)

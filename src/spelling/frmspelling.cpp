@@ -284,8 +284,8 @@ void frmSpelling::resetControls()
         action->setEnabled(false);
     for (QAction* action : {mnuOpenList, mnuListEditor, mnuNewSingle})
         action->setEnabled(true);
-    for (QWidget* control : {static_cast<QWidget*>(btnStartEnd), static_cast<QWidget*>(btnGuess),
-                             static_cast<QWidget*>(guess)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(btnStartEnd), static_cast<QWidget*>(btnGuess), static_cast<QWidget*>(guess)})
         control->setEnabled(false);
     for (QWidget* hidden : {lblGer1, lblComplete, imgRight, imgWrong})
         hidden->hide();
@@ -318,12 +318,18 @@ void frmSpelling::Form_Load()
 void frmSpelling::loadLanguage()
 {
     const std::pair<QWidget*, const char*> texts[] = {
-        {btnGuess, "Guess"},           {lblStreak, "Streak"},
-        {lblCurrent, "Current"},       {lblLongest, "Longest"},
-        {lblPercent, "Percent"},       {lblWrong, "Wrong"},
-        {lblCorrect, "Correct"},       {lblElapsedTimeTxt, "Elapsed Time"},
-        {lblSecPerWordTxt, "Seconds per word"}, {btnStartEnd, "Start test"},
-        {lblTotalWordsD, "Total"},     {lblRemainingD, "Remaining"},
+        {btnGuess, "Guess"},
+        {lblStreak, "Streak"},
+        {lblCurrent, "Current"},
+        {lblLongest, "Longest"},
+        {lblPercent, "Percent"},
+        {lblWrong, "Wrong"},
+        {lblCorrect, "Correct"},
+        {lblElapsedTimeTxt, "Elapsed Time"},
+        {lblSecPerWordTxt, "Seconds per word"},
+        {btnStartEnd, "Start test"},
+        {lblTotalWordsD, "Total"},
+        {lblRemainingD, "Remaining"},
     };
     for (const auto& [control, key] : texts)
         control->setProperty("text", translate(QString::fromLatin1(key)));
@@ -337,10 +343,10 @@ void frmSpelling::loadLanguage()
     for (const auto& [control, key] : tips)
         control->setToolTip(translate(QString::fromLatin1(key)));
     const std::pair<QAction*, const char*> items[] = {
-        {mnuOpenList, "Open List"},           {mnuListEditor, "Open ListEditor"},
-        {mnuNewSingle, "New List"},           {mnuExit, "Close"},
-        {mnuStart, "Start Test"},             {mnuEnd, "End Test"},
-        {mnuTestOptions, "Test Options"},     {mnuShowTranslation, "Show Translation"},
+        {mnuOpenList, "Open List"},       {mnuListEditor, "Open ListEditor"},
+        {mnuNewSingle, "New List"},       {mnuExit, "Close"},
+        {mnuStart, "Start Test"},         {mnuEnd, "End Test"},
+        {mnuTestOptions, "Test Options"}, {mnuShowTranslation, "Show Translation"},
     };
     for (const auto& [action, key] : items)
         action->setText(translate(QString::fromLatin1(key)));
@@ -357,8 +363,8 @@ void frmSpelling::applyLargeText(bool large)
 {
     // As the main window sizes its question and answer: large text is taller, and the word sits higher.
     const int height = px(large ? largeTextHeight : smallTextHeight);
-    for (QWidget* control : {static_cast<QWidget*>(guess), static_cast<QWidget*>(engDisplay),
-                             static_cast<QWidget*>(btnGuess)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(guess), static_cast<QWidget*>(engDisplay), static_cast<QWidget*>(btnGuess)}) {
         setPoints(control, large ? 18 : 8);
         const int top = control == engDisplay ? px(large ? largeWordTop : smallWordTop) : control->y();
         control->setGeometry(control->x(), top, control->width(), height);
@@ -393,7 +399,8 @@ void frmSpelling::showFromMainWindow()
         Form_Load();
         adjustSize();
         QRect frame = frameGeometry();
-        if (const QScreen* shownOn = screen()) frame.moveCenter(shownOn->availableGeometry().center());
+        if (const QScreen* shownOn = screen())
+            frame.moveCenter(shownOn->availableGeometry().center());
         move(frame.topLeft());
     }
     showAgain();

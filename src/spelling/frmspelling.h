@@ -22,7 +22,7 @@ class frmSpelling : public QMainWindow
 {
     Q_OBJECT
 
-  public:
+public:
     // owner: the background window; link: the main window, as the start-up gives it.
     frmSpelling(QWidget* owner, MainWindowLink& link);
     ~frmSpelling() override;
@@ -142,7 +142,7 @@ class frmSpelling : public QMainWindow
     QAction* mnuTestOptions;
     QAction* mnuShowTranslation;
 
-  protected:
+protected:
     // The answer box's typed characters and the Ctrl key let go, which show and hide the word.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -150,7 +150,7 @@ class frmSpelling : public QMainWindow
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-  private:
+private:
     void Form_Load();
     void Form_Unload();
     void buildControls();

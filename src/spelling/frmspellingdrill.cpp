@@ -63,8 +63,8 @@ bool frmSpelling::startTestPrep()
             msgBox(this, translate(QStringLiteral("Not a valid list")));
         return false;
     }
-    drillSession::startTestPrep(m_drill, std::move(words.answers), std::move(words.questions), m_options, policy,
-                                rnd);
+    drillSession::startTestPrep(m_drill, std::move(words.answers), std::move(words.questions), m_options,
+                                policy, rnd);
     m_testIsSingle = m_singleList;
     longestStreakDisp->setText(QStringLiteral("0"));
     drillSession::resetClock(m_drill);
@@ -189,8 +189,8 @@ void frmSpelling::wrong()
 {
     const QString attempt = guess->text();
     if (drillSession::wrong(m_drill, policy, attempt, rnd).teaseEmptyAnswer)
-        msgBox(this, translate(QStringLiteral("You're not even going to try?!")), translate(QStringLiteral("Oops!")),
-               MsgButtons::Ok, MsgIcon::Question);
+        msgBox(this, translate(QStringLiteral("You're not even going to try?!")),
+               translate(QStringLiteral("Oops!")), MsgButtons::Ok, MsgIcon::Question);
     m_link.sound(false);
     {
         frmSpellWrong correction(this, m_drill.eng, attempt);
@@ -257,7 +257,8 @@ bool frmSpelling::eventFilter(QObject* watched, QEvent* event)
     if (watched == guess && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyRelease) {
-            if (!key->isAutoRepeat()) guess_KeyUp(virtualKeyCode(key));
+            if (!key->isAutoRepeat())
+                guess_KeyUp(virtualKeyCode(key));
         } else if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             guess_KeyPress(key->text(), virtualKeyCode(key));
         }

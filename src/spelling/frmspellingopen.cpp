@@ -32,8 +32,8 @@ bool frmSpelling::isListOpen() const
 void frmSpelling::reportMissingFile(const QString& path)
 {
     const QString text = translate(QStringLiteral("File not found")) + QStringLiteral(": '%1'");
-    msgBox(this, text.arg(modFileFunctions::fileNameOf(path)), translate(QStringLiteral("Error")), MsgButtons::Ok,
-           MsgIcon::Error);
+    msgBox(this, text.arg(modFileFunctions::fileNameOf(path)), translate(QStringLiteral("Error")),
+           MsgButtons::Ok, MsgIcon::Error);
 }
 
 bool frmSpelling::listCanBeRead(const QString& path)
@@ -65,8 +65,8 @@ bool frmSpelling::doOpen()
     }
     m_singleList = count.kind == QLatin1String("Single");
     m_drill.totNum = int(count.words);
-    modFormFunctions::setListCaption(this, translate(QStringLiteral("Spelling Helper")) + QStringLiteral(" - "),
-                                     path);
+    modFormFunctions::setListCaption(
+        this, translate(QStringLiteral("Spelling Helper")) + QStringLiteral(" - "), path);
     mnuTestOptions->setEnabled(true);
     mnuStart->setEnabled(true);
     btnStartEnd->setEnabled(true);

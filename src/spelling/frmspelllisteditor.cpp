@@ -92,12 +92,15 @@ void frmSpellListEditor::buildControls()
 void frmSpellListEditor::Form_Load(const QString& listPath)
 {
     loadCaptions();
-    if (listPath.isEmpty()) return;
+    if (listPath.isEmpty())
+        return;
     CommonDialog1.FileName = listPath;
     lastListPath = listPath;
-    if (loadSingleList(listPath, true)) setRowsFromCurrentFile(true);
+    if (loadSingleList(listPath, true))
+        setRowsFromCurrentFile(true);
     // A list refused at opening leaves a new list without a file, captioned as one.
-    if (!CommonDialog1.FileName.isEmpty()) setFileCaption(CommonDialog1.FileName);
+    if (!CommonDialog1.FileName.isEmpty())
+        setFileCaption(CommonDialog1.FileName);
 }
 
 void frmSpellListEditor::loadCaptions()
@@ -110,7 +113,8 @@ void frmSpellListEditor::loadCaptions()
     const int addWidth = std::max(px(buttonWidth), btnAdd->sizeHint().width());
     const int removeWidth = std::max(px(buttonWidth), btnRemove->sizeHint().width());
     btnAdd->setGeometry(px(margin), px(buttonTop), addWidth, px(buttonHeight));
-    btnRemove->setGeometry(px(clientWidth - margin) - removeWidth, px(buttonTop), removeWidth, px(buttonHeight));
+    btnRemove->setGeometry(px(clientWidth - margin) - removeWidth, px(buttonTop), removeWidth,
+                           px(buttonHeight));
 }
 
 void frmSpellListEditor::sizeForText(bool largeText)
@@ -186,7 +190,8 @@ void frmSpellListEditor::btnAdd_Click()
 void frmSpellListEditor::btnRemove_Click()
 {
     const int selected = selectedRow();
-    if (selected < 0) return;
+    if (selected < 0)
+        return;
     m_index.remove(m_entries->text(selected));
     m_entries->removeText(selected);
     txtEnglish->setFocus();
@@ -199,7 +204,8 @@ bool frmSpellListEditor::txtEnglish_KeyDown(int keyCode, int modifierMask)
 {
     // Enter adds the entry even while Add is disabled (the check refuses an empty field).
     const bool enter = keyCode == keycodes::vkReturn;
-    if (enter) btnAdd_Click();
+    if (enter)
+        btnAdd_Click();
     modGerLanguage::insertSpecialChar(txtEnglish, keyCode, modifierMask);
     return enter;
 }
@@ -224,12 +230,14 @@ bool frmSpellListEditor::eventFilter(QObject* watched, QEvent* event)
 
 ListFileContent frmSpellListEditor::readListFile(const QString& path) const
 {
-    modFileFunctions::EntryList list = modFileFunctions::readSingleList(path, modFileFunctions::FieldMode::Text, true);
+    modFileFunctions::EntryList list =
+        modFileFunctions::readSingleList(path, modFileFunctions::FieldMode::Text, true);
     ListFileContent content;
     if (list.status == modFileFunctions::ReadStatus::Ok) {
         content.outcome = ListFileContent::Outcome::Read;
         content.columns = {std::move(list.entries)};
-    } else if (list.status == modFileFunctions::ReadStatus::WrongKind && list.kind == QLatin1String("Double")) {
+    } else if (list.status == modFileFunctions::ReadStatus::WrongKind &&
+               list.kind == QLatin1String("Double")) {
         content.outcome = ListFileContent::Outcome::WrongKind;
     }
     return content;

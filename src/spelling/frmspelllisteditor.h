@@ -16,7 +16,7 @@ class frmSpellListEditor : public ListEditorWindow
 {
     Q_OBJECT
 
-  public:
+public:
     // listPath: the Spelling Helper's single-column list, empty when it has none; lastList: the list this
     // editor last had, from its previous opening; largeText chooses the large entry field.
     frmSpellListEditor(QWidget* owner, const QString& listPath, const QString& lastList, bool largeText);
@@ -44,7 +44,7 @@ class frmSpellListEditor : public ListEditorWindow
     void txtEnglish_Change();
     void lstEnglish_Click();
 
-  protected:
+protected:
     ListFileContent readListFile(const QString& path) const override;
     void takeRows(QList<QStringList> columns, bool replace) override;
     void clearRows() override;
@@ -52,7 +52,7 @@ class frmSpellListEditor : public ListEditorWindow
     void refuseWrongKind(bool replace) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void buildControls();
     void Form_Load(const QString& listPath);
     void sizeForText(bool largeText);

@@ -12,7 +12,7 @@ class frmSpellWrong : public QDialog
 {
     Q_OBJECT
 
-  public:
+public:
     // word: the word being spelled, which is also the right answer; attempt: what the learner typed.
     frmSpellWrong(QWidget* owner, const QString& word, const QString& attempt);
 
@@ -29,10 +29,10 @@ class frmSpellWrong : public QDialog
     // Enter presses Ok; every other key may type a German special character.
     bool inputBox_KeyDown(int keyCode, int modifierMask);
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     void buildControls();
     void Form_Load(const QString& attempt);
 

@@ -13,8 +13,8 @@ using layout::px;
 constexpr int windowWidth = 4770;
 constexpr int designHeight = 3480;
 constexpr int shortestHeight = 2520;
-constexpr int belowLists = 1260;   // the window's height less the lists' height
-constexpr int belowButtons = 810;  // the window's height less the buttons' top
+constexpr int belowLists = 1260;  // the window's height less the lists' height
+constexpr int belowButtons = 810; // the window's height less the buttons' top
 constexpr int margin = 120;
 constexpr int captionTop = 120;
 constexpr int captionHeight = 240;
@@ -24,12 +24,14 @@ constexpr int buttonWidth = 1800;
 constexpr int buttonHeight = 375;
 } // namespace
 
-frmSpellWrongWords::frmSpellWrongWords(QWidget* owner, const QStringList& wrongGer, const QStringList& wrongEng)
+frmSpellWrongWords::frmSpellWrongWords(QWidget* owner, const QStringList& wrongGer,
+                                       const QStringList& wrongEng)
     : frmWrongWords(owner, wrongGer, wrongEng)
 {
     setObjectName(QStringLiteral("frmSpellWrongWords"));
-    const QRect captions[] = {layout::twipsRect(margin, captionTop, listWidth, captionHeight),
-                              layout::twipsRect(2 * margin + listWidth, captionTop, listWidth, captionHeight)};
+    const QRect captions[] = {
+        layout::twipsRect(margin, captionTop, listWidth, captionHeight),
+        layout::twipsRect(2 * margin + listWidth, captionTop, listWidth, captionHeight)};
     lblEnglish->setGeometry(captions[0]);
     lblGerman->setGeometry(captions[1]);
     lstEnglish->move(px(margin), px(listTop));
@@ -53,7 +55,8 @@ void frmSpellWrongWords::resizeEvent(QResizeEvent* event)
 
 void frmSpellWrongWords::Form_Resize()
 {
-    if (width() != px(windowWidth)) setFixedWidth(px(windowWidth));
+    if (width() != px(windowWidth))
+        setFixedWidth(px(windowWidth));
     if (height() < px(shortestHeight)) {
         // A shown window is sized again by this, and laid out then; a hidden one is laid out here.
         setFixedHeight(px(shortestHeight));

@@ -9,7 +9,7 @@ class frmSpellWrongWords : public frmWrongWords
 {
     Q_OBJECT
 
-  public:
+public:
     // wrongGer: the translations; wrongEng: the words spelled wrongly, in step with them.
     frmSpellWrongWords(QWidget* owner, const QStringList& wrongGer, const QStringList& wrongEng);
 
@@ -17,6 +17,6 @@ class frmSpellWrongWords : public frmWrongWords
     // and buttons follow the height.
     void Form_Resize();
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 };

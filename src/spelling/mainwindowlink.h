@@ -8,7 +8,7 @@
 // start-up, where both windows are made, gives it one; the Spelling Helper never sees the main window itself.
 class MainWindowLink
 {
-  public:
+public:
     virtual ~MainWindowLink() = default;
 
     // Whether the main window has a list open, and its path.

@@ -18,13 +18,15 @@ AddressBox::AddressBox(const QString& address, QWidget* parent)
 
 void AddressBox::restoreAddress()
 {
-    if (text() != m_address) setText(m_address);
+    if (text() != m_address)
+        setText(m_address);
 }
 
 void AddressBox::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) selectAll();
+    if (event->button() == Qt::LeftButton)
+        selectAll();
 }
 
 void AddressBox::mouseMoveEvent(QMouseEvent* event)
@@ -36,7 +38,8 @@ void AddressBox::mouseMoveEvent(QMouseEvent* event)
 void AddressBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) selectAll();
+    if (event->button() == Qt::LeftButton)
+        selectAll();
 }
 
 void AddressBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -8,17 +8,17 @@ class AddressBox : public QLineEdit
 {
     Q_OBJECT
 
-  public:
+public:
     AddressBox(const QString& address, QWidget* parent = nullptr);
     QString address() const { return m_address; }
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void restoreAddress();
     const QString m_address;
 };

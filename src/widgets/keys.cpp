@@ -11,24 +11,41 @@ int virtualKeyCode(const QKeyEvent* event)
     if (key >= 0x20 && key <= 0xFF)
         return key;
     switch (key) {
-    case Qt::Key_Backspace: return vkBack;
-    case Qt::Key_Tab: return vkTab;
+    case Qt::Key_Backspace:
+        return vkBack;
+    case Qt::Key_Tab:
+        return vkTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return vkReturn;
-    case Qt::Key_Shift: return vkShift;
-    case Qt::Key_Control: return vkControl;
-    case Qt::Key_Alt: return vkMenu;
-    case Qt::Key_Escape: return vkEscape;
-    case Qt::Key_PageUp: return vkPrior;
-    case Qt::Key_PageDown: return vkNext;
-    case Qt::Key_End: return vkEnd;
-    case Qt::Key_Home: return vkHome;
-    case Qt::Key_Left: return vkLeft;
-    case Qt::Key_Up: return vkUp;
-    case Qt::Key_Right: return vkRight;
-    case Qt::Key_Down: return vkDown;
-    case Qt::Key_Delete: return vkDelete;
-    default: return 0;
+    case Qt::Key_Enter:
+        return vkReturn;
+    case Qt::Key_Shift:
+        return vkShift;
+    case Qt::Key_Control:
+        return vkControl;
+    case Qt::Key_Alt:
+        return vkMenu;
+    case Qt::Key_Escape:
+        return vkEscape;
+    case Qt::Key_PageUp:
+        return vkPrior;
+    case Qt::Key_PageDown:
+        return vkNext;
+    case Qt::Key_End:
+        return vkEnd;
+    case Qt::Key_Home:
+        return vkHome;
+    case Qt::Key_Left:
+        return vkLeft;
+    case Qt::Key_Up:
+        return vkUp;
+    case Qt::Key_Right:
+        return vkRight;
+    case Qt::Key_Down:
+        return vkDown;
+    case Qt::Key_Delete:
+        return vkDelete;
+    default:
+        return 0;
     }
 }
 
@@ -55,7 +72,8 @@ bool isAltLetter(const QKeyEvent* event)
 }
 } // namespace
 
-KeyDownFilter::KeyDownFilter(QWidget* target, Handler handler) : QObject(target), m_handler(std::move(handler))
+KeyDownFilter::KeyDownFilter(QWidget* target, Handler handler)
+    : QObject(target), m_handler(std::move(handler))
 {
     target->installEventFilter(this);
 }

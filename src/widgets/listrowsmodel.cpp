@@ -36,14 +36,17 @@ int ListRowsModel::rowCount(const QModelIndex& parent) const
 
 QVariant ListRowsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size()) return {};
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
     // The tool tip shows an entry too long for its list in full.
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return m_entries.at(m_rows.at(index.row()));
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return m_entries.at(m_rows.at(index.row()));
     return {};
 }
 
 Qt::ItemFlags ListRowsModel::flags(const QModelIndex& index) const
 {
-    if (!index.isValid()) return Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }

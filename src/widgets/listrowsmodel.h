@@ -12,7 +12,7 @@ class ListRowsModel : public QAbstractListModel
 {
     Q_OBJECT
 
-  public:
+public:
     explicit ListRowsModel(QObject* parent = nullptr);
 
     // Shows entries.at(i) for each i of rows; every index must lie within entries. A model reset, so a
@@ -30,7 +30,7 @@ class ListRowsModel : public QAbstractListModel
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  private:
+private:
     QStringList m_entries;
     QList<int> m_rows;
 };

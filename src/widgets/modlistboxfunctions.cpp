@@ -14,14 +14,17 @@ int listIndexOf(const QListWidget* list, const QString& text, bool exact)
     const int rows = list->count();
     for (int row = 0; row < rows; ++row) {
         const QString rowText = list->item(row)->text();
-        if (exact ? rowText == text : rowText.toLower() == lowered) return row;
+        if (exact ? rowText == text : rowText.toLower() == lowered)
+            return row;
     }
     return -1;
 }
 
 void replaceListItem(QListWidget* list, const QString& text, int index)
 {
-    if (index == -1) index = list->currentRow();
-    if (QListWidgetItem* item = list->item(index)) item->setText(text);
+    if (index == -1)
+        index = list->currentRow();
+    if (QListWidgetItem* item = list->item(index))
+        item->setText(text);
 }
 } // namespace modListBoxFunctions

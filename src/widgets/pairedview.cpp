@@ -12,15 +12,18 @@ namespace {
 int selectedIndex(const QListView* list)
 {
     const int row = list->currentIndex().row();
-    if (list->selectionMode() != QAbstractItemView::SingleSelection) return row;
-    if (row >= 0 && list->selectionModel()->isRowSelected(row, QModelIndex())) return row;
+    if (list->selectionMode() != QAbstractItemView::SingleSelection)
+        return row;
+    if (row >= 0 && list->selectionModel()->isRowSelected(row, QModelIndex()))
+        return row;
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void setSelectedIndex(QListView* list, int row)
 {
-    if (selectedIndex(list) == row) return;
+    if (selectedIndex(list) == row)
+        return;
     QItemSelectionModel* selection = list->selectionModel();
     const bool single = list->selectionMode() == QAbstractItemView::SingleSelection;
     if (row < 0 || row >= list->model()->rowCount()) {
@@ -65,7 +68,8 @@ void PairedView::watch(QListView* list, bool followOnClick)
         // A mouse press or release is followed once the list has handled it whole (below): half way
         // through, the partner would scroll this list under the mouse.
         const auto follow = [this, list] {
-            if (!m_redelivering) followSelection(list);
+            if (!m_redelivering)
+                followSelection(list);
         };
         connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, follow);
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);
@@ -79,8 +83,10 @@ QListView* PairedView::partnerOf(const QListView* list) const
 
 QListView* PairedView::listOfViewport(const QObject* viewport) const
 {
-    if (m_left && viewport == m_left->viewport()) return m_left;
-    if (m_right && viewport == m_right->viewport()) return m_right;
+    if (m_left && viewport == m_left->viewport())
+        return m_left;
+    if (m_right && viewport == m_right->viewport())
+        return m_right;
     return nullptr;
 }
 
@@ -88,7 +94,8 @@ void PairedView::followSelection(QListView* source)
 {
     // Moving the partner raises its own signals; the partner would only find the same row again.
     QListView* other = partnerOf(source);
-    if (m_following || !other) return;
+    if (m_following || !other)
+        return;
     m_following = true;
     setSelectedIndex(other, selectedIndex(source));
     setTopIndex(source, topIndex(other));
@@ -99,7 +106,8 @@ void PairedView::followSelection(QListView* source)
 void PairedView::followScroll(QListView* source)
 {
     QListView* other = partnerOf(source);
-    if (m_following || !other) return;
+    if (m_following || !other)
+        return;
     m_following = true;
     setTopIndex(other, topIndex(source));
     m_following = false;
@@ -111,7 +119,8 @@ bool PairedView::eventFilter(QObject* watched, QEvent* event)
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || watched == m_redelivering)
         return QObject::eventFilter(watched, event);
     QPointer<QListView> list = listOfViewport(watched);
-    if (!list) return QObject::eventFilter(watched, event);
+    if (!list)
+        return QObject::eventFilter(watched, event);
 
     // The list must handle the press first, so that the row it selects is the one that follows.
     m_redelivering = watched;

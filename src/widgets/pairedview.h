@@ -16,21 +16,21 @@ class PairedView : public QObject
 {
     Q_OBJECT
 
-  public:
+public:
     PairedView(QListView* left, QListView* right, bool followOnClick, QObject* parent = nullptr);
 
     // Selects this list's row in the other, then shows in this list the rows the other shows.
     void followSelection(QListView* source);
     void followScroll(QListView* source);
 
-  signals:
+signals:
     // After every follow of the selection, so that a window can add its own step (fill its entry fields).
     void followed(QListView* source);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     QListView* partnerOf(const QListView* list) const;
     QListView* listOfViewport(const QObject* viewport) const;
     void watch(QListView* list, bool followOnClick);

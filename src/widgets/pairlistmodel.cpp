@@ -23,20 +23,24 @@ int PairListModel::rowCount(const QModelIndex& parent) const
 
 QVariant PairListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_texts.size()) return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return m_texts.at(index.row());
+    if (!index.isValid() || index.row() >= m_texts.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return m_texts.at(index.row());
     return {};
 }
 
 Qt::ItemFlags PairListModel::flags(const QModelIndex& index) const
 {
-    if (!index.isValid()) return Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
 void PairListModel::appendTexts(const QStringList& texts)
 {
-    if (texts.isEmpty()) return;
+    if (texts.isEmpty())
+        return;
     const int first = int(m_texts.size());
     beginInsertRows({}, first, first + int(texts.size()) - 1);
     m_texts.append(texts);
@@ -45,7 +49,8 @@ void PairListModel::appendTexts(const QStringList& texts)
 
 void PairListModel::insertText(int row, const QString& text)
 {
-    if (row < 0 || row > m_texts.size()) return;
+    if (row < 0 || row > m_texts.size())
+        return;
     beginInsertRows({}, row, row);
     m_texts.insert(row, text);
     endInsertRows();
@@ -53,7 +58,8 @@ void PairListModel::insertText(int row, const QString& text)
 
 void PairListModel::removeText(int row)
 {
-    if (row < 0 || row >= m_texts.size()) return;
+    if (row < 0 || row >= m_texts.size())
+        return;
     beginRemoveRows({}, row, row);
     m_texts.removeAt(row);
     endRemoveRows();
@@ -61,7 +67,8 @@ void PairListModel::removeText(int row)
 
 void PairListModel::replaceText(int row, const QString& text)
 {
-    if (row < 0 || row >= m_texts.size()) return;
+    if (row < 0 || row >= m_texts.size())
+        return;
     m_texts[row] = text;
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::ToolTipRole});

@@ -11,7 +11,7 @@ class PairListModel : public QAbstractListModel
 {
     Q_OBJECT
 
-  public:
+public:
     explicit PairListModel(QObject* parent = nullptr);
 
     // Replaces every row: a model reset, so a view's selection and current row are cleared. The list is
@@ -32,6 +32,6 @@ class PairListModel : public QAbstractListModel
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  private:
+private:
     QStringList m_texts;
 };

@@ -16,7 +16,8 @@
 AppFixture::AppFixture()
 {
     const QDir data(QStringLiteral(LEXOMAND_DATA_DIR));
-    for (const QString& name : data.entryList({QStringLiteral("*.lng"), QStringLiteral("*.wav")}, QDir::Files))
+    for (const QString& name :
+         data.entryList({QStringLiteral("*.lng"), QStringLiteral("*.wav")}, QDir::Files))
         QFile::copy(data.filePath(name), QDir(m_programFolder.path()).filePath(name));
     setProgramFolder(m_programFolder.path());
     mogLanguage::resetTextCache();
@@ -70,10 +71,12 @@ frmLexomand* AppFixture::openList(const QList<std::pair<QString, QString>>& pair
                                   const QString& fileName)
 {
     const QString path = writeList(fileName, pairs);
-    if (!main() && !start()) return nullptr;
+    if (!main() && !start())
+        return nullptr;
     frmLexomand* window = main();
     window->CommonDialogList.FileName = path;
-    if (!window->doOpen()) return nullptr;
+    if (!window->doOpen())
+        return nullptr;
     window->setTestOptions(options);
     return window;
 }

@@ -12,7 +12,7 @@
 // store, scripted message boxes and file dialogs, a work folder for files, and a window to own it.
 class DialogFixture
 {
-  public:
+public:
     ScriptedMessageBoxes& boxes() { return m_boxes; }
     ScriptedFileDialogs& dialogs() { return m_dialogs; }
     QWidget* owner() { return &m_owner; }
@@ -20,7 +20,7 @@ class DialogFixture
     LanguageFixture& texts() { return m_texts; }
     QString workFolder() const { return m_workFolder.path(); }
 
-  private:
+private:
     TempSettings m_settings;
     LanguageFixture m_texts;
     QTemporaryDir m_workFolder;

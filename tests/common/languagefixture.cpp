@@ -10,7 +10,8 @@
 LanguageFixture::LanguageFixture(const QString& languageName)
 {
     const QDir data(QStringLiteral(LEXOMAND_DATA_DIR));
-    const QStringList shipped = data.entryList({QStringLiteral("*.lng"), QStringLiteral("*.wav")}, QDir::Files);
+    const QStringList shipped =
+        data.entryList({QStringLiteral("*.lng"), QStringLiteral("*.wav")}, QDir::Files);
     for (const QString& name : shipped)
         QFile::copy(data.filePath(name), QDir(m_programFolder.path()).filePath(name));
     setProgramFolder(m_programFolder.path());

@@ -8,7 +8,7 @@
 // on its own. Everything is put back when it goes.
 class LanguageFixture
 {
-  public:
+public:
     explicit LanguageFixture(const QString& languageName = QStringLiteral("English"));
     ~LanguageFixture();
     LanguageFixture(const LanguageFixture&) = delete;
@@ -18,6 +18,6 @@ class LanguageFixture
     void setLanguage(const QString& languageName);
     QString programFolder() const { return m_programFolder.path(); }
 
-  private:
+private:
     QTemporaryDir m_programFolder;
 };

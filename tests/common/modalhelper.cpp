@@ -24,7 +24,8 @@ QList<QTimer*> activeWaits()
 {
     QList<QTimer*> active;
     for (QTimer* timer : waits().findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
-        if (timer->isActive()) active << timer;
+        if (timer->isActive())
+            active << timer;
     }
     return active;
 }

@@ -7,7 +7,7 @@ class QWidget;
 // Runs test code on a modal window that a blocking exec() is about to show.
 class ModalHelper
 {
-  public:
+public:
     // Polls every 10 ms and runs the action once on the first modal window that was not already the
     // active modal window when this was called (so it also finds a modal opened inside another modal's
     // exec()). Arm it before the click that opens the window. When none appears within timeoutMs, the

@@ -19,7 +19,8 @@ void ModalWatcher::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
     // The splash belongs to start-up, which the fixture answers itself.
-    if (!modal || modal == m_current || !modal->isVisible() || modal->objectName() == QLatin1String("frmSplash"))
+    if (!modal || modal == m_current || !modal->isVisible() ||
+        modal->objectName() == QLatin1String("frmSplash"))
         return;
     m_current = modal;
     m_seen.append(modal->objectName());

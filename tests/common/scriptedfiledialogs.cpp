@@ -45,7 +45,8 @@ std::optional<QString> ScriptedFileDialogs::answer(const CommonDialog& dialog, C
 {
     m_calls.append(
         {mode, dialog.DialogTitle, dialog.Filter, dialog.DefaultExt, dialog.InitDir, dialog.FileName});
-    if (!m_answers.isEmpty()) return m_answers.dequeue();
+    if (!m_answers.isEmpty())
+        return m_answers.dequeue();
     ++m_unexpected;
     const QString kind = mode == CommonDialog::Mode::Open ? QStringLiteral("open") : QStringLiteral("save");
     testsupport::failCurrentTest(

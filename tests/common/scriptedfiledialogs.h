@@ -22,7 +22,7 @@ struct FileDialogCall
 // is recorded, cancelled and fails the running test. Instances may nest like ScriptedMessageBoxes.
 class ScriptedFileDialogs
 {
-  public:
+public:
     ScriptedFileDialogs();
     ~ScriptedFileDialogs();
     ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
@@ -38,7 +38,7 @@ class ScriptedFileDialogs
     int unexpectedCount() const { return m_unexpected; }
     bool verifyNoUnexpected() const { return m_unexpected == 0; }
 
-  private:
+private:
     std::optional<QString> answer(const CommonDialog& dialog, CommonDialog::Mode mode);
     void install();
 

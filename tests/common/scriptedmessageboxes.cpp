@@ -75,7 +75,8 @@ void ScriptedMessageBoxes::expect(MsgResult answer)
 MsgResult ScriptedMessageBoxes::answer(const MsgBoxCall& call)
 {
     m_calls.append(call);
-    if (!m_answers.isEmpty()) return m_answers.dequeue();
+    if (!m_answers.isEmpty())
+        return m_answers.dequeue();
     ++m_unexpected;
     testsupport::failCurrentTest(QStringLiteral("Unexpected message box: ") + describe(call), __FILE__,
                                  __LINE__);

@@ -10,7 +10,7 @@
 // the innermost one answers, and destruction restores the one before (or real boxes).
 class ScriptedMessageBoxes
 {
-  public:
+public:
     ScriptedMessageBoxes();
     ~ScriptedMessageBoxes();
     ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
@@ -28,7 +28,7 @@ class ScriptedMessageBoxes
     // True when every box so far had a queued answer (the test has failed already otherwise).
     bool verifyNoUnexpected() const;
 
-  private:
+private:
     MsgResult answer(const MsgBoxCall& call);
     void install();
 

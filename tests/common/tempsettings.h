@@ -7,7 +7,7 @@
 // previous store back when it goes.
 class TempSettings
 {
-  public:
+public:
     TempSettings();
     ~TempSettings();
     TempSettings(const TempSettings&) = delete;
@@ -17,7 +17,7 @@ class TempSettings
     // The folder that stands for $XDG_CONFIG_HOME.
     QString path() const { return m_dir.path(); }
 
-  private:
+private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
     bool m_hadPrevious = false;

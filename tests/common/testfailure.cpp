@@ -15,10 +15,12 @@ void failCurrentTest(const QString& message, const char* file, int line)
 QString currentTestName()
 {
     const char* function = QTest::currentTestFunction();
-    if (!function) return {};
+    if (!function)
+        return {};
     const char* tag = QTest::currentDataTag();
     QString name = QString::fromUtf8(function);
-    if (tag) name += QLatin1Char('(') + QString::fromUtf8(tag) + QLatin1Char(')');
+    if (tag)
+        name += QLatin1Char('(') + QString::fromUtf8(tag) + QLatin1Char(')');
     return name;
 }
 } // namespace testsupport

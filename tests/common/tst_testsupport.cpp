@@ -14,7 +14,7 @@ class TestSupportTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void modalHelperActsOnDialog()

@@ -12,7 +12,7 @@ class aboutMemoryTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void texts_data()
     {
         QTest::addColumn<qint64>("total");

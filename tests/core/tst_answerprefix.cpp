@@ -7,7 +7,7 @@ class answerPrefixTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void keepAnswerBeginning_data()
     {
         QTest::addColumn<QString>("typed");
@@ -43,7 +43,8 @@ class answerPrefixTest : public QObject
         QTest::newRow("quote_for_low_quote") << "\"j" << u"\u201Eja\u201C"_qs << "\"j";
         QTest::newRow("dots_for_ellipsis") << "ja.." << u"ja\u2026"_qs << "ja..";
         QTest::newRow("ellipsis_for_dots") << u"ja\u2026"_qs << "ja..." << u"ja\u2026"_qs;
-        QTest::newRow("ellipsis_past_the_end") << u"ja\u2026"_qs << "ja.." << "ja";
+        QTest::newRow("ellipsis_past_the_end") << u"ja\u2026"_qs << "ja.."
+                                               << "ja";
         QTest::newRow("hyphen_for_dash") << "A-" << u"A\u2013Z"_qs << "A-";
         QTest::newRow("space_for_no_break_space") << "10 k" << u"10\u00A0km"_qs << "10 k";
         QTest::newRow("wrong_quote_for_apostrophe") << "it\"" << u"it\u2019s"_qs << "it";

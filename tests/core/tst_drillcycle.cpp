@@ -44,7 +44,7 @@ class DrillCycleTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void orientPairs_data();
     void orientPairs();
     void cutToCount_data();
@@ -173,7 +173,8 @@ void DrillCycleTest::randomCutIsUniform()
         QString key;
         for (int i = 0; i < ger.size(); ++i) {
             QCOMPARE(eng.at(i).mid(1), ger.at(i).mid(1));
-            if (i > 0) QVERIFY(ger.at(i - 1).mid(1).toInt() < ger.at(i).mid(1).toInt());
+            if (i > 0)
+                QVERIFY(ger.at(i - 1).mid(1).toInt() < ger.at(i).mid(1).toInt());
             key += ger.at(i).mid(1);
         }
         ++outcomes[key];

@@ -75,7 +75,8 @@ struct Drill
 
     Next ask(Next next)
     {
-        if (next != Next::End) drillSession::getwords(state, options, draws.function());
+        if (next != Next::End)
+            drillSession::getwords(state, options, draws.function());
         return next;
     }
 };
@@ -95,7 +96,7 @@ class DrillSessionTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void practiceTest();
     void testModeTest();
     void spellingHelperTest();
@@ -224,8 +225,9 @@ void DrillSessionTest::spellingHelperTest()
     // goes (2 * .9 >= 1), pair 4 must stay.
     drill.draws.values = {0.6, 0.1, 0.9};
 
-    QCOMPARE(drill.start({"das Haus", "die Maus", "der Baum", "der Zug"}, {"house", "mouse", "tree", "train"}),
-             Next::Ask);
+    QCOMPARE(
+        drill.start({"das Haus", "die Maus", "der Baum", "der Zug"}, {"house", "mouse", "tree", "train"}),
+        Next::Ask);
     QCOMPARE(drill.state.engList, QStringList({"die Maus", "der Zug"}));
     QCOMPARE(drill.state.TestLimit, 2);
     QCOMPARE(drill.state.eng, QStringLiteral("die Maus"));
@@ -306,7 +308,8 @@ void DrillSessionTest::readTestPairs()
 
     QTemporaryDir folder;
     const QString path = folder.filePath("Zahlen.txt");
-    QVERIFY(modFileFunctions::writeDoubleList(path, {"eins", "zwei", "drei", "vier"}, {"one", "two", "three", "four"})
+    QVERIFY(modFileFunctions::writeDoubleList(path, {"eins", "zwei", "drei", "vier"},
+                                              {"one", "two", "three", "four"})
                 .ok);
     TestOptions options;
     options.ModeIsPractice = practice;
@@ -315,7 +318,8 @@ void DrillSessionTest::readTestPairs()
     options.selectedNumWords = count;
     FixedDraws fixed{draws};
     const modFileFunctions::PairList list = drillSession::readTestPairs(
-        path, options, spelling ? drillSession::spellingDrill : drillSession::vocabularyDrill, fixed.function());
+        path, options, spelling ? drillSession::spellingDrill : drillSession::vocabularyDrill,
+        fixed.function());
     QCOMPARE(list.status, modFileFunctions::ReadStatus::Ok);
     QCOMPARE(list.answers, expected);
     QCOMPARE(list.questions.size(), expected.size());

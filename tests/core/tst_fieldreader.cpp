@@ -11,7 +11,7 @@ class FieldReaderTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void fields_data();
     void fields();
     void readingPastTheEndFails();
@@ -83,7 +83,8 @@ void FieldReaderTest::fields()
             QVERIFY(reader.next(field));
             fields << field;
         }
-        if (i == 3) QCOMPARE(fields.takeFirst(), QString::fromUtf8("ä"));
+        if (i == 3)
+            QCOMPARE(fields.takeFirst(), QString::fromUtf8("ä"));
         QCOMPARE(fields, expected);
     }
 
@@ -101,12 +102,16 @@ void FieldReaderTest::mixedEncodingsDecidedPerField_data()
 
     const QStringList umlauts{QString::fromUtf8("der Bär"), QString::fromUtf8("die Übung")};
     QTest::newRow("utf-8 list with one windows-1252 line")
-        << QByteArray("der B\xc3\xa4r\r\nGr\xfc\xdf" "e\r\ndie \xc3\x9c" "bung\r\n")
+        << QByteArray("der B\xc3\xa4r\r\nGr\xfc\xdf"
+                      "e\r\ndie \xc3\x9c"
+                      "bung\r\n")
         << QStringList{umlauts[0], QString::fromUtf8("Grüße"), umlauts[1]};
-    QTest::newRow("windows-1252 list stays windows-1252")
-        << QByteArray("der B\xe4r\r\ndie \xdc" "bung\r\n") << umlauts;
+    QTest::newRow("windows-1252 list stays windows-1252") << QByteArray("der B\xe4r\r\ndie \xdc"
+                                                                        "bung\r\n")
+                                                          << umlauts;
     QTest::newRow("stray byte inside a utf-8 field")
-        << QByteArray("der B\xc3\xa4r \x80\r\ndie \xc3\x9c" "bung\r\n")
+        << QByteArray("der B\xc3\xa4r \x80\r\ndie \xc3\x9c"
+                      "bung\r\n")
         << QStringList{QString::fromUtf8("der BÃ¤r €"), umlauts[1]};
 }
 
@@ -179,7 +184,8 @@ void FieldReaderTest::readFile()
     }
     const std::optional<QString> read = FieldReader::readFile(path);
     QCOMPARE(read.has_value(), readable);
-    if (readable) QCOMPARE(*read, text);
+    if (readable)
+        QCOMPARE(*read, text);
 }
 
 void FieldReaderTest::decodeText_data()

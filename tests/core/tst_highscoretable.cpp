@@ -32,7 +32,7 @@ class HighScoreTableTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void place_data();
     void place();
     void insertRow_data();

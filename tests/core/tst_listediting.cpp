@@ -13,7 +13,10 @@ struct Rows
     QStringList questions;
     PairIndex index;
 
-    Rows(const QStringList& a, const QStringList& q) : answers(a), questions(q) { index.rebuild(answers, questions); }
+    Rows(const QStringList& a, const QStringList& q) : answers(a), questions(q)
+    {
+        index.rebuild(answers, questions);
+    }
 };
 
 // The list most cases run against: three pairs, answer first.
@@ -29,7 +32,7 @@ class ListEditingTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void capitalisationOffer_data();
     void capitalisationOffer();
     void checkEntry_data();
@@ -64,7 +67,8 @@ void ListEditingTest::capitalisationOffer()
     QFETCH(QString, offer);
     const std::optional<QString> made = listEditing::capitalisationOffer(answer);
     QCOMPARE(made.has_value(), offered);
-    if (offered) QCOMPARE(*made, offer);
+    if (offered)
+        QCOMPARE(*made, offer);
 }
 
 void ListEditingTest::checkEntry_data()
@@ -76,20 +80,34 @@ void ListEditingTest::checkEntry_data()
     QTest::addColumn<int>("row");
 
     using C = listEditing::EntryCase;
-    QTest::newRow("empty question") << "" << "der Vogel" << C::Empty << false << -1;
-    QTest::newRow("empty answer") << "bird" << "" << C::Empty << false << -1;
-    QTest::newRow("spaces are text") << "  " << "   " << C::NewPair << false << -1;
-    QTest::newRow("new pair") << "bird" << "der Vogel" << C::NewPair << false << -1;
-    QTest::newRow("bare capital asks noun") << "bird" << "Vogel" << C::NewPair << true << -1;
-    QTest::newRow("capital article asks noun") << "the dog" << "Der Hund" << C::NewPair << true << -1;
-    QTest::newRow("space before capital") << "bird" << " Vogel" << C::NewPair << false << -1;
-    QTest::newRow("umlaut capital asks noun") << "exercise" << "Übung" << C::NewPair << true << -1;
-    QTest::newRow("same pair") << "dog" << "der Hund" << C::Duplicate << false << -1;
-    QTest::newRow("same pair in spaces") << " dog  " << "  der Hund " << C::Duplicate << false << -1;
-    QTest::newRow("sides of two pairs") << "dog" << "die Katze" << C::Duplicate << false << -1;
-    QTest::newRow("known answer") << "hound" << "der Hund" << C::AnswerKnown << false << 0;
-    QTest::newRow("known question") << "cat" << "die Maus" << C::QuestionKnown << false << 1;
-    QTest::newRow("case counts") << "Dog" << "der hund" << C::NewPair << false << -1;
+    QTest::newRow("empty question") << ""
+                                    << "der Vogel" << C::Empty << false << -1;
+    QTest::newRow("empty answer") << "bird"
+                                  << "" << C::Empty << false << -1;
+    QTest::newRow("spaces are text") << "  "
+                                     << "   " << C::NewPair << false << -1;
+    QTest::newRow("new pair") << "bird"
+                              << "der Vogel" << C::NewPair << false << -1;
+    QTest::newRow("bare capital asks noun") << "bird"
+                                            << "Vogel" << C::NewPair << true << -1;
+    QTest::newRow("capital article asks noun") << "the dog"
+                                               << "Der Hund" << C::NewPair << true << -1;
+    QTest::newRow("space before capital") << "bird"
+                                          << " Vogel" << C::NewPair << false << -1;
+    QTest::newRow("umlaut capital asks noun") << "exercise"
+                                              << "Übung" << C::NewPair << true << -1;
+    QTest::newRow("same pair") << "dog"
+                               << "der Hund" << C::Duplicate << false << -1;
+    QTest::newRow("same pair in spaces") << " dog  "
+                                         << "  der Hund " << C::Duplicate << false << -1;
+    QTest::newRow("sides of two pairs") << "dog"
+                                        << "die Katze" << C::Duplicate << false << -1;
+    QTest::newRow("known answer") << "hound"
+                                  << "der Hund" << C::AnswerKnown << false << 0;
+    QTest::newRow("known question") << "cat"
+                                    << "die Maus" << C::QuestionKnown << false << 1;
+    QTest::newRow("case counts") << "Dog"
+                                 << "der hund" << C::NewPair << false << -1;
 }
 
 void ListEditingTest::checkEntry()
@@ -100,7 +118,8 @@ void ListEditingTest::checkEntry()
     QFETCH(bool, askNoun);
     QFETCH(int, row);
     const Rows list = animals();
-    const EntryCheck check = listEditing::checkEntry(list.index, list.answers, list.questions, question, answer);
+    const EntryCheck check =
+        listEditing::checkEntry(list.index, list.answers, list.questions, question, answer);
     QCOMPARE(check.entryCase, entryCase);
     QCOMPARE(check.askNoun, askNoun);
     QCOMPARE(check.row, row);
@@ -150,16 +169,16 @@ void ListEditingTest::indexFollowsEveryChange()
             list.questions.insert(row, question);
         }
     };
-    const QStringList probes = {"der Hund", "das Hund", "die Katze", "der Katze", "das Haus", "die Maus", "dog",
-                                "hound", "cat", "mouse", "house", "Hund"};
+    const QStringList probes = {"der Hund", "das Hund", "die Katze", "der Katze", "das Haus", "die Maus",
+                                "dog",      "hound",    "cat",       "mouse",     "house",    "Hund"};
     auto agrees = [&list, &probes] {
         for (const QString& probe : probes) {
-            if (listEditing::answerRow(list.index, list.answers, probe) != list.answers.indexOf(probe)) return false;
+            if (listEditing::answerRow(list.index, list.answers, probe) != list.answers.indexOf(probe))
+                return false;
             if (listEditing::questionRow(list.index, list.questions, probe) != list.questions.indexOf(probe))
                 return false;
-            if (modGerLanguage::isNoun(probe) &&
-                listEditing::nounInList(list.index, list.answers, probe) !=
-                    modGerLanguage::nounInList(list.answers, probe))
+            if (modGerLanguage::isNoun(probe) && listEditing::nounInList(list.index, list.answers, probe) !=
+                                                     modGerLanguage::nounInList(list.answers, probe))
                 return false;
         }
         return true;

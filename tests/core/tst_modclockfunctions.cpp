@@ -10,7 +10,7 @@ class ModClockFunctionsTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void twoDigits_data();
     void twoDigits();
     void formatClock_data();

@@ -47,7 +47,7 @@ QStringList u8(std::initializer_list<const char*> texts)
 // Lowers the largest file size this process may write, so that a write fails part way as on a full disk.
 class FileSizeLimit
 {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_old);
@@ -62,7 +62,7 @@ class FileSizeLimit
         std::signal(SIGXFSZ, m_oldHandler);
     }
 
-  private:
+private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
@@ -72,7 +72,7 @@ class ListFilesTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void fileNameOf_data();
     void fileNameOf();
     void fileExists();
@@ -159,9 +159,8 @@ void ListFilesTest::readChosenPairs()
     const QString file = dir.filePath("list.txt");
     QVERIFY(writeBytes(file, content));
     qsizetype asked = 0;
-    const PairList list = modFileFunctions::readDoubleList(file, FieldMode::GeneralValue, [&] {
-        return asked < pattern.size() && pattern.at(asked++) == u'k';
-    });
+    const PairList list = modFileFunctions::readDoubleList(
+        file, FieldMode::GeneralValue, [&] { return asked < pattern.size() && pattern.at(asked++) == u'k'; });
     QCOMPARE(int(list.status), status);
     QCOMPARE(list.answers, answers);
     QCOMPARE(list.questions.size(), answers.size());
@@ -544,9 +543,9 @@ void ListFilesTest::roundTrip_data()
                                                     << "Hallo";
     QTest::newRow("windows-1252 bytes that look like utf-8")
         << QString::fromUtf8("groß–klein") << QString::fromUtf8("groß–klein");
-    QTest::newRow("umlaut before a symbol")
-        << QString::fromUtf8("Ä©") << QString::fromUtf8("Ä©");
-    QTest::newRow("decomposed umlaut read composed") << QString::fromUtf8("Mu\u0308he") << QString::fromUtf8("Mühe");
+    QTest::newRow("umlaut before a symbol") << QString::fromUtf8("Ä©") << QString::fromUtf8("Ä©");
+    QTest::newRow("decomposed umlaut read composed")
+        << QString::fromUtf8("Mu\u0308he") << QString::fromUtf8("Mühe");
     QTest::newRow("number kept as text") << "007"
                                          << "007";
     QTest::newRow("empty") << ""
@@ -579,16 +578,17 @@ void ListFilesTest::kindFromTheFirstBytes_data()
     QTest::addColumn<QString>("kind");
 
     // 1 GiB on disk costs nothing (a sparse file), but reading it whole would cost a gigabyte.
-    QTest::newRow("huge file that is no list") << QByteArray("PK\x03\x04 zip\r\n") << (qint64(1) << 30) << "False";
-    QTest::newRow("huge single list") << QByteArray("Lexomand-Single#\r\nx\r\n") << (qint64(1) << 30)
-                                      << "Single";
+    QTest::newRow("huge file that is no list")
+        << QByteArray("PK\x03\x04 zip\r\n") << (qint64(1) << 30) << "False";
+    QTest::newRow("huge single list")
+        << QByteArray("Lexomand-Single#\r\nx\r\n") << (qint64(1) << 30) << "Single";
     // The first 64 KiB end inside a UTF-8 character; the mark still makes the header a header.
     QByteArray cut = "\xEF\xBB\xBFLexomand#\r\n";
     cut += QByteArray(65536 - cut.size() - 1, 'a') + "\xC3\xA4\r\nb\r\n";
     QTest::newRow("mark, character cut at the boundary") << cut << qint64(cut.size()) << "Double";
     const QByteArray longHeader = "Lexomand#" + QByteArray(70000, 'x') + "\r\na\r\nb\r\n";
-    QTest::newRow("header line longer than the first bytes") << longHeader << qint64(longHeader.size())
-                                                             << "Double";
+    QTest::newRow("header line longer than the first bytes")
+        << longHeader << qint64(longHeader.size()) << "Double";
 }
 
 void ListFilesTest::kindFromTheFirstBytes()

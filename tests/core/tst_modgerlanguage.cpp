@@ -7,12 +7,11 @@
 
 using namespace modGerLanguage;
 
-
 class GerLanguageTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void isNoun_data();
     void isNoun();
     void stripArticle_data();

@@ -8,7 +8,7 @@ class ModMathFunctionsTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void roundTo_data();
     void roundTo();
     void floorDivMod_data();

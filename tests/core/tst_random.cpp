@@ -11,7 +11,7 @@ class RandomTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void seedRepeats()
     {
         auto draws = [](quint64 seed) {

@@ -10,7 +10,7 @@ class SpellingListsTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void countWords_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -19,20 +19,21 @@ class SpellingListsTest : public QObject
         QTest::addColumn<bool>("valid");
         QTest::addColumn<qint64>("words");
 
-        QTest::newRow("single") << QByteArray("Lexomand-Single#\r\nHaus\r\nBaum\r\nMaus\r\n") << true << "Single" << true
-                                << qint64(3);
-        QTest::newRow("single_header_only") << QByteArray("Lexomand-Single#\r\n") << true << "Single" << true
-                                            << qint64(0);
-        QTest::newRow("single_without_last_line_end") << QByteArray("Lexomand-Single#\nHaus\nBaum") << true
-                                                      << "Single" << true << qint64(2);
+        QTest::newRow("single") << QByteArray("Lexomand-Single#\r\nHaus\r\nBaum\r\nMaus\r\n") << true
+                                << "Single" << true << qint64(3);
+        QTest::newRow("single_header_only")
+            << QByteArray("Lexomand-Single#\r\n") << true << "Single" << true << qint64(0);
+        QTest::newRow("single_without_last_line_end")
+            << QByteArray("Lexomand-Single#\nHaus\nBaum") << true << "Single" << true << qint64(2);
         // A single-column list may hold any number of entries, an odd one included.
-        QTest::newRow("single_empty_line_is_an_entry") << QByteArray("Lexomand-Single#\r\nHaus\r\n\r\n") << true
-                                                       << "Single" << true << qint64(2);
-        QTest::newRow("double") << QByteArray("Lexomand#\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\n") << true << "Double"
-                                << true << qint64(2);
-        QTest::newRow("double_lacking_a_field") << QByteArray("Lexomand#\r\nHaus\r\nhouse\r\nBaum\r\n") << true
-                                                << "Double" << false << qint64(1);
-        QTest::newRow("neither_kind") << QByteArray("Vokabeln\r\nHaus\r\n") << true << "False" << false << qint64(0);
+        QTest::newRow("single_empty_line_is_an_entry")
+            << QByteArray("Lexomand-Single#\r\nHaus\r\n\r\n") << true << "Single" << true << qint64(2);
+        QTest::newRow("double") << QByteArray("Lexomand#\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\n") << true
+                                << "Double" << true << qint64(2);
+        QTest::newRow("double_lacking_a_field")
+            << QByteArray("Lexomand#\r\nHaus\r\nhouse\r\nBaum\r\n") << true << "Double" << false << qint64(1);
+        QTest::newRow("neither_kind")
+            << QByteArray("Vokabeln\r\nHaus\r\n") << true << "False" << false << qint64(0);
         QTest::newRow("empty_file") << QByteArray() << true << "False" << false << qint64(0);
     }
 
@@ -54,7 +55,8 @@ class SpellingListsTest : public QObject
         QCOMPARE(count.readable, readable);
         QCOMPARE(count.kind, kind);
         QCOMPARE(count.valid, valid);
-        if (valid) QCOMPARE(count.words, words);
+        if (valid)
+            QCOMPARE(count.words, words);
     }
 
     void missingFileIsNotReadable()

@@ -11,7 +11,7 @@ class SpellListEditingTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void checkEntry_data()
     {
         QTest::addColumn<QStringList>("list");

@@ -8,7 +8,7 @@ class TestOptionsRulesTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void applyCountRule_data();
     void applyCountRule();
     void wordCountOnOk_data();

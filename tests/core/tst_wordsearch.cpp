@@ -17,14 +17,15 @@ class WordSearchTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void containsIgnoringCase_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("part");
         QTest::addColumn<bool>("found");
 
-        QTest::newRow("plain_letters") << "der Hund" << "HUND" << true;
+        QTest::newRow("plain_letters") << "der Hund"
+                                       << "HUND" << true;
         QTest::newRow("umlaut_capital_part") << u8("der Ärger") << u8("ÄRGER") << true;
         QTest::newRow("umlaut_capital_text") << u8("ÖL") << u8("öl") << true;
         QTest::newRow("u_umlaut_inside") << u8("die TÜR") << u8("tür") << true;
@@ -35,12 +36,18 @@ class WordSearchTest : public QObject
         QTest::newRow("ss_is_not_sharp_s") << u8("die Maße") << "masse" << false;
         QTest::newRow("greek") << u8("ΣΟΦΊΑ") << u8("σοφία") << true;
         QTest::newRow("outside_the_basic_plane") << u8("\U00010400x") << u8("\U00010428X") << true;
-        QTest::newRow("article_counts") << "der Hund" << "die H" << false;
-        QTest::newRow("space_counts") << "Hund" << " " << false;
-        QTest::newRow("comma_as_typed") << "Auto, Autos" << "O, A" << true;
-        QTest::newRow("tilde_is_not_comma") << "Auto, Autos" << "~" << false;
-        QTest::newRow("empty_part") << "Hund" << "" << true;
-        QTest::newRow("part_longer_than_text") << "Hu" << "Hund" << false;
+        QTest::newRow("article_counts") << "der Hund"
+                                        << "die H" << false;
+        QTest::newRow("space_counts") << "Hund"
+                                      << " " << false;
+        QTest::newRow("comma_as_typed") << "Auto, Autos"
+                                        << "O, A" << true;
+        QTest::newRow("tilde_is_not_comma") << "Auto, Autos"
+                                            << "~" << false;
+        QTest::newRow("empty_part") << "Hund"
+                                    << "" << true;
+        QTest::newRow("part_longer_than_text") << "Hu"
+                                               << "Hund" << false;
     }
 
     void containsIgnoringCase()
@@ -61,7 +68,8 @@ class WordSearchTest : public QObject
         QTest::newRow("both_in_list_order") << animals << "hund" << QList<int>{0, 1};
         QTest::newRow("capitals") << QStringList{"dog", "kennel"} << "DOG" << QList<int>{0};
         QTest::newRow("one_space_finds_every_noun") << animals << " " << QList<int>{0, 1, 2};
-        QTest::newRow("umlaut_one_character") << QStringList{u8("Äpfel"), "Apfel"} << u8("ä") << QList<int>{0};
+        QTest::newRow("umlaut_one_character")
+            << QStringList{u8("Äpfel"), "Apfel"} << u8("ä") << QList<int>{0};
         QTest::newRow("each_row_once") << QStringList{"haha", "ha"} << "ha" << QList<int>{0, 1};
         QTest::newRow("at_the_end_of_a_text") << QStringList{"xab", "ab"} << "ab" << QList<int>{0, 1};
         QTest::newRow("never_across_two_texts") << QStringList{"ab", "cd"} << "bc" << QList<int>{};
@@ -74,7 +82,8 @@ class WordSearchTest : public QObject
         QTest::newRow("no_match") << animals << "Maus" << QList<int>{};
         // U+0641 and "A" share their low byte: only whole characters count.
         QTest::newRow("same_low_byte") << QStringList{u8("x\u0641b"), "xAb"} << "ab" << QList<int>{1};
-        QTest::newRow("same_low_byte_other") << QStringList{u8("x\u0641b"), "xAb"} << u8("\u0641b") << QList<int>{0};
+        QTest::newRow("same_low_byte_other")
+            << QStringList{u8("x\u0641b"), "xAb"} << u8("\u0641b") << QList<int>{0};
         QTest::newRow("long_part_at_the_end")
             << QStringList{"the brown bear", "a brown bear", "bear"} << "BROWN BEAR" << QList<int>{0, 1};
     }
@@ -115,7 +124,8 @@ class WordSearchTest : public QObject
                 }
                 QList<int> expected;
                 for (int row = 0; row < texts.size() && !part.isEmpty(); ++row) {
-                    if (wordSearch::containsIgnoringCase(texts.at(row), part)) expected.append(row);
+                    if (wordSearch::containsIgnoringCase(texts.at(row), part))
+                        expected.append(row);
                 }
                 QVERIFY2(index.rowsContaining(part) == expected,
                          qPrintable(QStringLiteral("'%1' in '%2'").arg(part, texts.join(u'|'))));
@@ -125,10 +135,10 @@ class WordSearchTest : public QObject
 
     void nounsOf()
     {
-        const QStringList entries{"der Hund", "Hund",     "die Katze", "laufen", "Der Tisch",
-                                  "der See",  "der See",  "das X",     "der ",   "das Auto, die Autos"};
-        QCOMPARE(wordSearch::nounsOf(entries),
-                 QStringList({"der Hund", "die Katze", "der See", "der See", "das X", "das Auto, die Autos"}));
+        const QStringList entries{"der Hund", "Hund",    "die Katze", "laufen", "Der Tisch",
+                                  "der See",  "der See", "das X",     "der ",   "das Auto, die Autos"};
+        QCOMPARE(wordSearch::nounsOf(entries), QStringList({"der Hund", "die Katze", "der See", "der See",
+                                                            "das X", "das Auto, die Autos"}));
     }
 
     void findNoun_data()
@@ -151,7 +161,8 @@ class WordSearchTest : public QObject
         QTest::newRow("comma_entry_whole") << QStringList{"das Auto,s"} << "Auto,s" << 0;
         QTest::newRow("comma_entry_part") << QStringList{"das Auto,s"} << "Auto" << -1;
         QTest::newRow("more_after_noun") << QStringList{"der Hund, die Hunde"} << "Hund" << -1;
-        QTest::newRow("everything_after_article") << QStringList{"der Hund, die Hunde"} << "hund, die hunde" << 0;
+        QTest::newRow("everything_after_article")
+            << QStringList{"der Hund, die Hunde"} << "hund, die hunde" << 0;
         QTest::newRow("umlaut_capitals") << QStringList{u8("der Bär")} << u8("BÄR") << 0;
         QTest::newRow("capital_sharp_s") << QStringList{u8("die Straße")} << u8("STRAẞE") << 0;
         QTest::newRow("sharp_s_is_not_ss") << QStringList{u8("die Straße")} << "strasse" << -1;

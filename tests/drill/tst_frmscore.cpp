@@ -100,7 +100,8 @@ struct NameWindowSeen
 bool scoreWindowVisible()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("frmScore") && window->isVisible()) return true;
+        if (window->objectName() == QLatin1String("frmScore") && window->isVisible())
+            return true;
     return false;
 }
 
@@ -115,7 +116,8 @@ void typeNameWhenAsked(const QString& name, NameWindowSeen* seen = nullptr)
         auto* field = modal->findChild<QLineEdit*>(QStringLiteral("txtName"));
         QTest::keyClicks(field, name);
         QTest::keyClick(field, Qt::Key_Return);
-        if (modal->isVisible()) modal->close();
+        if (modal->isVisible())
+            modal->close();
     });
 }
 } // namespace
@@ -124,7 +126,7 @@ class frmScoreTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void firstEntryIsAskedShownBoldAndStored()

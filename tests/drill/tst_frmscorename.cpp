@@ -22,7 +22,7 @@ class frmScoreNameTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void asksForTheName()
     {
         DialogFixture fixture;

@@ -103,7 +103,7 @@ class frmTestModeTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void firstOpeningShowsAllWords()
@@ -213,7 +213,8 @@ class frmTestModeTest : public QObject
         QVERIFY(showWindow(w));
         click(w.optWords);
         retype(w.txtNumWords, field);
-        if (all) click(w.optAll);
+        if (all)
+            click(w.optAll);
         QTest::mouseClick(w.btnClose, Qt::LeftButton);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(options.selectedNumWords, stored);
@@ -230,11 +231,11 @@ class frmTestModeTest : public QObject
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("description");
         QTest::newRow("random_practice_all") << true << true << false << "" << randomPracticeAll;
-        QTest::newRow("ordered_test_words") << false << false << true << "7"
-                                            << QStringLiteral("Asks 7 ") + sequentialTestCounted;
+        QTest::newRow("ordered_test_words")
+            << false << false << true << "7" << QStringLiteral("Asks 7 ") + sequentialTestCounted;
         QTest::newRow("random_test_empty_field") << true << false << true << "" << randomTestAll;
-        QTest::newRow("ordered_test_empty_field") << false << false << true << ""
-                                                  << QStringLiteral("Asks  ") + sequentialTestCounted;
+        QTest::newRow("ordered_test_empty_field")
+            << false << false << true << "" << QStringLiteral("Asks  ") + sequentialTestCounted;
     }
 
     void descriptionFollowsTheChoices()
@@ -251,7 +252,8 @@ class frmTestModeTest : public QObject
         w.chkRandom->setChecked(random);
         (practice ? w.optModePractice : w.optModeTest)->setChecked(true);
         (words ? w.optWords : w.optAll)->setChecked(true);
-        if (words) w.txtNumWords->setText(field);
+        if (words)
+            w.txtNumWords->setText(field);
         QCOMPARE(w.lblInfo->text(), description);
     }
 

@@ -25,7 +25,7 @@ class frmWrongTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void showsThePairAndTheStruckOutGuess()

@@ -48,7 +48,7 @@ class frmWrongWordsTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void showsThePairsSideBySide()

@@ -22,7 +22,8 @@ inline QString writeFile(const QString& folder, const QString& name, const QByte
 {
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
     return path;
 }
 
@@ -31,8 +32,8 @@ inline QByteArray listBytes(const Pairs& pairs)
 {
     QString text = QStringLiteral("Lexomand#\r\n");
     for (const auto& [answer, question] : pairs)
-        text += QString(answer).replace(u',', u'~') + QStringLiteral("\r\n") + QString(question).replace(u',', u'~') +
-                QStringLiteral("\r\n");
+        text += QString(answer).replace(u',', u'~') + QStringLiteral("\r\n") +
+                QString(question).replace(u',', u'~') + QStringLiteral("\r\n");
     return encodeText(text);
 }
 

@@ -44,7 +44,8 @@ struct Extract
 
 Pairs readBack(const QString& path)
 {
-    const modFileFunctions::PairList list = modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::Text);
+    const modFileFunctions::PairList list =
+        modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::Text);
     Pairs pairs;
     for (qsizetype i = 0; i < list.answers.size(); ++i)
         pairs.append({list.answers.at(i), list.questions.at(i)});
@@ -56,7 +57,7 @@ class frmExtractTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void showsACopyOfTheList()
@@ -163,7 +164,8 @@ class frmExtractTest : public QObject
         extract.fx.boxes().expect(MsgResult::Ok);
         extract->btnSaveAs_Click();
         const MsgBoxCall box = extract.fx.boxes().lastCall();
-        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13, qPrintable(box.text));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13,
+                 qPrintable(box.text));
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.icon, MsgIcon::Error);
         QVERIFY(extract->isVisible());

@@ -40,9 +40,12 @@ struct Editor
 
 MsgResult answerOf(const QString& name)
 {
-    if (name == u"Yes") return MsgResult::Yes;
-    if (name == u"No") return MsgResult::No;
-    if (name == u"Cancel") return MsgResult::Cancel;
+    if (name == u"Yes")
+        return MsgResult::Yes;
+    if (name == u"No")
+        return MsgResult::No;
+    if (name == u"Cancel")
+        return MsgResult::Cancel;
     return MsgResult::Ok;
 }
 
@@ -59,7 +62,7 @@ class frmListEditorTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void showsItsControlsAndTexts()
@@ -72,7 +75,8 @@ class frmListEditorTest : public QObject
         QCOMPARE(editor->Label2->text(), QStringLiteral("(Deutsch)"));
         QCOMPARE(editor->btnAdd->text(), QStringLiteral("Add Words"));
         QCOMPARE(editor->btnRemove->text(), QStringLiteral("Remove"));
-        QCOMPARE(editor->lblInstructions->text(), QStringLiteral("Press \"Enter\" to jump to the next field"));
+        QCOMPARE(editor->lblInstructions->text(),
+                 QStringLiteral("Press \"Enter\" to jump to the next field"));
         QCOMPARE(editor->lblNumWords->text(), QStringLiteral("0 words"));
         QVERIFY(!editor->btnAdd->isEnabled());
         QVERIFY(editor->lstEnglish->x() < editor->lstGerman->x());
@@ -87,9 +91,10 @@ class frmListEditorTest : public QObject
                                                     action->shortcut().toString(QKeySequence::PortableText) +
                                                     (action->isEnabled() ? "|on" : "|off"));
         }
-        QCOMPARE(menu, QStringList({"New List|Ctrl+N|on", "Open List|Ctrl+O|on", "Open .lst List||on",
-                                    "Add List to Current||off", "-", "Save List As...||on", "Save List|Ctrl+S|off",
-                                    "Extract Words to File||off", "-", "Exit ListEditor|Ctrl+X|on"}));
+        QCOMPARE(menu,
+                 QStringList({"New List|Ctrl+N|on", "Open List|Ctrl+O|on", "Open .lst List||on",
+                              "Add List to Current||off", "-", "Save List As...||on", "Save List|Ctrl+S|off",
+                              "Extract Words to File||off", "-", "Exit ListEditor|Ctrl+X|on"}));
         QCOMPARE(editor->mnuFile->title(), QStringLiteral("&File"));
     }
 
@@ -123,10 +128,14 @@ class frmListEditorTest : public QObject
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("both empty") << "" << "" << false;
-        QTest::newRow("answer missing") << "dog" << "" << false;
-        QTest::newRow("question missing") << "" << "der Hund" << false;
-        QTest::newRow("spaces are text") << " " << " " << true;
+        QTest::newRow("both empty") << ""
+                                    << "" << false;
+        QTest::newRow("answer missing") << "dog"
+                                        << "" << false;
+        QTest::newRow("question missing") << ""
+                                          << "der Hund" << false;
+        QTest::newRow("spaces are text") << " "
+                                         << " " << true;
     }
 
     void btnAddFollowsTheFields()
@@ -149,9 +158,9 @@ class frmListEditorTest : public QObject
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QStringList>("answers");  // to the boxes, in order
-        QTest::addColumn<QString>("article");      // in Choose Article: a row, "none" to close it, or no window
-        QTest::addColumn<QStringList>("boxes");    // "title: text" of each box
+        QTest::addColumn<QStringList>("answers"); // to the boxes, in order
+        QTest::addColumn<QString>("article");   // in Choose Article: a row, "none" to close it, or no window
+        QTest::addColumn<QStringList>("boxes"); // "title: text" of each box
         QTest::addColumn<Pairs>("result");
         QTest::addColumn<int>("selectedAfter");
         QTest::addColumn<bool>("saveEnabled");
@@ -159,76 +168,98 @@ class frmListEditorTest : public QObject
         const Pairs dog = {{"der Hund", "dog"}};
         const QString capitalise = QStringLiteral("Capitalize Noun?: Do you mean, der Hund?");
         QTest::newRow("capitalised on yes")
-            << Pairs() << -1 << "dog" << "der hund" << QStringList{"Yes"} << "" << QStringList{capitalise}
-            << Pairs{{"der Hund", "dog"}} << 0 << true;
-        QTest::newRow("kept small on no") << Pairs() << -1 << "dog" << " der hund" << QStringList{"No"} << ""
-                                          << QStringList{capitalise} << Pairs{{"der hund", "dog"}} << 0 << true;
-        QTest::newRow("umlaut capital") << Pairs() << -1 << "exercise" << "die Übung" << QStringList() << ""
-                                        << QStringList() << Pairs{{"die Übung", "exercise"}} << 0 << true;
-        QTest::newRow("small umlaut capitalised")
-            << Pairs() << -1 << "exercise" << "die übung" << QStringList{"Yes"} << ""
-            << QStringList{"Capitalize Noun?: Do you mean, die Übung?"} << Pairs{{"die Übung", "exercise"}} << 0
-            << true;
+            << Pairs() << -1 << "dog"
+            << "der hund" << QStringList{"Yes"} << "" << QStringList{capitalise} << Pairs{{"der Hund", "dog"}}
+            << 0 << true;
+        QTest::newRow("kept small on no") << Pairs() << -1 << "dog"
+                                          << " der hund" << QStringList{"No"} << "" << QStringList{capitalise}
+                                          << Pairs{{"der hund", "dog"}} << 0 << true;
+        QTest::newRow("umlaut capital") << Pairs() << -1 << "exercise"
+                                        << "die Übung" << QStringList() << "" << QStringList()
+                                        << Pairs{{"die Übung", "exercise"}} << 0 << true;
+        QTest::newRow("small umlaut capitalised") << Pairs() << -1 << "exercise"
+                                                  << "die übung" << QStringList{"Yes"} << ""
+                                                  << QStringList{"Capitalize Noun?: Do you mean, die Übung?"}
+                                                  << Pairs{{"die Übung", "exercise"}} << 0 << true;
         const QString nounQuestion = QStringLiteral("Noun?: Is 'Hund' a noun?");
-        QTest::newRow("article chosen") << Pairs() << -1 << "dog" << "Hund" << QStringList{"Yes"} << "der"
-                                        << QStringList{nounQuestion} << Pairs{{"der Hund", "dog"}} << 0 << true;
-        QTest::newRow("article window closed") << Pairs() << -1 << "dog" << "Hund" << QStringList{"Yes"} << "none"
-                                               << QStringList{nounQuestion} << Pairs{{"Hund", "dog"}} << 0 << true;
-        QTest::newRow("not a noun") << Pairs() << -1 << "dog" << "Hund" << QStringList{"No"} << ""
-                                    << QStringList{nounQuestion} << Pairs{{"Hund", "dog"}} << 0 << true;
+        QTest::newRow("article chosen") << Pairs() << -1 << "dog"
+                                        << "Hund" << QStringList{"Yes"} << "der" << QStringList{nounQuestion}
+                                        << Pairs{{"der Hund", "dog"}} << 0 << true;
+        QTest::newRow("article window closed")
+            << Pairs() << -1 << "dog"
+            << "Hund" << QStringList{"Yes"} << "none" << QStringList{nounQuestion} << Pairs{{"Hund", "dog"}}
+            << 0 << true;
+        QTest::newRow("not a noun") << Pairs() << -1 << "dog"
+                                    << "Hund" << QStringList{"No"} << "" << QStringList{nounQuestion}
+                                    << Pairs{{"Hund", "dog"}} << 0 << true;
         QTest::newRow("capital article is no noun entry")
-            << Pairs() << -1 << "the dog" << "Der Hund" << QStringList{"Yes"} << "der"
-            << QStringList{"Noun?: Is 'Der Hund' a noun?"} << Pairs{{"der Der Hund", "the dog"}} << 0 << true;
-        const QString nounInList = QStringLiteral("Noun already in list: This noun is already in the list (perhaps "
-                                                  "with another article).");
+            << Pairs() << -1 << "the dog"
+            << "Der Hund" << QStringList{"Yes"} << "der" << QStringList{"Noun?: Is 'Der Hund' a noun?"}
+            << Pairs{{"der Der Hund", "the dog"}} << 0 << true;
+        const QString nounInList =
+            QStringLiteral("Noun already in list: This noun is already in the list (perhaps "
+                           "with another article).");
         QTest::newRow("noun under another article")
-            << Pairs{{"die Hund", "dog"}} << -1 << "hound" << "der Hund" << QStringList{"Ok"} << ""
-            << QStringList{nounInList} << Pairs{{"die Hund", "dog"}} << -1 << false;
+            << Pairs{{"die Hund", "dog"}} << -1 << "hound"
+            << "der Hund" << QStringList{"Ok"} << "" << QStringList{nounInList} << Pairs{{"die Hund", "dog"}}
+            << -1 << false;
         QTest::newRow("capitalised then refused")
-            << Pairs{{"die Hund", "dog"}} << -1 << "hound" << "der hund" << QStringList{"Yes", "Ok"} << ""
-            << QStringList{capitalise, nounInList} << Pairs{{"die Hund", "dog"}} << -1 << false;
+            << Pairs{{"die Hund", "dog"}} << -1 << "hound"
+            << "der hund" << QStringList{"Yes", "Ok"} << "" << QStringList{capitalise, nounInList}
+            << Pairs{{"die Hund", "dog"}} << -1 << false;
         QTest::newRow("small noun is another noun")
-            << Pairs{{"die Hund", "dog"}} << -1 << "hound" << "der hund" << QStringList{"No"} << ""
-            << QStringList{capitalise} << Pairs{{"die Hund", "dog"}, {"der hund", "hound"}} << 1 << true;
+            << Pairs{{"die Hund", "dog"}} << -1 << "hound"
+            << "der hund" << QStringList{"No"} << "" << QStringList{capitalise}
+            << Pairs{{"die Hund", "dog"}, {"der hund", "hound"}} << 1 << true;
         QTest::newRow("article makes a known noun")
-            << dog << -1 << "hound" << "Hund" << QStringList{"Yes", "Ok"} << "das"
-            << QStringList{nounQuestion, nounInList} << dog << -1 << false;
+            << dog << -1 << "hound"
+            << "Hund" << QStringList{"Yes", "Ok"} << "das" << QStringList{nounQuestion, nounInList} << dog
+            << -1 << false;
         const QString duplicate = QStringLiteral("Duplicate Words: Both words are already in the list.");
-        QTest::newRow("same pair") << dog << -1 << "dog" << "der Hund" << QStringList{"Ok"} << ""
-                                   << QStringList{duplicate} << dog << -1 << false;
+        QTest::newRow("same pair") << dog << -1 << "dog"
+                                   << "der Hund" << QStringList{"Ok"} << "" << QStringList{duplicate} << dog
+                                   << -1 << false;
         QTest::newRow("sides of two pairs")
-            << Pairs{{"der Hund", "dog"}, {"die Katze", "cat"}} << -1 << "dog" << "die Katze" << QStringList{"Ok"}
-            << "" << QStringList{duplicate} << Pairs{{"der Hund", "dog"}, {"die Katze", "cat"}} << -1 << false;
-        QTest::newRow("change the answer")
-            << dog << -1 << "dog" << "die Katze" << QStringList{"Yes"} << ""
-            << QStringList{"Change Entry?: 'dog' already exists in the list.\r\nWould you like to change 'der Hund' "
-                           "to 'die Katze'?"}
-            << Pairs{{"die Katze", "dog"}} << 0 << true;
-        QTest::newRow("change refused")
-            << dog << -1 << "dog" << "die Katze" << QStringList{"No"} << ""
-            << QStringList{"Change Entry?: 'dog' already exists in the list.\r\nWould you like to change 'der Hund' "
-                           "to 'die Katze'?"}
-            << dog << 0 << false;
-        QTest::newRow("change the question")
-            << dog << -1 << " hound" << "der Hund " << QStringList{"Yes"} << ""
-            << QStringList{"Change Entry?: 'der Hund ' already exists in the list.\r\nWould you like to change "
-                           "'dog' to 'hound'?"}
-            << Pairs{{"der Hund", "hound"}} << 0 << true;
-        QTest::newRow("case counts") << Pairs{{"der Hund", "dog"}} << -1 << "Dog" << "das Tier" << QStringList()
-                                     << "" << QStringList() << Pairs{{"der Hund", "dog"}, {"das Tier", "Dog"}} << 1
+            << Pairs{{"der Hund", "dog"}, {"die Katze", "cat"}} << -1 << "dog"
+            << "die Katze" << QStringList{"Ok"} << "" << QStringList{duplicate}
+            << Pairs{{"der Hund", "dog"}, {"die Katze", "cat"}} << -1 << false;
+        QTest::newRow("change the answer") << dog << -1 << "dog"
+                                           << "die Katze" << QStringList{"Yes"} << ""
+                                           << QStringList{"Change Entry?: 'dog' already exists in the "
+                                                          "list.\r\nWould you like to change 'der Hund' "
+                                                          "to 'die Katze'?"}
+                                           << Pairs{{"die Katze", "dog"}} << 0 << true;
+        QTest::newRow("change refused") << dog << -1 << "dog"
+                                        << "die Katze" << QStringList{"No"} << ""
+                                        << QStringList{"Change Entry?: 'dog' already exists in the "
+                                                       "list.\r\nWould you like to change 'der Hund' "
+                                                       "to 'die Katze'?"}
+                                        << dog << 0 << false;
+        QTest::newRow("change the question") << dog << -1 << " hound"
+                                             << "der Hund " << QStringList{"Yes"} << ""
+                                             << QStringList{"Change Entry?: 'der Hund ' already exists in "
+                                                            "the list.\r\nWould you like to change "
+                                                            "'dog' to 'hound'?"}
+                                             << Pairs{{"der Hund", "hound"}} << 0 << true;
+        QTest::newRow("case counts") << Pairs{{"der Hund", "dog"}} << -1 << "Dog"
+                                     << "das Tier" << QStringList() << "" << QStringList()
+                                     << Pairs{{"der Hund", "dog"}, {"das Tier", "Dog"}} << 1 << true;
+        QTest::newRow("spaces only") << Pairs() << -1 << "  "
+                                     << " " << QStringList() << "" << QStringList() << Pairs{{"", ""}} << 0
                                      << true;
-        QTest::newRow("spaces only") << Pairs() << -1 << "  " << " " << QStringList() << "" << QStringList()
-                                     << Pairs{{"", ""}} << 0 << true;
-        QTest::newRow("no question") << Pairs() << -1 << "" << "der hund" << QStringList{"Yes"} << ""
-                                     << QStringList{capitalise} << Pairs() << -1 << false;
+        QTest::newRow("no question") << Pairs() << -1 << ""
+                                     << "der hund" << QStringList{"Yes"} << "" << QStringList{capitalise}
+                                     << Pairs() << -1 << false;
         Pairs inserted = fivePairs();
         inserted.insert(2, std::pair<QString, QString>("das Neue", "new"));
-        QTest::newRow("after the selected pair") << fivePairs() << 1 << "new" << "das Neue" << QStringList() << ""
-                                                 << QStringList() << inserted << 2 << true;
+        QTest::newRow("after the selected pair")
+            << fivePairs() << 1 << "new"
+            << "das Neue" << QStringList() << "" << QStringList() << inserted << 2 << true;
         Pairs appended = fivePairs();
         appended.append(std::pair<QString, QString>("das Neue", "new"));
-        QTest::newRow("appended without selection") << fivePairs() << -1 << "new" << "das Neue" << QStringList()
-                                                    << "" << QStringList() << appended << 5 << true;
+        QTest::newRow("appended without selection")
+            << fivePairs() << -1 << "new"
+            << "das Neue" << QStringList() << "" << QStringList() << appended << 5 << true;
     }
 
     void addProcedure()
@@ -246,7 +277,8 @@ class frmListEditorTest : public QObject
 
         Editor editor(list);
         QVERIFY(editor.active());
-        if (selected >= 0) clickRow(editor->lstGerman, selected);
+        if (selected >= 0)
+            clickRow(editor->lstGerman, selected);
         for (const QString& name : answers)
             editor.fx.boxes().expect(answerOf(name));
         bool articleShown = false;
@@ -270,11 +302,13 @@ class frmListEditorTest : public QObject
         QCOMPARE(boxTexts(editor.fx.boxes()), boxes);
         QCOMPARE(editor.fx.boxes().pendingAnswers(), 0);
         QCOMPARE(articleShown, !article.isEmpty());
-        if (!article.isEmpty()) QCOMPARE(editor->article, article == u"none" ? QString() : article);
+        if (!article.isEmpty())
+            QCOMPARE(editor->article, article == u"none" ? QString() : article);
         QCOMPARE(pairsOf(editor.window), result);
         QCOMPARE(rows(editor->lstGerman), editor->answers());
         QCOMPARE(rows(editor->lstEnglish), editor->questions());
-        if (selectedAfter >= 0 || selected < 0) QCOMPARE(editor->selectedRow(), selectedAfter);
+        if (selectedAfter >= 0 || selected < 0)
+            QCOMPARE(editor->selectedRow(), selectedAfter);
         QCOMPARE(editor->lstEnglish->currentIndex().row(), editor->lstGerman->currentIndex().row());
         QCOMPARE(editor->mnuSave->isEnabled(), saveEnabled);
         QCOMPARE(editor->lblNumWords->text(), QStringLiteral("%1 words").arg(result.size()));
@@ -303,7 +337,8 @@ class frmListEditorTest : public QObject
         ModalHelper::onNextModal([&](QWidget*) {
             const QRect rect = choose.lstArticle->visualItemRect(choose.lstArticle->item(2));
             QTest::mouseDClick(choose.lstArticle->viewport(), Qt::LeftButton, {}, rect.center());
-            if (choose.isVisible()) choose.reject(); // fails below, without hanging
+            if (choose.isVisible())
+                choose.reject(); // fails below, without hanging
         });
         choose.exec();
         QCOMPARE(choose.article(), QStringLiteral("das"));
@@ -313,7 +348,8 @@ class frmListEditorTest : public QObject
         ModalHelper::onNextModal([&](QWidget*) {
             QTest::keyClicks(again.lstArticle, "di");
             QTest::keyClick(again.lstArticle, Qt::Key_Return);
-            if (again.isVisible()) again.reject();
+            if (again.isVisible())
+                again.reject();
         });
         QCOMPARE(again.exec(), int(QDialog::Accepted));
         QCOMPARE(again.article(), QStringLiteral("die"));
@@ -410,7 +446,8 @@ class frmListEditorTest : public QObject
         QVERIFY(editor->txtGerman->hasFocus());
         QTRY_COMPARE(editor->txtGerman->selectedText(), QStringLiteral("der Hund"));
         editor->txtEnglish->setText("dog");
-        QTest::mouseClick(editor->txtEnglish, Qt::LeftButton, {}, QPoint(4, editor->txtEnglish->height() / 2));
+        QTest::mouseClick(editor->txtEnglish, Qt::LeftButton, {},
+                          QPoint(4, editor->txtEnglish->height() / 2));
         QTRY_COMPARE(editor->txtEnglish->selectedText(), QStringLiteral("dog"));
     }
 
@@ -439,10 +476,10 @@ class frmListEditorTest : public QObject
         QTest::addColumn<int>("clientHeight");
         using layout::px;
         using layout::twipsRect;
-        QTest::newRow("large") << true << 18 << twipsRect(240, 4440, 6015, 525) << twipsRect(2160, 5040, 6015, 525)
-                               << px(5640) << px(5580) << px(6090);
-        QTest::newRow("small") << false << 8 << twipsRect(240, 4440, 3855, 285) << twipsRect(4200, 4440, 3855, 285)
-                               << px(5040) << px(5040) << px(5565);
+        QTest::newRow("large") << true << 18 << twipsRect(240, 4440, 6015, 525)
+                               << twipsRect(2160, 5040, 6015, 525) << px(5640) << px(5580) << px(6090);
+        QTest::newRow("small") << false << 8 << twipsRect(240, 4440, 3855, 285)
+                               << twipsRect(4200, 4440, 3855, 285) << px(5040) << px(5040) << px(5565);
     }
 
     void largeTextLayout()
@@ -469,7 +506,8 @@ class frmListEditorTest : public QObject
         QCOMPARE(editor->lstGerman->geometry(), layout::twipsRect(4200, 600, 3975, 3765));
         // Every control lies inside the window, whatever the text size.
         for (QWidget* child : editor->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(editor->centralWidget()->rect().contains(child->geometry()), qPrintable(child->objectName()));
+            QVERIFY2(editor->centralWidget()->rect().contains(child->geometry()),
+                     qPrintable(child->objectName()));
     }
 };
 

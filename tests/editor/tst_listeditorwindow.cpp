@@ -26,7 +26,8 @@ struct Editor
 {
     explicit Editor(const Pairs& pairs = {})
     {
-        if (!pairs.isEmpty()) list = writeList(fx.workFolder(), "Tiere.txt", pairs);
+        if (!pairs.isEmpty())
+            list = writeList(fx.workFolder(), "Tiere.txt", pairs);
         window = new frmListEditor(fx.owner(), list, true);
         alive = window;
         window->showCentred();
@@ -78,7 +79,7 @@ class ListEditorWindowTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void opensWithTheListItIsGiven()
@@ -147,7 +148,8 @@ class ListEditorWindowTest : public QObject
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("windows-1252") << "der Bär" << QByteArray("der B\xE4r");
-        QTest::newRow("greek") << "η Ελλάδα" << QByteArray("\xCE\xB7 \xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1");
+        QTest::newRow("greek") << "η Ελλάδα"
+                               << QByteArray("\xCE\xB7 \xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1");
     }
 
     void everyCharacterIsSaved()
@@ -178,7 +180,8 @@ class ListEditorWindowTest : public QObject
         editor.fx.boxes().expect(MsgResult::Ok);
         QVERIFY(!(saveAs ? editor->mnuSaveAs_Click() : editor->mnuSave_Click()));
         QCOMPARE(editor.fx.boxes().calls().size(), 1);
-        QCOMPARE(describeBox(editor.fx.boxes().lastCall()), QStringLiteral("Cannot save: Cannot save empty list [warning]"));
+        QCOMPARE(describeBox(editor.fx.boxes().lastCall()),
+                 QStringLiteral("Cannot save: Cannot save empty list [warning]"));
         QVERIFY(editor.fx.dialogs().calls().isEmpty());
         QVERIFY(QDir(editor.fx.workFolder()).entryList(QDir::Files).isEmpty());
     }
@@ -210,7 +213,8 @@ class ListEditorWindowTest : public QObject
         QVERIFY(!editor->mnuSaveAs_Click());
         QCOMPARE(editor.fx.boxes().calls().size(), 1);
         const MsgBoxCall box = editor.fx.boxes().lastCall();
-        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13, qPrintable(box.text));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13,
+                 qPrintable(box.text));
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.icon, MsgIcon::Error);
         QCOMPARE(editor->CommonDialog1.FileName, editor.list);
@@ -267,8 +271,9 @@ class ListEditorWindowTest : public QObject
 
         const QString kept = QStringLiteral("ListEditor - 'Tiere'");
         const QString missing = QStringLiteral("Error: File not found: 'Fehlt.txt' [error]");
-        const QString single = QStringLiteral("Lexomand: This is a single-column word list. This editor handles "
-                                              "two-column lists only; open the list in the Spelling Helper. [none]");
+        const QString single =
+            QStringLiteral("Lexomand: This is a single-column word list. This editor handles "
+                           "two-column lists only; open the list in the Spelling Helper. [none]");
         const QString invalid = QStringLiteral("Lexomand: Not a valid list [none]");
         const QByteArray singleBytes("Lexomand-Single#\r\nHaus\r\n");
         const QByteArray textBytes("Liebe Oma,\r\nwie geht es dir?\r\n");
@@ -299,21 +304,25 @@ class ListEditorWindowTest : public QObject
         QFETCH(QString, caption);
 
         Editor editor(tiere);
-        if (add) editor.add("bird", "der Vogel");
+        if (add)
+            editor.add("bird", "der Vogel");
         const Pairs before = pairsOf(editor.window);
         const bool saveBefore = editor->mnuSave->isEnabled();
         if (file.isEmpty()) {
             editor.fx.dialogs().cancel();
         } else {
             const QString path = editor.path(file);
-            if (!bytes.isEmpty()) writeFile(editor.fx.workFolder(), file, bytes);
+            if (!bytes.isEmpty())
+                writeFile(editor.fx.workFolder(), file, bytes);
             editor.fx.dialogs().choose(path);
         }
-        if (!box.isEmpty()) editor.fx.boxes().expect(MsgResult::Ok);
+        if (!box.isEmpty())
+            editor.fx.boxes().expect(MsgResult::Ok);
         (add ? editor->mnuAdd : editor->mnuOpen)->trigger();
 
         QCOMPARE(editor.fx.boxes().calls().size(), box.isEmpty() ? 0 : 1);
-        if (!box.isEmpty()) QCOMPARE(describeBox(editor.fx.boxes().lastCall()), box);
+        if (!box.isEmpty())
+            QCOMPARE(describeBox(editor.fx.boxes().lastCall()), box);
         QCOMPARE(pairsOf(editor.window), emptied ? Pairs() : before);
         QCOMPARE(editor->lblNumWords->text(), QStringLiteral("%1 words").arg(editor->rowCount()));
         QCOMPARE(editor->windowTitle(), caption);
@@ -368,7 +377,8 @@ class ListEditorWindowTest : public QObject
     void openOldList()
     {
         Editor editor(tiere);
-        const QString old = writeFile(editor.fx.workFolder(), "Alt.lst", "eins~ zwei\r\none~ two\r\nHaus\r\nhouse\r\n");
+        const QString old =
+            writeFile(editor.fx.workFolder(), "Alt.lst", "eins~ zwei\r\none~ two\r\nHaus\r\nhouse\r\n");
         editor.fx.dialogs().choose(old);
         editor->mnuOpenOldList->trigger();
         const FileDialogCall dialog = editor.fx.dialogs().lastCall();
@@ -398,7 +408,8 @@ class ListEditorWindowTest : public QObject
         editor.fx.dialogs().choose(old);
         editor.fx.boxes().expect(MsgResult::Ok);
         editor->mnuOpenOldList->trigger();
-        QCOMPARE(describeBox(editor.fx.boxes().lastCall()), QStringLiteral("Lexomand: Not a valid list [none]"));
+        QCOMPARE(describeBox(editor.fx.boxes().lastCall()),
+                 QStringLiteral("Lexomand: Not a valid list [none]"));
         QCOMPARE(editor->rowCount(), 0);
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor"));
         QCOMPARE(editor->CommonDialogOld.FileName, QString());
@@ -446,11 +457,13 @@ class ListEditorWindowTest : public QObject
         editor.fx.boxes().expect(answer == u"Cancel" ? MsgResult::Cancel
                                  : answer == u"No"   ? MsgResult::No
                                                      : MsgResult::Yes);
-        if (answer != u"Cancel" && command != u"mnuNew") editor.fx.dialogs().choose(otherPath);
+        if (answer != u"Cancel" && command != u"mnuNew")
+            editor.fx.dialogs().choose(otherPath);
         editor->findChild<QAction*>(command)->trigger();
 
         QCOMPARE(editor.fx.boxes().calls().size(), 1);
-        QCOMPARE(describeBox(editor.fx.boxes().lastCall()), QStringLiteral("Save List?: Save list before exit? [warning]"));
+        QCOMPARE(describeBox(editor.fx.boxes().lastCall()),
+                 QStringLiteral("Save List?: Save list before exit? [warning]"));
         QCOMPARE(editor.fx.boxes().lastCall().buttons, MsgButtons::YesNoCancel);
         if (answer == u"Cancel") {
             QCOMPARE(pairsOf(editor.window), changed);
@@ -492,9 +505,12 @@ class ListEditorWindowTest : public QObject
         editor->txtGerman->setText("der Vogel");
         editor->btnAdd_Click();
 
-        app.boxes().expect(answer == u"Cancel" ? MsgResult::Cancel : answer == u"No" ? MsgResult::No : MsgResult::Yes);
+        app.boxes().expect(answer == u"Cancel" ? MsgResult::Cancel
+                           : answer == u"No"   ? MsgResult::No
+                                               : MsgResult::Yes);
         editor->mnuExit->trigger();
-        QCOMPARE(describeBox(app.boxes().lastCall()), QStringLiteral("Save List?: Save list before exit? [warning]"));
+        QCOMPARE(describeBox(app.boxes().lastCall()),
+                 QStringLiteral("Save List?: Save list before exit? [warning]"));
         QCOMPARE(app.boxes().lastCall().buttons, MsgButtons::YesNoCancel);
         if (stays) {
             QVERIFY(editor->isVisible());
@@ -545,9 +561,12 @@ class ListEditorWindowTest : public QObject
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("handedBack"); // "list", "none" or a file name
         // New List clears the file name: the list that was there before goes back.
-        QTest::newRow("after New List") << "new" << "list";
-        QTest::newRow("every row removed") << "remove" << "list";
-        QTest::newRow("new list, no file") << "" << "none";
+        QTest::newRow("after New List") << "new"
+                                        << "list";
+        QTest::newRow("every row removed") << "remove"
+                                           << "list";
+        QTest::newRow("new list, no file") << ""
+                                           << "none";
     }
 
     void handBack()
@@ -555,7 +574,8 @@ class ListEditorWindowTest : public QObject
         QFETCH(QString, steps);
         QFETCH(QString, handedBack);
         Editor editor(steps.isEmpty() ? Pairs() : Pairs{{"der Hund", "dog"}});
-        if (steps == u"new") editor->mnuNew->trigger();
+        if (steps == u"new")
+            editor->mnuNew->trigger();
         if (steps == u"remove") {
             clickRow(editor->lstGerman, 0);
             editor->btnRemove_Click();

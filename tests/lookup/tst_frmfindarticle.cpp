@@ -44,8 +44,8 @@ void findWithEnter(frmFindArticle& finder, const QString& typed)
 
 bool allDisabled(const frmFindArticle& finder)
 {
-    return !finder.lblEnterNoun->isEnabled() && !finder.txtNounIn->isEnabled() && !finder.btnFind->isEnabled() &&
-           !finder.lblWholeWord->isEnabled();
+    return !finder.lblEnterNoun->isEnabled() && !finder.txtNounIn->isEnabled() &&
+           !finder.btnFind->isEnabled() && !finder.lblWholeWord->isEnabled();
 }
 } // namespace
 
@@ -53,7 +53,7 @@ class frmFindArticleTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void opensModallyWithCtrlA()
@@ -77,7 +77,8 @@ class frmFindArticleTest : public QObject
             button = finder->btnFind->text();
             prompt = finder->lblEnterNoun->text();
             fixedSize = finder->minimumSize() == finder->maximumSize();
-            centred = (finder->frameGeometry().center() - main->frameGeometry().center()).manhattanLength() <= 4;
+            centred =
+                (finder->frameGeometry().center() - main->frameGeometry().center()).manhattanLength() <= 4;
             findWithEnter(*finder, QStringLiteral("Hund"));
             found = finder->lblWholeWord->text();
             findWithEnter(*finder, QStringLiteral("Pferd"));
@@ -106,21 +107,34 @@ class frmFindArticleTest : public QObject
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("as_written") << "Hund" << "der Hund";
-        QTest::newRow("lower_case_with_blanks") << "  hund " << "der Hund";
-        QTest::newRow("upper_case") << "HUND" << "der Hund";
-        QTest::newRow("with_article") << "der Hund" << "Not found";
-        QTest::newRow("first_in_file_order") << "See" << "der See";
-        QTest::newRow("more_after_the_noun") << "hund, die hunde" << "der Hund, die Hunde";
-        QTest::newRow("tilde_is_a_comma") << "Auto,s" << "das Auto,s";
-        QTest::newRow("tilde_noun_alone") << "Auto" << "Not found";
+        QTest::newRow("as_written") << "Hund"
+                                    << "der Hund";
+        QTest::newRow("lower_case_with_blanks") << "  hund "
+                                                << "der Hund";
+        QTest::newRow("upper_case") << "HUND"
+                                    << "der Hund";
+        QTest::newRow("with_article") << "der Hund"
+                                      << "Not found";
+        QTest::newRow("first_in_file_order") << "See"
+                                             << "der See";
+        QTest::newRow("more_after_the_noun") << "hund, die hunde"
+                                             << "der Hund, die Hunde";
+        QTest::newRow("tilde_is_a_comma") << "Auto,s"
+                                          << "das Auto,s";
+        QTest::newRow("tilde_noun_alone") << "Auto"
+                                          << "Not found";
         QTest::newRow("umlaut_capitals") << u8("BÄR") << u8("der Bär");
         QTest::newRow("capital_sharp_s") << u8("STRAẞE") << u8("die Straße");
-        QTest::newRow("sharp_s_is_not_ss") << "Strasse" << "Not found";
-        QTest::newRow("without_article_in_list") << "Katze" << "Not found";
-        QTest::newRow("capital_article_in_list") << "Tisch" << "Not found";
-        QTest::newRow("verb") << "laufen" << "Not found";
-        QTest::newRow("empty") << "" << "Not found";
+        QTest::newRow("sharp_s_is_not_ss") << "Strasse"
+                                           << "Not found";
+        QTest::newRow("without_article_in_list") << "Katze"
+                                                 << "Not found";
+        QTest::newRow("capital_article_in_list") << "Tisch"
+                                                 << "Not found";
+        QTest::newRow("verb") << "laufen"
+                              << "Not found";
+        QTest::newRow("empty") << ""
+                               << "Not found";
     }
 
     void finds()
@@ -188,21 +202,24 @@ class frmFindArticleTest : public QObject
         QTest::addColumn<QString>("message");
 
         const int none = int(MsgIcon::None);
-        QTest::newRow("no_list_path") << "" << QByteArray() << "" << "" << none << "No list open";
+        QTest::newRow("no_list_path") << "" << QByteArray() << ""
+                                      << "" << none << "No list open";
         QTest::newRow("file_missing") << "missing" << QByteArray() << "File not found: 'Tiere.txt'"
                                       << "Error" << int(MsgIcon::Error) << "No list open";
-        QTest::newRow("single_column_list") << "Tiere.txt" << QByteArray("Lexomand-Single#\r\nder Hund\r\n")
-                                            << "Not a valid list"
-                                            << "Lexomand" << none << "No list open";
+        QTest::newRow("single_column_list")
+            << "Tiere.txt" << QByteArray("Lexomand-Single#\r\nder Hund\r\n") << "Not a valid list"
+            << "Lexomand" << none << "No list open";
         QTest::newRow("empty_file") << "Tiere.txt" << QByteArray() << "Not a valid list"
                                     << "Lexomand" << none << "No list open";
         QTest::newRow("last_record_without_question")
-            << "Tiere.txt" << QByteArray("Lexomand#\r\nder Hund\r\ndog\r\ndie Katze\r\n") << "Not a valid list"
+            << "Tiere.txt" << QByteArray("Lexomand#\r\nder Hund\r\ndog\r\ndie Katze\r\n")
+            << "Not a valid list"
             << "Lexomand" << none << "No list open";
-        QTest::newRow("no_nouns") << "Tiere.txt" << QByteArray("Lexomand#\r\nlaufen\r\nto run\r\nHund\r\ndog\r\n")
-                                  << "" << "" << none << "No nouns in list";
-        QTest::newRow("no_pairs") << "Tiere.txt" << QByteArray("Lexomand#\r\n") << "" << "" << none
-                                  << "No nouns in list";
+        QTest::newRow("no_nouns") << "Tiere.txt"
+                                  << QByteArray("Lexomand#\r\nlaufen\r\nto run\r\nHund\r\ndog\r\n") << ""
+                                  << "" << none << "No nouns in list";
+        QTest::newRow("no_pairs") << "Tiere.txt" << QByteArray("Lexomand#\r\n") << ""
+                                  << "" << none << "No nouns in list";
     }
 
     void failures()
@@ -222,7 +239,8 @@ class frmFindArticleTest : public QObject
         } else if (!file.isEmpty()) {
             path = app.writeFile(file, bytes);
         }
-        if (!boxText.isEmpty()) app.boxes().expect(MsgResult::Ok);
+        if (!boxText.isEmpty())
+            app.boxes().expect(MsgResult::Ok);
 
         frmFindArticle finder(app.main(), path);
         QCOMPARE(app.boxes().calls().size(), boxText.isEmpty() ? 0 : 1);

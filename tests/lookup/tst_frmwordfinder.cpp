@@ -24,12 +24,9 @@ QString u8(const char* text)
 // Answer (German) first, question (English) second, as in the files.
 Pairs animals()
 {
-    return {{"der Hund", "dog"},
-            {u8("die Hundehütte"), "kennel"},
-            {u8("der Ärger"), "trouble"},
-            {u8("die Straße"), "street"},
-            {"laufen", "to run"},
-            {"das Auto, die Autos", "car"}};
+    return {{"der Hund", "dog"},          {u8("die Hundehütte"), "kennel"},
+            {u8("der Ärger"), "trouble"}, {u8("die Straße"), "street"},
+            {"laufen", "to run"},         {"das Auto, die Autos", "car"}};
 }
 
 // The Word Finder the main window's menu opens, owned by the background window.
@@ -59,7 +56,7 @@ class frmWordFinderTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void opensFromTheMenuAndGivesTheMainWindowBack()
     {
         AppFixture app;
@@ -120,18 +117,21 @@ class frmWordFinderTest : public QObject
 
         const QStringList none{"No items found"};
         QTest::newRow("answers_in_file_order")
-            << true << "hund" << QStringList{"der Hund", u8("die Hundehütte")} << QStringList{"dog", "kennel"};
-        QTest::newRow("questions_capitals") << false << "DOG" << QStringList{"der Hund"} << QStringList{"dog"};
-        QTest::newRow("umlaut_capitals") << true << u8("ÄRGER") << QStringList{u8("der Ärger")}
-                                         << QStringList{"trouble"};
-        QTest::newRow("sharp_s") << true << u8("straße") << QStringList{u8("die Straße")} << QStringList{"street"};
+            << true << "hund" << QStringList{"der Hund", u8("die Hundehütte")}
+            << QStringList{"dog", "kennel"};
+        QTest::newRow("questions_capitals")
+            << false << "DOG" << QStringList{"der Hund"} << QStringList{"dog"};
+        QTest::newRow("umlaut_capitals")
+            << true << u8("ÄRGER") << QStringList{u8("der Ärger")} << QStringList{"trouble"};
+        QTest::newRow("sharp_s") << true << u8("straße") << QStringList{u8("die Straße")}
+                                 << QStringList{"street"};
         QTest::newRow("space_finds_every_noun")
             << true << " "
             << QStringList{"der Hund", u8("die Hundehütte"), u8("der Ärger"), u8("die Straße"),
                            "das Auto, die Autos"}
             << QStringList{"dog", "kennel", "trouble", "street", "car"};
-        QTest::newRow("comma_as_typed") << true << "o, d" << QStringList{"das Auto, die Autos"}
-                                        << QStringList{"car"};
+        QTest::newRow("comma_as_typed")
+            << true << "o, d" << QStringList{"das Auto, die Autos"} << QStringList{"car"};
         QTest::newRow("answers_only") << true << "dog" << none << none;
         QTest::newRow("questions_only") << false << "der" << none << none;
         QTest::newRow("untrimmed") << false << "dog " << none << none;
@@ -317,15 +317,16 @@ class frmWordFinderTest : public QObject
         QTest::addColumn<QStringList>("searchable");
         QTest::addColumn<QString>("caption");
 
-        QTest::newRow("single_column_list") << QByteArray("Lexomand-Single#\r\nHund\r\n") << "Not a valid list"
-                                            << QStringList{} << "Word Finder";
+        QTest::newRow("single_column_list") << QByteArray("Lexomand-Single#\r\nHund\r\n")
+                                            << "Not a valid list" << QStringList{} << "Word Finder";
         QTest::newRow("no_header") << QByteArray("der Hund\r\ndog\r\n") << "Not a valid list" << QStringList{}
                                    << "Word Finder";
         QTest::newRow("empty_file") << QByteArray() << "Not a valid list" << QStringList{} << "Word Finder";
         QTest::newRow("last_pair_without_question")
             << QByteArray("Lexomand#\r\nder Hund\r\ndog\r\ndie Katze\r\n") << "Not a valid list"
             << QStringList{"der Hund"} << "Word Finder";
-        QTest::newRow("no_pairs") << QByteArray("Lexomand#\r\n") << "" << QStringList{} << "Word Finder - 'Liste'";
+        QTest::newRow("no_pairs") << QByteArray("Lexomand#\r\n") << "" << QStringList{}
+                                  << "Word Finder - 'Liste'";
     }
 
     void listsThatCannotBeReadWhole()
@@ -337,7 +338,8 @@ class frmWordFinderTest : public QObject
         AppFixture app;
         QVERIFY(app.start());
         const QString path = app.writeFile(QStringLiteral("Liste.txt"), bytes);
-        if (!box.isEmpty()) app.boxes().expect(MsgResult::Ok);
+        if (!box.isEmpty())
+            app.boxes().expect(MsgResult::Ok);
         frmWordFinder finder(nullptr, path);
 
         QCOMPARE(app.boxes().calls().size(), box.isEmpty() ? 0 : 1);
@@ -351,7 +353,8 @@ class frmWordFinderTest : public QObject
         QCOMPARE(finder.gerItems(), searchable);
         QCOMPARE(finder.windowTitle(), caption);
         searchWithEnter(finder.txtGermanIn, QStringLiteral("der"));
-        QCOMPARE(finder.germanRows().texts(), searchable.isEmpty() ? QStringList{"No items found"} : searchable);
+        QCOMPARE(finder.germanRows().texts(),
+                 searchable.isEmpty() ? QStringList{"No items found"} : searchable);
     }
 
     void aListThatVanishedShowsNothing()
@@ -380,8 +383,9 @@ class frmWordFinderTest : public QObject
         frmWordFinder finder(nullptr, QString());
         QCOMPARE(app.boxes().calls().size(), 1);
         const MsgBoxCall call = app.boxes().lastCall();
-        QCOMPARE(call.text, QStringLiteral("If you are seeing this message box, then please tell Bastel exactly "
-                                           "what you did to get to it."));
+        QCOMPARE(call.text,
+                 QStringLiteral("If you are seeing this message box, then please tell Bastel exactly "
+                                "what you did to get to it."));
         QCOMPARE(call.title, QStringLiteral("You should never see this"));
         QCOMPARE(call.icon, MsgIcon::Error);
         QCOMPARE(call.buttons, MsgButtons::Ok);

@@ -15,7 +15,7 @@ class CommonDialogTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void qtFilter_data()

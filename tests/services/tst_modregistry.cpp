@@ -36,7 +36,7 @@ class ModRegistryTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void saveThenGet()
     {
         TempSettings settings;

@@ -13,7 +13,7 @@ class ModSoundTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init()
     {
         m_started.clear();
@@ -45,7 +45,7 @@ class ModSoundTest : public QObject
         QTest::qWait(50); // the event loop survives the replaced sound
     }
 
-  private:
+private:
     QStringList m_started;
 };
 

@@ -25,7 +25,7 @@ class MogLanguageTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init();
     void cleanupTestCase();
     void translate_data();
@@ -38,7 +38,7 @@ class MogLanguageTest : public QObject
     void unreadableFileIsNotRemembered();
     void languageChange();
 
-  private:
+private:
     QString useFile(const QByteArray& bytes);
 
     std::unique_ptr<QTemporaryDir> m_dir;

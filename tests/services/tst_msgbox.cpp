@@ -16,7 +16,7 @@ class MsgBoxTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void responderSeesShownTitle_data()

@@ -12,7 +12,7 @@ class ProgramFolderTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void folderOfExecutable()
     {
         QTemporaryDir root;

@@ -60,7 +60,7 @@ class SettingsBackendTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void storeLivesInConfigFolder()
     {
         TempSettings settings;

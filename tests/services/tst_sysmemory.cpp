@@ -8,7 +8,7 @@ class SysMemoryTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void parseMeminfo_data()
     {
         QTest::addColumn<QString>("text");

@@ -34,7 +34,7 @@ class frmAboutTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void texts_data()
     {
         QTest::addColumn<QString>("language");

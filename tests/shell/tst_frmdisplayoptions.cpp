@@ -74,16 +74,18 @@ QString panelStates(const frmLexomand* main)
 // Keeps the panels as an owner does that follows the window's signals.
 class PanelFollower
 {
-  public:
+public:
     PanelFollower(frmDisplayOptions* options, const QString& atOpen) : m_states(atOpen)
     {
         QObject::connect(options, &frmDisplayOptions::streakPanelToggled, [this](bool on) { set(0, on); });
-        QObject::connect(options, &frmDisplayOptions::secPerWordPanelToggled, [this](bool on) { set(1, on); });
-        QObject::connect(options, &frmDisplayOptions::elapsedTimePanelToggled, [this](bool on) { set(2, on); });
+        QObject::connect(options, &frmDisplayOptions::secPerWordPanelToggled,
+                         [this](bool on) { set(1, on); });
+        QObject::connect(options, &frmDisplayOptions::elapsedTimePanelToggled,
+                         [this](bool on) { set(2, on); });
     }
     QString states() const { return m_states; }
 
-  private:
+private:
     void set(int panel, bool on) { m_states[panel] = on ? QLatin1Char('1') : QLatin1Char('0'); }
     QString m_states;
 };
@@ -108,7 +110,8 @@ void answerSelectLanguage(const QString& language, QStringList* listed)
         } else {
             QTest::keyClick(modal, Qt::Key_Escape);
         }
-        if (modal->isVisible()) modal->close();
+        if (modal->isVisible())
+            modal->close();
     });
 }
 } // namespace
@@ -117,7 +120,7 @@ class frmDisplayOptionsTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     // The window on its own: what it shows, and what it announces.
@@ -126,7 +129,8 @@ class frmDisplayOptionsTest : public QObject
     {
         DialogFixture fixture;
         // The language name is shown as it is given, not looked up.
-        QPointer<frmDisplayOptions> options = openAlone(fixture, QStringLiteral("111"), QStringLiteral("Deutsch"));
+        QPointer<frmDisplayOptions> options =
+            openAlone(fixture, QStringLiteral("111"), QStringLiteral("Deutsch"));
         QVERIFY(options);
         QVERIFY(!options->isModal());
         QCOMPARE(options->parentWidget(), fixture.owner());
@@ -279,18 +283,15 @@ class frmDisplayOptionsTest : public QObject
         QTest::addColumn<QString>("largeText");
         QTest::addColumn<QString>("close");
         QTest::addColumn<QString>("languageLabel");
-        QTest::newRow("deutsch") << "Deutsch" << QStringList{"Deutsch"}
-                                 << "Anzeigeoptionen"
+        QTest::newRow("deutsch") << "Deutsch" << QStringList{"Deutsch"} << "Anzeigeoptionen"
                                  << "Große Schrift"
                                  << "Schließen"
                                  << "Deutsch";
-        QTest::newRow("closed_without_choice") << "" << QStringList{}
-                                               << "Display Options"
+        QTest::newRow("closed_without_choice") << "" << QStringList{} << "Display Options"
                                                << "Large Text"
                                                << "Close"
                                                << "English";
-        QTest::newRow("ok_with_nothing_selected") << "<unselected>" << QStringList{}
-                                                  << "Display Options"
+        QTest::newRow("ok_with_nothing_selected") << "<unselected>" << QStringList{} << "Display Options"
                                                   << "Large Text"
                                                   << "Close"
                                                   << "English";

@@ -130,8 +130,12 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("openList");
-        QTest::newRow("deutsch") << "lang-Deutsch.lng" << "Deutsch" << "Liste öffnen";
-        QTest::newRow("missing_file_falls_back") << "lang-Klingon.lng" << "English" << "Open List";
+        QTest::newRow("deutsch") << "lang-Deutsch.lng"
+                                 << "Deutsch"
+                                 << "Liste öffnen";
+        QTest::newRow("missing_file_falls_back") << "lang-Klingon.lng"
+                                                 << "English"
+                                                 << "Open List";
     }
 
     void storedLanguageIsUsed()
@@ -156,20 +160,32 @@ private slots:
         const int error = int(MsgIcon::Error);
         const int none = int(MsgIcon::None);
         QTest::newRow("network") << QByteArray() << "\\\\server\\share\\Tiere.txt"
-                                 << "Cannot load a list from a network drive" << "Error" << error;
-        QTest::newRow("missing") << QByteArray() << "<missing>" << "File not found: 'weg.txt'" << "Error" << error;
-        QTest::newRow("folder") << QByteArray() << "<folder>" << "File not found: 'sub.txt'" << "Error" << error;
-        QTest::newRow("no_header") << QByteArray("Hund\r\ndog\r\n") << "plain.txt" << "Not a valid list"
+                                 << "Cannot load a list from a network drive"
+                                 << "Error" << error;
+        QTest::newRow("missing") << QByteArray() << "<missing>"
+                                 << "File not found: 'weg.txt'"
+                                 << "Error" << error;
+        QTest::newRow("folder") << QByteArray() << "<folder>"
+                                << "File not found: 'sub.txt'"
+                                << "Error" << error;
+        QTest::newRow("no_header") << QByteArray("Hund\r\ndog\r\n") << "plain.txt"
+                                   << "Not a valid list"
                                    << "Lexomand" << none;
         QTest::newRow("lower_case_header") << QByteArray("lexomand#\r\nHund\r\ndog\r\n") << "lower.txt"
-                                           << "Not a valid list" << "Lexomand" << none;
+                                           << "Not a valid list"
+                                           << "Lexomand" << none;
         QTest::newRow("odd_fields") << QByteArray("Lexomand#\r\nHund\r\ndog\r\nKatze\r\n") << "odd.txt"
-                                    << "Not a valid list" << "Lexomand" << none;
+                                    << "Not a valid list"
+                                    << "Lexomand" << none;
         QTest::newRow("empty_line_at_end") << QByteArray("Lexomand#\r\nHund\r\ndog\r\n\r\n") << "tail.txt"
-                                           << "Not a valid list" << "Lexomand" << none;
-        QTest::newRow("empty_file") << QByteArray() << "empty.txt" << "Not a valid list" << "Lexomand" << none;
+                                           << "Not a valid list"
+                                           << "Lexomand" << none;
+        QTest::newRow("empty_file") << QByteArray() << "empty.txt"
+                                    << "Not a valid list"
+                                    << "Lexomand" << none;
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << "picture.txt"
-                                << "Not a valid list" << "Lexomand" << none;
+                                << "Not a valid list"
+                                << "Lexomand" << none;
     }
 
     // Every refusal shows its one message and leaves the list that was open before open and usable.
@@ -269,7 +285,8 @@ private slots:
         frmLexomand* w = app.openList(animals);
         QVERIFY(w);
         w->singleListHandler = [](const QString&) {};
-        w->CommonDialogList.FileName = app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\n");
+        w->CommonDialogList.FileName =
+            app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\n");
         QVERIFY(!w->doOpen());
         QCOMPARE(w->drillState().totNum, 3);
         QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
@@ -289,7 +306,8 @@ private slots:
     void repairedListOpensAgain()
     {
         AppFixture app;
-        const QString path = app.writeFile(QStringLiteral("Kaputt.txt"), "Lexomand#\r\nHund\r\ndog\r\nKatze\r\n");
+        const QString path =
+            app.writeFile(QStringLiteral("Kaputt.txt"), "Lexomand#\r\nHund\r\ndog\r\nKatze\r\n");
         QVERIFY(app.start());
         frmLexomand* w = app.main();
         app.boxes().expect(MsgResult::Ok);
@@ -358,7 +376,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
         QVERIFY(w->CommonDialogList.FileName.isEmpty());
         QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
-        for (QAction* always : {w->mnuSpellHelp, w->mnuExit, w->mnuAbout, w->mnuUmlaut, w->mnuUpdates, w->mnuError742})
+        for (QAction* always :
+             {w->mnuSpellHelp, w->mnuExit, w->mnuAbout, w->mnuUmlaut, w->mnuUpdates, w->mnuError742})
             QVERIFY(always->isEnabled());
     }
 
@@ -430,7 +449,8 @@ private slots:
     void singleColumnListIsNotOpenedHere()
     {
         AppFixture app;
-        const QString path = app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\nKatze\r\n");
+        const QString path =
+            app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\nKatze\r\n");
         QVERIFY(app.start());
         frmLexomand* w = app.main();
         QString handed;
@@ -495,8 +515,10 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("endTest");
-        QTest::newRow("deutsch") << "Deutsch" << "Test beenden";
-        QTest::newRow("english") << "English" << "End Test";
+        QTest::newRow("deutsch") << "Deutsch"
+                                 << "Test beenden";
+        QTest::newRow("english") << "English"
+                                 << "End Test";
     }
 
     void startButtonCaptionFollowsTheTestAfterALanguageChange()

@@ -34,7 +34,8 @@ TestOptions drillOptions(bool practice, int words = 0, bool random = false)
 }
 
 // Opens the pairs as a list with these options and starts a test, as Start Test does.
-frmLexomand* startTest(AppFixture& app, const QList<std::pair<QString, QString>>& pairs, const TestOptions& options)
+frmLexomand* startTest(AppFixture& app, const QList<std::pair<QString, QString>>& pairs,
+                       const TestOptions& options)
 {
     frmLexomand* w = app.openList(pairs, options);
     if (w)
@@ -210,7 +211,8 @@ private slots:
         QCOMPARE(w->drillState().total, 1);
         QCOMPARE(app.boxes().calls().size(), reminder ? 1 : 0);
         if (reminder) {
-            QCOMPARE(app.boxes().calls().first().text, QStringLiteral("Don't forget to capitalize your nouns!"));
+            QCOMPARE(app.boxes().calls().first().text,
+                     QStringLiteral("Don't forget to capitalize your nouns!"));
             QCOMPARE(app.boxes().calls().first().title, QStringLiteral("Always Capitalize the Nouns!"));
             QCOMPARE(app.boxes().calls().first().icon, MsgIcon::Warning);
         }
@@ -226,8 +228,10 @@ private slots:
         QTest::addColumn<bool>("reminder");
         QTest::newRow("decomposed_umlaut") << u"die U\u0308bung"_qs << u"die Übung"_qs << true << false;
         QTest::newRow("typographic_apostrophe") << u"it\u2019s"_qs << "it's" << true << false;
-        QTest::newRow("low_quotes_and_dash") << u"\u201Eja\u201C \u2013 ok"_qs << "\"ja\" - ok" << true << false;
-        QTest::newRow("umlaut_capital_is_a_capital") << u"die Übungen"_qs << u"die Übung"_qs << false << false;
+        QTest::newRow("low_quotes_and_dash")
+            << u"\u201Eja\u201C \u2013 ok"_qs << "\"ja\" - ok" << true << false;
+        QTest::newRow("umlaut_capital_is_a_capital")
+            << u"die Übungen"_qs << u"die Übung"_qs << false << false;
         QTest::newRow("small_umlaut_reminded") << u"die Übung"_qs << u"die übung"_qs << false << true;
     }
 

@@ -21,10 +21,12 @@ void keepProgramFiles(const QStringList& names)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     for (const QString& name : folder.entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden))
-        if (!names.contains(name)) QFile::remove(folder.filePath(name));
+        if (!names.contains(name))
+            QFile::remove(folder.filePath(name));
     for (const QString& name : names) {
         QFile file(folder.filePath(name));
-        if (!file.exists() && file.open(QIODevice::WriteOnly)) file.write(english);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.write(english);
     }
 }
 
@@ -49,7 +51,7 @@ class frmSelectLanguageTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void listsLanguageFiles_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -74,7 +76,8 @@ class frmSelectLanguageTest : public QObject
         QFETCH(bool, errorBox);
         DialogFixture fixture;
         keepProgramFiles(files);
-        if (errorBox) fixture.boxes().expect(MsgResult::Ok);
+        if (errorBox)
+            fixture.boxes().expect(MsgResult::Ok);
         frmSelectLanguage window(fixture.owner());
         QCOMPARE(listed(window), languages);
         QCOMPARE(window.lstLanguages->currentRow(), languages.isEmpty() ? -1 : 0);

@@ -16,7 +16,7 @@ class helpMenuTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void opensAndClosesWithOk_data()
     {
         QTest::addColumn<QString>("language");
@@ -122,7 +122,8 @@ class helpMenuTest : public QObject
         ModalHelper::onNextModal([&](QWidget* modal) {
             seenWindow = modal->objectName();
             seenCaption = modal->windowTitle();
-            if (auto* shown = modal->findChild<QLabel*>(label)) seenText = shown->text();
+            if (auto* shown = modal->findChild<QLabel*>(label))
+                seenText = shown->text();
             fixedSize = modal->minimumSize() == modal->maximumSize();
             hasIcon = showsProgramIcon(modal);
             const QPoint offset = modal->frameGeometry().center() - main->frameGeometry().center();
@@ -134,7 +135,8 @@ class helpMenuTest : public QObject
                 QTest::mouseClick(ok, Qt::LeftButton);
             }
             // A broken Ok button must fail the test, not hang it.
-            if (modal->isVisible()) modal->close();
+            if (modal->isVisible())
+                modal->close();
         });
         main->findChild<QAction*>(menu)->trigger();
 

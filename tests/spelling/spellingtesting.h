@@ -59,7 +59,8 @@ struct SpellingApp
     }
 
     // Opens a single-column list as the learner does from the main window: it lands in the Spelling Helper.
-    frmSpelling* openSingleFromMain(const QStringList& entries, const QString& name = QStringLiteral("Wörter.txt"))
+    frmSpelling* openSingleFromMain(const QStringList& entries,
+                                    const QString& name = QStringLiteral("Wörter.txt"))
     {
         main()->CommonDialogList.FileName = writeSingle(entries, name);
         main()->doOpen();
@@ -86,7 +87,8 @@ inline void spell(frmSpelling* w, const QString& text)
 {
     QTest::keyClicks(w->guess, text);
     QTest::keyClick(w->guess, Qt::Key_Return);
-    if (w->tmrDelay->isActive()) w->tmrDelay_Timer();
+    if (w->tmrDelay->isActive())
+        w->tmrDelay_Timer();
 }
 
 // Closes the correction window with the word typed right, and the review as it is.

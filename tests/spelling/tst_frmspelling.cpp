@@ -32,8 +32,8 @@ QStringList numbered(int count)
 QString menuState(const frmSpelling* w)
 {
     QString state;
-    for (const QAction* a : {w->mnuOpenList, w->mnuListEditor, w->mnuNewSingle, w->mnuExit, w->mnuStart, w->mnuEnd,
-                             w->mnuTestOptions, w->mnuShowTranslation})
+    for (const QAction* a : {w->mnuOpenList, w->mnuListEditor, w->mnuNewSingle, w->mnuExit, w->mnuStart,
+                             w->mnuEnd, w->mnuTestOptions, w->mnuShowTranslation})
         state += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     state += w->btnStartEnd->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return state;
@@ -43,7 +43,8 @@ QString menuState(const frmSpelling* w)
 template <typename Editor> Editor* openEditor(const SpellingApp& s)
 {
     for (Editor* editor : s.main()->parentWidget()->findChildren<Editor*>())
-        if (editor->isVisible()) return editor;
+        if (editor->isVisible())
+            return editor;
     return nullptr;
 }
 } // namespace
@@ -52,7 +53,7 @@ class frmSpellingTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void singleListFromTheMainWindowLandsHere()
@@ -118,7 +119,8 @@ class frmSpellingTest : public QObject
         QTest::keyClick(w->guess, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(w->engDisplay->isVisible(), !hides);
         QCOMPARE(w->lblGer1->isVisible(), !hides);
-        if (key == Qt::Key_A) QCOMPARE(w->guess->text(), QStringLiteral("ä"));
+        if (key == Qt::Key_A)
+            QCOMPARE(w->guess->text(), QStringLiteral("ä"));
     }
 
     void ctrlShowsTheWordAgainAndCostsTheTypedText()
@@ -175,7 +177,8 @@ class frmSpellingTest : public QObject
         w->tmrRightWrong_Timer();
         QVERIFY(!w->imgRight->isVisible());
 
-        // A wrong spelling opens the correction window with the word and the attempt; the test goes on after it.
+        // A wrong spelling opens the correction window with the word and the attempt; the test goes on after
+        // it.
         QCOMPARE(w->engDisplay->text(), QStringLiteral("Baum"));
         ModalHelper::onNextModal([&seen](QWidget* modal) {
             seen << modal->objectName() << modal->findChild<QLineEdit*>(QStringLiteral("dispEng"))->text()
@@ -256,9 +259,12 @@ class frmSpellingTest : public QObject
         QTest::addColumn<bool>("showTranslation");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("translation");
-        QTest::newRow("normal") << true << true << "dog" << "der Hund";
-        QTest::newRow("reverse") << false << true << "der Hund" << "dog";
-        QTest::newRow("normal_no_translation") << true << false << "dog" << "der Hund";
+        QTest::newRow("normal") << true << true << "dog"
+                                << "der Hund";
+        QTest::newRow("reverse") << false << true << "der Hund"
+                                 << "dog";
+        QTest::newRow("normal_no_translation") << true << false << "dog"
+                                               << "der Hund";
     }
 
     void twoColumnListsSpellOneSide()
@@ -389,10 +395,13 @@ class frmSpellingTest : public QObject
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no_list") << "Brief.txt" << QByteArray("Liebe Oma\r\n") << "Not a valid list" << "Lexomand";
-        QTest::newRow("pair_lacks_a_field") << "Halb.txt" << QByteArray("Lexomand#\r\nHund\r\n") << "Not a valid list"
-                                            << "Lexomand";
-        QTest::newRow("missing") << "Weg.txt" << QByteArray() << "File not found: 'Weg.txt'" << "Error";
+        QTest::newRow("no_list") << "Brief.txt" << QByteArray("Liebe Oma\r\n") << "Not a valid list"
+                                 << "Lexomand";
+        QTest::newRow("pair_lacks_a_field")
+            << "Halb.txt" << QByteArray("Lexomand#\r\nHund\r\n") << "Not a valid list"
+            << "Lexomand";
+        QTest::newRow("missing") << "Weg.txt" << QByteArray() << "File not found: 'Weg.txt'"
+                                 << "Error";
     }
 
     void filesThatDoNotOpen()
@@ -497,7 +506,8 @@ class frmSpellingTest : public QObject
         QCOMPARE(editor->rowCount(), 0);
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor"));
 
-        // Leaving an editor that never had a list hands back nothing: the Spelling Helper shows, with no list.
+        // Leaving an editor that never had a list hands back nothing: the Spelling Helper shows, with no
+        // list.
         editor->close();
         QVERIFY(w->isVisible());
         QVERIFY(!w->isListOpen());

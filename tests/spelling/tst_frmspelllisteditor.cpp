@@ -25,7 +25,8 @@ struct Editor
 {
     explicit Editor(const QStringList& entries = {}, bool largeText = true, const QString& lastList = {})
     {
-        if (!entries.isEmpty()) list = write(QStringLiteral("Wörter.txt"), singleListBytes(entries));
+        if (!entries.isEmpty())
+            list = write(QStringLiteral("Wörter.txt"), singleListBytes(entries));
         window = new frmSpellListEditor(fx.owner(), list, lastList, largeText);
         alive = window;
         window->showCentred();
@@ -35,14 +36,16 @@ struct Editor
     }
     ~Editor()
     {
-        if (alive) delete window;
+        if (alive)
+            delete window;
     }
     frmSpellListEditor* operator->() { return window; }
     QString path(const QString& name) const { return QDir(fx.workFolder()).filePath(name); }
     QString write(const QString& name, const QByteArray& bytes) const
     {
         QFile file(path(name));
-        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
         return path(name);
     }
     // An entry typed into the field and added with Enter, as the learner does.
@@ -58,7 +61,10 @@ struct Editor
                           window->lstEnglish->visualRect(index).center());
         QTest::qWait(1); // the field follows the click once the view has taken it
     }
-    QString handedBackPath() const { return handedBack->isEmpty() ? QStringLiteral("<none>") : handedBack->last().at(0).toString(); }
+    QString handedBackPath() const
+    {
+        return handedBack->isEmpty() ? QStringLiteral("<none>") : handedBack->last().at(0).toString();
+    }
 
     DialogFixture fx;
     QString list;
@@ -76,13 +82,14 @@ class frmSpellListEditorTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void opensWithTheSpellingHelpersList()
     {
         Editor e({"Haus", "Baum", "Haus"});
-        QCOMPARE(e->entries(), QStringList({"Haus", "Baum", "Haus"})); // duplicates in a file are taken as they are
+        QCOMPARE(e->entries(),
+                 QStringList({"Haus", "Baum", "Haus"})); // duplicates in a file are taken as they are
         QCOMPARE(e->windowTitle(), QStringLiteral("ListEditor - 'Wörter'"));
         QCOMPARE(e->lblNumWords->text(), QStringLiteral("3 words"));
         QCOMPARE(e->CommonDialog1.FileName, e.list);
@@ -117,7 +124,8 @@ class frmSpellListEditorTest : public QObject
         QFETCH(QString, typed);
         QFETCH(bool, added);
         Editor e({"Baum", "Haus"});
-        if (!added) e.fx.boxes().expect(MsgResult::Ok);
+        if (!added)
+            e.fx.boxes().expect(MsgResult::Ok);
         e.type(typed);
         QVERIFY(e->txtEnglish->text().isEmpty());
         QCOMPARE(e->rowCount(), added ? 3 : 2);
@@ -245,7 +253,8 @@ class frmSpellListEditorTest : public QObject
         e.fx.boxes().expect(MsgResult::Ok);
         e->mnuSaveAs->trigger();
         const MsgBoxCall box = e.fx.boxes().lastCall();
-        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13, qPrintable(box.text));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13,
+                 qPrintable(box.text));
         QCOMPARE(box.icon, MsgIcon::Error);
         QCOMPARE(e->entries(), QStringList{"Apfel"});
         QVERIFY(e->mnuSave->isEnabled());
@@ -264,8 +273,8 @@ class frmSpellListEditorTest : public QObject
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("two_column") << doubleList
-                                    << "This is a two-column word list. This editor handles single-column lists only.";
+        QTest::newRow("two_column")
+            << doubleList << "This is a two-column word list. This editor handles single-column lists only.";
         QTest::newRow("no_list") << QByteArray("Liebe Oma\r\n") << "Not a valid list";
     }
 

@@ -22,7 +22,7 @@ class frmSpellWrongTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void showsTheWordAndTheStruckOutAttempt()
@@ -71,7 +71,8 @@ class frmSpellWrongTest : public QObject
         // No typing rule: what does not continue the word stays as typed.
         QTest::keyClicks(w.inputBox, typed);
         QCOMPARE(w.inputBox->text(), typed);
-        if (!closes) fixture.boxes().expect(MsgResult::Ok);
+        if (!closes)
+            fixture.boxes().expect(MsgResult::Ok);
         QTest::keyClick(w.inputBox, Qt::Key_Return);
         QCOMPARE(!w.isVisible(), closes);
         if (closes) {

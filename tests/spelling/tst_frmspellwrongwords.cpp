@@ -31,7 +31,7 @@ class frmSpellWrongWordsTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
     void showsTheWordsBesideTheirTranslations()
@@ -69,12 +69,15 @@ class frmSpellWrongWordsTest : public QObject
         DialogFixture fixture;
         frmSpellWrongWords review(fixture.owner(), {"Haus"}, {"Haus"});
         review.show();
-        if (askedHeight > 0) review.setFixedHeight(askedHeight);
+        if (askedHeight > 0)
+            review.setFixedHeight(askedHeight);
         QCOMPARE(review.width(), 318);
         QCOMPARE(review.height(), height);
-        for (QWidget* list : {static_cast<QWidget*>(review.lstEnglish), static_cast<QWidget*>(review.lstGerman)})
+        for (QWidget* list :
+             {static_cast<QWidget*>(review.lstEnglish), static_cast<QWidget*>(review.lstGerman)})
             QCOMPARE(list->height(), listHeight);
-        for (QWidget* button : {static_cast<QWidget*>(review.btnSave), static_cast<QWidget*>(review.btnClose)}) {
+        for (QWidget* button :
+             {static_cast<QWidget*>(review.btnSave), static_cast<QWidget*>(review.btnClose)}) {
             QCOMPARE(button->y(), buttonTop);
             QVERIFY(button->geometry().right() < review.width());
         }
@@ -134,7 +137,8 @@ class frmSpellWrongWordsTest : public QObject
         fixture.boxes().expect(MsgResult::Ok);
         QTest::mouseClick(review.btnSave, Qt::LeftButton);
         const MsgBoxCall box = fixture.boxes().lastCall();
-        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13, qPrintable(box.text));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13,
+                 qPrintable(box.text));
         QCOMPARE(box.icon, MsgIcon::Error);
         QVERIFY(review.isVisible());
         QCOMPARE(rows(review.lstEnglish), QStringList{"Haus"});

@@ -9,7 +9,7 @@ class ListRowsModelTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void showsTheChosenRowsInTheirOrder()
     {
         ListRowsModel model;

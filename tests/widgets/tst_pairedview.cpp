@@ -80,7 +80,8 @@ QList<int> selectedRows(const QListWidget* list)
 {
     QList<int> rows;
     for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->isSelected()) rows << i;
+        if (list->item(i)->isSelected())
+            rows << i;
     }
     return rows;
 }
@@ -90,7 +91,7 @@ class PairedViewTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { qRegisterMetaType<QListView*>(); }
     void clickSelectsSameRowAndAlignsTops_data();
     void clickSelectsSameRowAndAlignsTops();

@@ -9,7 +9,7 @@ class PairListModelTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void showsItsTextsReadOnly()
     {
         PairListModel model;

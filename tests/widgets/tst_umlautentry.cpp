@@ -23,7 +23,7 @@ class UmlautEntryTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void insertSpecialChar_data();
     void insertSpecialChar();
     void altKeysTypedIntoAField();
@@ -90,7 +90,8 @@ void UmlautEntryTest::insertSpecialChar()
     QCOMPARE(field.cursorPosition(), expectedCaret);
     QCOMPARE(changed.count(), inserts ? 1 : 0);
     QCOMPARE(edited.count(), inserts ? 1 : 0);
-    if (inserts) QVERIFY(!field.hasSelectedText());
+    if (inserts)
+        QVERIFY(!field.hasSelectedText());
 }
 
 void UmlautEntryTest::altKeysTypedIntoAField()
