@@ -1,5 +1,6 @@
 #include "core/modfilefunctions.h"
 #include "core/modlistformat.h"
+#include "filesizelimit.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -44,28 +45,6 @@ QStringList u8(std::initializer_list<const char*> texts)
     return list;
 }
 
-// Lowers the largest file size this process may write, so that a write fails part way as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 } // namespace
 
 class ListFilesTest : public QObject

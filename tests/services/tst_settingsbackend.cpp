@@ -1,6 +1,7 @@
 #include "services/settingsbackend.h"
 
 #include "tempsettings.h"
+#include "filesizelimit.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -24,29 +25,6 @@ QVariant storedValue(const QString& name)
     store.beginGroup(keyPath);
     return store.value(name);
 }
-
-// Lowers the largest file size this process may write, so that a write fails part way as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 void writeIni(const QString& path, const QByteArray& content)
 {
