@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 
 namespace {
 CommonDialog::Responder& responder()
@@ -61,12 +62,24 @@ bool CommonDialog::ShowSave(QWidget* parent)
     return show(parent, Mode::Save);
 }
 
+namespace {
+// Qt's own file dialog keeps its history in QtProject.conf beside the program's settings file. The program
+// leaves no files of its own but lexomand.ini and the lists the learner saves, and it chooses the starting
+// folder itself, so that history goes nowhere: a path under /dev/null cannot be created, and QSettings then
+// drops its writes without a word. Our own settings are IniFormat and are not touched by this.
+void keepDialogHistoryOutOfSettingsFolder()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+} // namespace
+
 bool CommonDialog::show(QWidget* parent, Mode mode)
 {
     std::optional<QString> chosen;
     if (const Responder answer = responder()) {
         chosen = answer(*this, mode);
     } else {
+        keepDialogHistoryOutOfSettingsFolder();
         QFileDialog dialog(parent, DialogTitle);
         const QString filter = qtFilter();
         if (!filter.isEmpty())

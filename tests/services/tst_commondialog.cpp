@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,6 +150,22 @@ private slots:
         QCOMPARE(directory, QDir(listDir.path()).absolutePath());
         QVERIFY(opensExisting);
         QCOMPARE(dialog.FileName, listPath);
+    }
+
+    // The dialog's own history must not appear beside lexomand.ini (Qt writes it to QtProject.conf).
+    void dialogLeavesNoFileInSettingsFolder()
+    {
+        TempSettings settings;
+        QVERIFY(settings.isValid());
+        // Where Qt would keep that history for a program that did not steer it away.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        CommonDialog dialog;
+        dialog.Filter = "Lexomand Word Lists (*.txt)|*.txt";
+        dialog.InitDir = settings.path();
+        ModalHelper::onNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+        QVERIFY(!dialog.ShowOpen());
+        QCOMPARE(QDir(settings.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 };
 
