@@ -1,4 +1,6 @@
 #include "core/drillcycle.h"
+#include "core/drillsession.h"
+#include "core/modcollectionfunctions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +58,15 @@ void BM_cutToNothing(benchmark::State& state)
     cutTo(state, 0, false);
 }
 
+void fillWorkingPairs(WorkingList& ger, WorkingList& eng, qsizetype count)
+{
+    QStringList gerTexts;
+    QStringList engTexts;
+    fillPairs(gerTexts, engTexts, count);
+    ger = WorkingList(std::move(gerTexts));
+    eng = WorkingList(std::move(engTexts));
+}
+
 // One booking on a list of about 10^6 pairs, at the front (list order) or anywhere (random order).
 // The list is topped up, untimed, whenever it has shrunk by a tenth.
 void booking(benchmark::State& state, bool atFront, bool requeue)
@@ -63,13 +74,13 @@ void booking(benchmark::State& state, bool atFront, bool requeue)
     constexpr qsizetype size = 1000000;
     std::mt19937_64 generator(2);
     const drillCycle::Draw draw = drawFrom(generator);
-    QStringList ger;
-    QStringList eng;
-    fillPairs(ger, eng, size);
+    WorkingList ger;
+    WorkingList eng;
+    fillWorkingPairs(ger, eng, size);
     for (auto _ : state) {
         if (ger.size() < size - size / 10) {
             state.PauseTiming();
-            fillPairs(ger, eng, size);
+            fillWorkingPairs(ger, eng, size);
             state.ResumeTiming();
         }
         const int recNum = atFront ? 1 : drillCycle::randomIndex(int(ger.size()), draw());
@@ -99,6 +110,76 @@ void BM_requeueRandom(benchmark::State& state)
 {
     booking(state, false, true);
 }
+
+// A whole practice drill of every pair of a list, in random order, every answer right: the start on
+// lists already read, then for each answer what the main window does (decide, ask, judge, book, count,
+// figures). The lists are built untimed. "per_answer" is the time divided by the answers.
+void BM_practiceDrillAllRight(benchmark::State& state)
+{
+    const qsizetype pairs = state.range(0);
+    std::mt19937_64 generator(3);
+    const drillCycle::Draw draw = drawFrom(generator);
+    TestOptions options;
+    options.ModeIsPractice = true;
+    options.doRandom = true;
+    options.optAll = true;
+    options.askEnglish = true;
+    const QLocale locale = QLocale::c();
+    qint64 answers = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QStringList ger;
+        QStringList eng;
+        fillPairs(ger, eng, pairs);
+        DrillState drill;
+        drill.totNum = int(pairs);
+        state.ResumeTiming();
+        drillSession::startTestPrep(drill, std::move(ger), std::move(eng), options,
+                                    drillSession::vocabularyDrill, draw);
+        while (drillSession::doTest(drill, options) != drillSession::Next::End) {
+            drillSession::getwords(drill, options, draw);
+            const QString typed = drill.ger;
+            if (!drillSession::judge(drill, options, drillSession::vocabularyDrill, typed).right)
+                state.SkipWithError("a right answer was judged wrong");
+            drillSession::correct(drill);
+            drillSession::countAnswer(drill);
+            benchmark::DoNotOptimize(drillSession::updateStats(drill, locale));
+        }
+        answers = drill.total;
+        if (answers != pairs)
+            state.SkipWithError("the drill did not ask every pair once");
+    }
+    state.counters["per_answer"] = benchmark::Counter(
+        double(answers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// A wrong answer recorded for the review when 10^6 other pairs are recorded already: the new pair is looked
+// for among them, then added. Trimmed back, untimed, every 10^5 answers.
+void BM_recordWrongPair(benchmark::State& state)
+{
+    constexpr qsizetype recorded = 1000000;
+    QStringList wrongGer;
+    QStringList wrongEng;
+    fillPairs(wrongGer, wrongEng, recorded);
+    modCollectionFunctions::PairSet set;
+    for (qsizetype i = 0; i < recorded; ++i)
+        set.insert({wrongGer.at(i), wrongEng.at(i)});
+    qint64 next = recorded;
+    for (auto _ : state) {
+        if (wrongGer.size() >= recorded + 100000) {
+            state.PauseTiming();
+            for (qsizetype i = recorded; i < wrongGer.size(); ++i)
+                set.remove({wrongGer.at(i), wrongEng.at(i)});
+            wrongGer.resize(recorded);
+            wrongEng.resize(recorded);
+            state.ResumeTiming();
+        }
+        const QString answer = QStringLiteral("die Katze ") + QString::number(next);
+        const QString question = QStringLiteral("the cat ") + QString::number(next);
+        ++next;
+        modCollectionFunctions::addUniquePair(wrongGer, wrongEng, set, answer, question);
+    }
+}
 } // namespace
 
 BENCHMARK(BM_cutOrdered)
@@ -118,5 +199,7 @@ BENCHMARK(BM_removePairFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_removePairRandom)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_requeueFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_requeueRandom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_practiceDrillAllRight)->Arg(400000)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_recordWrongPair)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

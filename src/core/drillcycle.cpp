@@ -9,7 +9,7 @@
 
 namespace drillCycle {
 namespace {
-bool holdsPair(const QStringList& ger, const QStringList& eng, int recNum)
+bool holdsPair(const WorkingList& ger, const WorkingList& eng, int recNum)
 {
     return recNum >= 1 && recNum <= ger.size() && recNum <= eng.size();
 }
@@ -133,7 +133,7 @@ bool emptyAnswerTeaseDue(const QString& typed, const Draw& draw)
     return typed.isEmpty() && std::floor(4 * draw()) == 1;
 }
 
-void removePair(QStringList& ger, QStringList& eng, int recNum)
+void removePair(WorkingList& ger, WorkingList& eng, int recNum)
 {
     if (!holdsPair(ger, eng, recNum))
         return;
@@ -141,7 +141,7 @@ void removePair(QStringList& ger, QStringList& eng, int recNum)
     eng.removeAt(recNum - 1);
 }
 
-void requeueWrongPair(QStringList& ger, QStringList& eng, int recNum, bool practice)
+void requeueWrongPair(WorkingList& ger, WorkingList& eng, int recNum, bool practice)
 {
     if (!holdsPair(ger, eng, recNum))
         return;
@@ -149,13 +149,8 @@ void requeueWrongPair(QStringList& ger, QStringList& eng, int recNum, bool pract
         removePair(ger, eng, recNum);
         return;
     }
-    // Moving the texts out instead of copying them ends as "append a copy, then remove".
-    QString answer = std::move(ger[recNum - 1]);
-    QString question = std::move(eng[recNum - 1]);
-    ger.removeAt(recNum - 1);
-    eng.removeAt(recNum - 1);
-    ger.append(std::move(answer));
-    eng.append(std::move(question));
+    ger.moveToEnd(recNum - 1);
+    eng.moveToEnd(recNum - 1);
 }
 
 int percentRight(qint64 score, qint64 total)

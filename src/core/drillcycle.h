@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "core/workinglist.h"
+
 // The rules of the test cycle shared by the vocabulary drill and the Spelling Helper; the steps over a
 // whole DrillState (drillsession.h) are made of them. These functions take what they need and hand back
 // the result. A working list is two lists kept in step: ger (the side to type) and eng (the side shown);
@@ -77,12 +79,12 @@ bool capitalReminderDue(bool checkGrammar, const QString& expected, const QStrin
 bool emptyAnswerTeaseDue(const QString& typed, const Draw& draw);
 
 // Books a right answer: pair recNum leaves both lists. A recNum outside the lists changes nothing.
-void removePair(QStringList& ger, QStringList& eng, int recNum);
+void removePair(WorkingList& ger, WorkingList& eng, int recNum);
 
 // Books a wrong answer: in practice mode pair recNum moves to the end of both lists (it comes back
 // after every pair still waiting); in test mode it leaves them. A recNum outside the lists changes
 // nothing.
-void requeueWrongPair(QStringList& ger, QStringList& eng, int recNum, bool practice);
+void requeueWrongPair(WorkingList& ger, WorkingList& eng, int recNum, bool practice);
 
 // The integer part of 100 * score / total, exact; before any answer (total 0) it is 0.
 int percentRight(qint64 score, qint64 total);

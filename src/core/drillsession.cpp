@@ -62,15 +62,18 @@ modFileFunctions::PairList readSingleTestPairs(const QString& path)
 void startTestPrep(DrillState& state, QStringList answers, QStringList questions, const TestOptions& options,
                    const Policy& policy, const Draw& draw)
 {
-    drillCycle::orientPairs(std::move(answers), std::move(questions), options.askEnglish, state.gerList,
-                            state.engList);
-    const qint64 pairs = state.gerList.size();
+    QStringList ger;
+    QStringList eng;
+    drillCycle::orientPairs(std::move(answers), std::move(questions), options.askEnglish, ger, eng);
+    const qint64 pairs = ger.size();
     const qint64 used = pairsToUse(options, pairs);
     const bool all = used >= pairs;
     if (options.ModeIsPractice && !all)
-        drillCycle::cutToCount(state.gerList, state.engList, int(used), usesRandomSet(options, policy), draw);
-    state.TestLimit = drillCycle::testLimit(options.ModeIsPractice, all, int(state.gerList.size()),
-                                            options.selectedNumWords);
+        drillCycle::cutToCount(ger, eng, int(used), usesRandomSet(options, policy), draw);
+    state.TestLimit =
+        drillCycle::testLimit(options.ModeIsPractice, all, int(ger.size()), options.selectedNumWords);
+    state.gerList = WorkingList(std::move(ger));
+    state.engList = WorkingList(std::move(eng));
 }
 
 Next doTest(DrillState& state, const TestOptions& options)
@@ -128,7 +131,8 @@ WrongAnswer wrong(DrillState& state, const Policy& policy, const QString& typed,
     state.currentStreak = 0;
     WrongAnswer result;
     result.teaseEmptyAnswer = drillCycle::emptyAnswerTeaseDue(typed, draw);
-    modCollectionFunctions::addUniquePair(state.wrongGer, state.wrongEng, state.ger, state.eng);
+    modCollectionFunctions::addUniquePair(state.wrongGer, state.wrongEng, state.wrongRecorded, state.ger,
+                                          state.eng);
     return result;
 }
 
@@ -187,8 +191,11 @@ std::optional<qint64> finalScore(const DrillState& state, const Policy& policy)
 
 void unloadList(DrillState& state)
 {
-    for (QStringList* list : {&state.engList, &state.gerList, &state.wrongGer, &state.wrongEng})
-        modCollectionFunctions::clearCollection(*list);
+    state.engList.clear();
+    state.gerList.clear();
+    modCollectionFunctions::clearCollection(state.wrongGer);
+    modCollectionFunctions::clearCollection(state.wrongEng);
+    state.wrongRecorded.clear();
     state.total = 0;
     state.score = 0;
     state.totNum = 0;
@@ -202,6 +209,7 @@ void endTest(DrillState& state, const TestOptions& options)
 {
     modCollectionFunctions::clearCollection(state.wrongGer);
     modCollectionFunctions::clearCollection(state.wrongEng);
+    state.wrongRecorded.clear();
     state.total = 0;
     state.score = 0;
     state.currentStreak = 0;

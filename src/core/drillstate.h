@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
+
+#include "core/workinglist.h"
 
 // The options of the next test, as the test options window edits them and the settings store keeps them.
 struct TestOptions
@@ -15,7 +20,8 @@ struct TestOptions
 };
 
 // The state of one running drill. The vocabulary drill and the Spelling Helper each own one; the test
-// cycle (drillcycle.h) works on it. The working lists are kept in step and recNum counts from 1.
+// cycle (drillcycle.h) works on it. The working lists are kept in step and recNum counts from 1; they hold
+// the pairs still to ask and give or drop any of them in O(log n).
 struct DrillState
 {
     int total = 0;        // answers given in this test
@@ -24,10 +30,12 @@ struct DrillState
     QString eng;          // the question on screen
     int recNum = 1;       // index of the pair on screen in the working lists
     int totNum = 0;       // pairs in the open list
-    QStringList gerList;  // working answers
-    QStringList engList;  // working questions
-    QStringList wrongGer; // pairs answered wrongly, for the review
+    WorkingList gerList;  // working answers
+    WorkingList engList;  // working questions
+    QStringList wrongGer; // pairs answered wrongly, for the review, in the order of their first wrong answer
     QStringList wrongEng;
+    // The pairs of wrongGer and wrongEng, so that a pair answered wrongly again is found without a scan.
+    QSet<std::pair<QString, QString>> wrongRecorded;
     int TestLimit = 0; // the number progress must reach for the test to end
 
     int currentStreak = 0;

@@ -1,14 +1,13 @@
 #include "core/modcollectionfunctions.h"
 
 namespace modCollectionFunctions {
-void addUniquePair(QStringList& answers, QStringList& questions, const QString& answer,
+void addUniquePair(QStringList& answers, QStringList& questions, PairSet& recorded, const QString& answer,
                    const QString& question)
 {
-    const qsizetype pairs = std::min(answers.size(), questions.size());
-    for (qsizetype i = 0; i < pairs; ++i) {
-        if (answers[i] == answer && questions[i] == question)
-            return;
-    }
+    const qsizetype before = recorded.size();
+    recorded.insert({answer, question});
+    if (recorded.size() == before)
+        return;
     answers.append(answer);
     questions.append(question);
 }

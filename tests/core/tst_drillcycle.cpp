@@ -410,15 +410,17 @@ void DrillCycleTest::booking()
     QFETCH(bool, practice);
     QFETCH(int, recNum);
     QFETCH(QString, expected);
-    QStringList ger;
-    QStringList eng;
-    lettersPairs("ABC", ger, eng);
+    QStringList gerTexts;
+    QStringList engTexts;
+    lettersPairs("ABC", gerTexts, engTexts);
+    WorkingList ger(gerTexts);
+    WorkingList eng(engTexts);
     if (right)
         drillCycle::removePair(ger, eng, recNum);
     else
         drillCycle::requeueWrongPair(ger, eng, recNum, practice);
-    QCOMPARE(ger.join(QString()), expected);
-    QCOMPARE(eng.join(QString()), expected.toLower());
+    QCOMPARE(ger.toList().join(QString()), expected);
+    QCOMPARE(eng.toList().join(QString()), expected.toLower());
 }
 
 void DrillCycleTest::percentRight_data()

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <random>
+
 using drillSession::Next;
 
 namespace {
@@ -90,6 +92,23 @@ QStringList animalsEnglish()
 {
     return {"dog", "cat", "horse", "cow", "donkey"};
 }
+
+QStringList numbered(const QString& prefix, int count)
+{
+    QStringList texts;
+    for (int i = 1; i <= count; ++i)
+        texts.append(prefix + QString::number(i));
+    return texts;
+}
+
+// The number at the end of each text ("word12" -> "12"), joined with commas: a sequence a test can spell.
+QString numbersOf(const QStringList& texts)
+{
+    QStringList numbers;
+    for (const QString& text : texts)
+        numbers.append(text.mid(4));
+    return numbers.join(u',');
+}
 } // namespace
 
 class DrillSessionTest : public QObject
@@ -101,6 +120,8 @@ private slots:
     void testModeTest();
     void spellingHelperTest();
     void listWithoutPairsEndsAtOnce();
+    void seededSequence_data();
+    void seededSequence();
     void readTestPairs_data();
     void readTestPairs();
 };
@@ -114,7 +135,7 @@ void DrillSessionTest::practiceTest()
     drill.options.checkGrammar = true;
 
     QCOMPARE(drill.start(animals(), animalsEnglish()), Next::Ask);
-    QCOMPARE(drill.state.gerList, QStringList({"der Hund", "die Katze", "das Pferd"}));
+    QCOMPARE(drill.state.gerList.toList(), QStringList({"der Hund", "die Katze", "das Pferd"}));
     QCOMPARE(drill.state.TestLimit, 3);
     QCOMPARE(drillSession::remaining(drill.state), 3);
     QCOMPARE(drill.state.eng, QStringLiteral("dog"));
@@ -131,7 +152,7 @@ void DrillSessionTest::practiceTest()
     QVERIFY(!drill.teased);
     QCOMPARE(drill.state.wrongGer, QStringList{"die Katze"});
     QCOMPARE(drill.state.wrongEng, QStringList{"cat"});
-    QCOMPARE(drill.state.gerList, QStringList({"das Pferd", "die Katze"}));
+    QCOMPARE(drill.state.gerList.toList(), QStringList({"das Pferd", "die Katze"}));
     QCOMPARE(drill.state.eng, QStringLiteral("horse"));
     QCOMPARE(drillSession::remaining(drill.state), 2); // a wrong answer brings the end no nearer
     const drillSession::Stats afterWrong = drillSession::updateStats(drill.state);
@@ -191,7 +212,7 @@ void DrillSessionTest::testModeTest()
     QCOMPARE(drill.state.eng, QStringLiteral("der Esel"));
     QCOMPARE(drill.answer("mule", "donkey"), Next::Ask);
     QVERIFY(!drill.lastVerdict.capitalReminder);
-    QCOMPARE(drill.state.gerList, QStringList({"dog", "cat", "cow"})); // asked once, right or wrong
+    QCOMPARE(drill.state.gerList.toList(), QStringList({"dog", "cat", "cow"})); // asked once, right or wrong
     QCOMPARE(drill.state.eng, QStringLiteral("der Hund"));
     drill.seconds(12);
     QCOMPARE(drill.answer("", "dog"), Next::End);
@@ -209,7 +230,7 @@ void DrillSessionTest::testModeTest()
     drillSession::endTest(drill.state, drill.options);
     QCOMPARE(drill.state.TestLimit, 3); // the chosen count again
     QCOMPARE(drill.state.recNum, 1);
-    QCOMPARE(drill.state.gerList, QStringList({"cat", "cow"})); // left for the next start to refill
+    QCOMPARE(drill.state.gerList.toList(), QStringList({"cat", "cow"})); // left for the next start to refill
 }
 
 void DrillSessionTest::spellingHelperTest()
@@ -228,7 +249,7 @@ void DrillSessionTest::spellingHelperTest()
     QCOMPARE(
         drill.start({"das Haus", "die Maus", "der Baum", "der Zug"}, {"house", "mouse", "tree", "train"}),
         Next::Ask);
-    QCOMPARE(drill.state.engList, QStringList({"die Maus", "der Zug"}));
+    QCOMPARE(drill.state.engList.toList(), QStringList({"die Maus", "der Zug"}));
     QCOMPARE(drill.state.TestLimit, 2);
     QCOMPARE(drill.state.eng, QStringLiteral("die Maus"));
     QCOMPARE(drill.state.ger, QStringLiteral("mouse"));
@@ -267,6 +288,72 @@ void DrillSessionTest::listWithoutPairsEndsAtOnce()
     drill.options.doRandom = true;
     QVERIFY(!drillSession::getwords(drill.state, drill.options, drill.draws.function()));
     QCOMPARE(drill.draws.used, 0);
+}
+
+void DrillSessionTest::seededSequence_data()
+{
+    // Answers follow the pattern, cycled: R right, W wrong (then retyped). The draws come from a seeded
+    // generator, so each row pins the exact questions, wrong pairs and draws of one whole drill of 8 pairs.
+    // clang-format off
+    QTest::addColumn<bool>("spelling");
+    QTest::addColumn<bool>("practice");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<int>("draws");
+    QTest::newRow("practice_random_all") << false << true << true << 0 << "RWWRRW" << 1u
+        << "2,1,6,3,7,6,8,4,6,4,5,6,6,1,1,1" << "1,6,4" << 16;
+    QTest::newRow("practice_ordered_cut") << false << true << false << 5 << "WRRW" << 2u
+        << "1,2,3,4,5,1,4,5,5,5" << "1,4,5" << 0;
+    QTest::newRow("practice_random_cut") << false << true << true << 5 << "RRW" << 7u
+        << "3,5,8,8,6,7,7" << "8,7" << 11;
+    QTest::newRow("test_random_count") << false << false << true << 6 << "RW" << 3u
+        << "5,2,6,3,7,4" << "2,3,4" << 6;
+    QTest::newRow("test_ordered_all") << false << false << false << 0 << "WR" << 4u
+        << "1,2,3,4,5,6,7,8" << "1,3,5,7" << 0;
+    QTest::newRow("spelling_practice_cut") << true << true << false << 4 << "WRR" << 5u
+        << "2,3,5,6,2,6" << "2,6" << 6;
+    // clang-format on
+}
+
+void DrillSessionTest::seededSequence()
+{
+    QFETCH(bool, spelling);
+    QFETCH(bool, practice);
+    QFETCH(bool, random);
+    QFETCH(int, count);
+    QFETCH(QString, pattern);
+    QFETCH(unsigned, seed);
+    QFETCH(QString, asked);
+    QFETCH(QString, wrong);
+    QFETCH(int, draws);
+
+    Drill drill;
+    if (spelling)
+        drill.policy = drillSession::spellingDrill;
+    drill.options.ModeIsPractice = practice;
+    drill.options.doRandom = random;
+    drill.options.optAll = count == 0;
+    drill.options.selectedNumWords = count;
+    drill.options.askEnglish = true;
+    std::mt19937_64 generator(seed);
+    for (int i = 0; i < 100; ++i)
+        drill.draws.values.append(double(generator() >> 11) * 0x1.0p-53);
+
+    QStringList shown;
+    Next next = drill.start(numbered("wort", 8), numbered("word", 8));
+    while (next != Next::End && shown.size() < 50) {
+        shown.append(drill.state.eng);
+        const bool right = pattern.at((shown.size() - 1) % pattern.size()) == u'R';
+        const QString answer = drillSession::expectedAnswer(drill.state, drill.policy);
+        next = right ? drill.answer(answer) : drill.answer(QStringLiteral("falsch"), answer);
+    }
+    QCOMPARE(numbersOf(shown), asked);
+    QCOMPARE(numbersOf(drill.state.wrongEng), wrong);
+    QCOMPARE(drill.draws.used, draws);
 }
 
 void DrillSessionTest::readTestPairs_data()

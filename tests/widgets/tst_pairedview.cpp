@@ -335,7 +335,11 @@ void PairedViewTest::addUniquePair()
         expectedAnswers << answer;
         expectedQuestions << question;
     }
-    modCollectionFunctions::addUniquePair(answers, questions, answer, question);
+    modCollectionFunctions::PairSet recorded;
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        recorded.insert({answers.at(i), questions.at(i)});
+    modCollectionFunctions::addUniquePair(answers, questions, recorded, answer, question);
+    QCOMPARE(recorded.size(), answers.size());
     QCOMPARE(answers, expectedAnswers);
     QCOMPARE(questions, expectedQuestions);
 }
