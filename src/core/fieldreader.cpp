@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 char16_t code(QChar c)
 {
@@ -80,19 +82,20 @@ FieldReader::FieldReader(QString text) : m_text(std::move(text)) {}
 
 FieldReader FieldReader::fromFileBytes(QByteArray bytes)
 {
+    StoredText stored = storedText(bytes);
+    if (stored.utf16)
+        return FieldReader(std::move(stored.text));
     FieldReader reader;
     reader.m_bytes = std::move(bytes);
     reader.m_fromBytes = true;
-    reader.m_utf8 = isUtf8Text(reader.m_bytes);
-    // A byte-order mark says UTF-8 even where a stray byte spoils the rest, and is never part of a field.
-    if (reader.m_bytes.startsWith("\xEF\xBB\xBF"))
-        reader.m_pos = 3;
+    reader.m_pos = stored.begin;
+    reader.m_end = stored.end;
     return reader;
 }
 
 bool FieldReader::atEnd() const
 {
-    return m_pos >= (m_fromBytes ? m_bytes.size() : m_text.size());
+    return m_pos >= (m_fromBytes ? m_end : m_text.size());
 }
 
 bool FieldReader::next(QString& field)
@@ -101,13 +104,23 @@ bool FieldReader::next(QString& field)
     qsizetype length = 0;
     if (!scan(start, length))
         return false;
-    if (!m_fromBytes) {
+    if (m_fromBytes)
+        field = decodeTextPart(m_bytes.constData() + start, length);
+    else
         field = m_text.mid(start, length);
-        return true;
-    }
-    const char* data = m_bytes.constData() + start;
-    const bool utf8 = m_utf8 || isUtf8Text(QByteArray::fromRawData(data, length));
-    field = decodeTextPart(data, length, utf8);
+    return true;
+}
+
+bool FieldReader::appendNext(QString& block)
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    if (!scan(start, length))
+        return false;
+    if (m_fromBytes)
+        appendTextPart(block, m_bytes.constData() + start, length);
+    else
+        block.append(QStringView(m_text).sliced(start, length));
     return true;
 }
 
@@ -118,10 +131,16 @@ bool FieldReader::skip()
     return scan(start, length);
 }
 
+qsizetype FieldReader::remainingSize() const
+{
+    // A byte never makes more than one character.
+    return std::max<qsizetype>(0, (m_fromBytes ? m_end : m_text.size()) - m_pos);
+}
+
 bool FieldReader::scan(qsizetype& start, qsizetype& length)
 {
     if (m_fromBytes)
-        return scanField(m_bytes.constData(), m_bytes.size(), m_pos, start, length);
+        return scanField(m_bytes.constData(), m_end, m_pos, start, length);
     return scanField(m_text.constData(), m_text.size(), m_pos, start, length);
 }
 

@@ -17,11 +17,12 @@ class FieldReader
 {
 public:
     explicit FieldReader(QString text);
-    // A file's undecoded bytes, each field decoded on its own: a file that is valid UTF-8 is UTF-8 through
-    // and through; in any other file a field that is valid UTF-8 is read as UTF-8 and the rest as
-    // Windows-1252, so one stray Windows-1252 byte does not spoil every umlaut of the list. Every character
-    // that quotes or ends a field is ASCII in UTF-8 and Windows-1252 alike, so the fields are the same,
-    // and a long list never needs a decoded copy of the whole file beside its entries.
+    // A file's undecoded bytes, each field decoded on its own: a field that is valid UTF-8 is read as UTF-8
+    // and any other as Windows-1252, so one stray Windows-1252 byte does not spoil every umlaut of the list
+    // (a file valid as UTF-8 is UTF-8 through and through, as each of its fields is). Every character that
+    // quotes or ends a field is ASCII in UTF-8 and Windows-1252 alike, so the fields are the same, and a long
+    // list never needs a decoded copy of the whole file beside its entries. A file marked as UTF-16 is
+    // decoded whole; the marks and a closing Ctrl-Z are dropped (storedText).
     static FieldReader fromFileBytes(QByteArray bytes);
 
     bool atEnd() const;
@@ -29,6 +30,11 @@ public:
     bool next(QString& field);
     // As next, without keeping the field: counting a long list need not copy it.
     bool skip();
+    // As next, the field appended to block: a reader that keeps many fields in one text makes no string
+    // for each.
+    bool appendNext(QString& block);
+    // How many characters the fields still to come may take at most: a size to reserve for them.
+    qsizetype remainingSize() const;
 
     // The whole file, as bytes or decoded (UTF-8 when valid, else Windows-1252); nullopt when the path is
     // not a regular file or cannot be opened or read. The file is closed before these return.
@@ -42,6 +48,6 @@ private:
     QString m_text;
     QByteArray m_bytes;
     bool m_fromBytes = false;
-    bool m_utf8 = false;
     qsizetype m_pos = 0;
+    qsizetype m_end = 0; // fromBytes: where the text ends in m_bytes
 };

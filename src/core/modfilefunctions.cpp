@@ -29,6 +29,40 @@ QString takeField(QString field, FieldMode mode, bool applyDecodeHook)
     return field.normalized(QString::NormalizationForm_C);
 }
 
+// takeField in Text mode, for a field just appended to block from `from` on: the same text, changed in
+// place.
+void takeFieldInPlace(QString& block, qsizetype from)
+{
+    QChar* const field = block.data() + from;
+    const qsizetype size = block.size() - from;
+    bool composed = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (field[i] == u'~')
+            field[i] = u',';
+        // No character below U+0300 is changed by composition, nor combines with one before it.
+        else if (field[i].unicode() >= 0x300)
+            composed = false;
+    }
+    if (composed)
+        return;
+    const QString normal =
+        QStringView(block).sliced(from).toString().normalized(QString::NormalizationForm_C);
+    block.truncate(from);
+    block.append(normal);
+}
+
+// Appends the next field to list as its next text, as takeField takes it in Text mode; false at the end.
+bool appendField(FieldReader& reader, TextList& list)
+{
+    QString& block = list.openText();
+    const qsizetype from = block.size();
+    if (!reader.appendNext(block))
+        return false;
+    takeFieldInPlace(block, from);
+    list.endText();
+    return true;
+}
+
 // Reads pairs to the end, keeping those that keepPair chooses (all when it is empty); false when the last
 // pair lacks its question.
 bool readChosenPairs(FieldReader& reader, FieldMode mode, bool applyDecodeHook,
@@ -108,6 +142,35 @@ PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook,
         return list;
     const bool whole = readChosenPairs(*reader, mode, applyDecodeHook, keepPair, list);
     list.status = whole ? ReadStatus::Ok : ReadStatus::OddFields;
+    return list;
+}
+
+// readPairColumns and readAnswerColumn: both sides when keepAnswer is empty, else the chosen answers.
+PairColumns readColumns(const QString& path, const std::function<bool(QStringView)>& keepAnswer)
+{
+    PairColumns list;
+    std::optional<FieldReader> reader = openList(path, u"Double", list.status, list.kind);
+    if (!reader)
+        return list;
+    // Each side holds at most one character a byte of what is left; space never touched costs nothing, and
+    // what is not used is given back at the end.
+    list.answers.reserve(0, reader->remainingSize());
+    if (!keepAnswer)
+        list.questions.reserve(0, reader->remainingSize());
+    list.status = ReadStatus::Ok;
+    while (!reader->atEnd()) {
+        appendField(*reader, list.answers);
+        const bool whole = keepAnswer ? reader->skip() : appendField(*reader, list.questions);
+        if (!whole) {
+            list.answers.removeLast();
+            list.status = ReadStatus::OddFields;
+            break;
+        }
+        if (keepAnswer && !keepAnswer(list.answers.view(list.answers.size() - 1)))
+            list.answers.removeLast();
+    }
+    list.answers.squeeze();
+    list.questions.squeeze();
     return list;
 }
 
@@ -216,6 +279,17 @@ PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHoo
 PairList readDoubleList(const QString& path, FieldMode mode, const std::function<bool()>& keepPair)
 {
     return readPairList(path, mode, false, keepPair);
+}
+
+PairColumns readPairColumns(const QString& path)
+{
+    return readColumns(path, {});
+}
+
+PairColumns readAnswerColumn(const QString& path, const std::function<bool(QStringView)>& keepAnswer)
+{
+    return readColumns(
+        path, keepAnswer ? keepAnswer : [](QStringView) { return true; });
 }
 
 EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHook)

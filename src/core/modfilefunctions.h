@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
+
+#include "core/textlist.h"
 
 // Word-list files: a header line ("Lexomand#" two-column, "Lexomand-Single#" single-column; old ".lst"
 // lists have none), then one field per line, a "," in an entry stored as "~".
@@ -38,6 +41,21 @@ PairList readDoubleList(const QString& path, FieldMode mode, bool applyDecodeHoo
 // The same, keeping only the pairs for which keepPair (asked once per pair, in list order) says yes; the
 // others are passed over without being copied. The whole file is still checked for an odd number of fields.
 PairList readDoubleList(const QString& path, FieldMode mode, const std::function<bool()>& keepPair);
+
+// A two-column list read as readDoubleList reads it in Text mode, each side into one TextList, so that
+// a large list is read without a string for each entry.
+struct PairColumns
+{
+    ReadStatus status = ReadStatus::CannotOpen;
+    QString kind;
+    TextList answers;
+    TextList questions;
+};
+PairColumns readPairColumns(const QString& path);
+// The same, keeping only the answers for which keepAnswer (given each answer as readPairColumns holds it)
+// says yes; questions stays empty, and the questions are passed over without being decoded. The answer of
+// a last pair without its question is not kept.
+PairColumns readAnswerColumn(const QString& path, const std::function<bool(QStringView)>& keepAnswer);
 
 struct EntryList
 {

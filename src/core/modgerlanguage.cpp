@@ -1,16 +1,22 @@
 #include "core/modgerlanguage.h"
 
 #include "core/keycodes.h"
-#include "core/modstringfunctions.h"
 
 namespace modGerLanguage {
 
-bool isNoun(const QString& text)
+bool isNoun(QStringView text)
 {
-    if (modStringFunctions::trimSpaces(text).size() < 5)
+    // Looked at in place: the Article Finder asks this of every entry of a list.
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    if (end - start < 5)
         return false;
-    const QString start = modStringFunctions::leftTrimSpaces(text).left(4);
-    return start == u"der " || start == u"die " || start == u"das ";
+    const QStringView article = text.sliced(start, 4);
+    return article == u"der " || article == u"die " || article == u"das ";
 }
 
 QString stripArticle(const QString& text)

@@ -2,11 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace modGerLanguage {
 // A noun entry: at least five characters once spaces are trimmed, and after leading spaces one of the
 // articles "der ", "die ", "das " (lower case, one space).
-bool isNoun(const QString& text);
+bool isNoun(QStringView text);
 // The text without its first four characters when it is a noun entry, else the empty text. Callers pass
 // texts without leading spaces.
 QString stripArticle(const QString& text);

@@ -23,70 +23,80 @@ int cp1252Byte(char16_t c)
     }
     return -1;
 }
-} // namespace
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no sequence cut off at the end.
-// It stops at the first fault, which in a Windows-1252 list is usually its first umlaut.
-bool isUtf8Text(const QByteArray& bytes)
+// Whether these bytes are valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF, no
+// sequence cut off at the end), by the decoder's own judgement.
+bool readsAsUtf8(QByteArrayView bytes)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = p + bytes.size();
-    const auto continuation = [&](const unsigned char* at) { return at < end && (*at & 0xC0) == 0x80; };
-    while (p < end) {
-        const unsigned char b = *p;
-        if (b < 0x80) {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80; // the range the second byte must lie in
-        unsigned char high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;
-            else if (b == 0xED)
-                high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;
-            else if (b == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (p + 1 >= end || p[1] < low || p[1] > high)
-            return false;
-        for (int i = 2; i < length; ++i) {
-            if (!continuation(p + i))
-                return false;
-        }
-        p += length;
-    }
-    return true;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder(bytes);
+    return !decoder.hasError();
 }
 
-QString decodeText(const QByteArray& bytes)
+void appendWindows1252(QChar* out, const char* data, qsizetype size)
 {
-    const bool utf8 = isUtf8Text(bytes);
-    const qsizetype skip = utf8 && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    return decodeTextPart(bytes.constData() + skip, bytes.size() - skip, utf8);
-}
-
-QString decodeTextPart(const char* data, qsizetype size, bool utf8)
-{
-    if (utf8)
-        return QString::fromUtf8(data, size);
-    QString text(size, Qt::Uninitialized);
-    QChar* out = text.data();
     for (qsizetype i = 0; i < size; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
         out[i] = QChar(b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b));
     }
+}
+
+constexpr char ctrlZ = 0x1A;
+} // namespace
+
+StoredText storedText(const QByteArray& bytes)
+{
+    StoredText stored;
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (little || bytes.startsWith("\xFE\xFF")) {
+        // The mark itself is skipped here; a second one would be a character of the text.
+        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        stored.utf16 = true;
+        stored.text = decoder(QByteArrayView(bytes).sliced(2));
+        qsizetype end = stored.text.size();
+        while (end > 0 && stored.text.at(end - 1) == QChar(ctrlZ))
+            --end;
+        stored.text.truncate(end);
+        return stored;
+    }
+    stored.begin = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    stored.end = bytes.size();
+    while (stored.end > stored.begin && bytes.at(stored.end - 1) == ctrlZ)
+        --stored.end;
+    return stored;
+}
+
+QString decodeText(const QByteArray& bytes)
+{
+    const StoredText stored = storedText(bytes);
+    if (stored.utf16)
+        return stored.text;
+    return decodeTextPart(bytes.constData() + stored.begin, stored.end - stored.begin);
+}
+
+QString decodeTextPart(const char* data, qsizetype size)
+{
+    QString text;
+    appendTextPart(text, data, size);
     return text;
+}
+
+void appendTextPart(QString& out, const char* data, qsizetype size)
+{
+    if (size <= 0)
+        return;
+    const qsizetype start = out.size();
+    // UTF-8 never makes more UTF-16 units than it has bytes, and Windows-1252 makes one a byte.
+    out.resize(start + size);
+    QChar* const place = out.data() + start;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QChar* const end = decoder.appendToBuffer(place, QByteArrayView(data, size));
+    if (!decoder.hasError()) {
+        out.truncate(end - out.constData());
+        return;
+    }
+    appendWindows1252(place, data, size);
 }
 
 QByteArray encodeText(const QString& text)
@@ -103,7 +113,7 @@ QByteArray encodeText(const QString& text)
     }
     // Windows-1252 bytes that also form valid UTF-8 ("ß" and "–" make one UTF-8 character) would be
     // read back as UTF-8, with other text.
-    if (!ascii && isUtf8Text(bytes))
+    if (!ascii && readsAsUtf8(bytes))
         return QStringEncoder(QStringEncoder::Utf8)(text);
     return bytes;
 }

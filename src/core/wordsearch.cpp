@@ -14,8 +14,9 @@
 namespace wordSearch {
 namespace {
 // Appends text folded to out. Plain ASCII, nearly every character of a list, is folded inline; any other
-// character by its code point, as QString::toCaseFolded does.
-void appendFolded(QString& out, QStringView text)
+// character by its code point, as QString::toCaseFolded does. False when the folded text is not as long as
+// text (see below).
+bool appendFolded(QString& out, QStringView text)
 {
     const qsizetype start = out.size();
     const qsizetype n = text.size();
@@ -35,7 +36,7 @@ void appendFolded(QString& out, QStringView text)
             // the text is folded whole, and out is still right.
             out.truncate(start);
             out += text.toString().toCaseFolded();
-            return;
+            return out.size() - start == n;
         }
         if (pair) {
             dst[i] = QChar(QChar::highSurrogate(folded));
@@ -44,6 +45,7 @@ void appendFolded(QString& out, QStringView text)
             dst[i] = QChar(char16_t(folded));
         }
     }
+    return true;
 }
 
 // Finds needle in haystack from a position on. A needle of one character is found by Qt's vectorised scan;
@@ -113,16 +115,23 @@ bool containsIgnoringCase(const QString& text, const QString& part)
 
 SideIndex::SideIndex() : m_starts{0} {}
 
-SideIndex::SideIndex(const QStringList& texts)
+SideIndex::SideIndex(const QStringList& texts) : SideIndex(TextList(texts)) {}
+
+SideIndex::SideIndex(const TextList& texts)
 {
-    qsizetype total = 0;
-    for (const QString& text : texts)
-        total += text.size() + 1;
-    m_folded.reserve(total);
+    const QString& block = texts.block();
+    m_folded.reserve(block.size());
+    if (appendFolded(m_folded, block)) {
+        m_starts = texts.starts();
+        return;
+    }
+    // A folding changed a length after all: each text on its own, with starts of its own.
+    m_folded.clear();
+    m_starts.clear();
     m_starts.reserve(texts.size() + 1);
-    for (const QString& text : texts) {
+    for (qsizetype i = 0; i < texts.size(); ++i) {
         m_starts.append(m_folded.size());
-        appendFolded(m_folded, text);
+        appendFolded(m_folded, texts.view(i));
         m_folded.append(u'\n');
     }
     m_starts.append(m_folded.size());
@@ -172,22 +181,25 @@ QStringList nounsOf(const QStringList& entries)
 
 NounIndex::NounIndex() : m_starts{0} {}
 
-NounIndex::NounIndex(const QStringList& nouns)
+NounIndex::NounIndex(const QStringList& nouns) : NounIndex(TextList(nouns)) {}
+
+NounIndex::NounIndex(const TextList& nouns)
 {
-    qsizetype total = 0;
-    for (const QString& noun : nouns)
-        total += noun.size();
-    m_remainders.reserve(total);
+    m_remainders.reserve(nouns.block().size());
     m_starts.reserve(nouns.size() + 1);
-    for (const QString& noun : nouns) {
-        // After blanks in front, if any, and the article: what the learner types for this noun.
-        qsizetype begin = 0;
-        while (begin < noun.size() && noun[begin] == u' ')
-            ++begin;
-        m_starts.append(m_remainders.size());
-        appendFolded(m_remainders, QStringView(noun).mid(std::min(begin + 4, noun.size())));
-    }
+    for (qsizetype i = 0; i < nouns.size(); ++i)
+        append(nouns.view(i));
     m_starts.append(m_remainders.size());
+}
+
+void NounIndex::append(QStringView noun)
+{
+    // After blanks in front, if any, and the article: what the learner types for this noun.
+    qsizetype begin = 0;
+    while (begin < noun.size() && noun[begin] == u' ')
+        ++begin;
+    m_starts.append(m_remainders.size());
+    appendFolded(m_remainders, noun.mid(std::min(begin + 4, noun.size())));
 }
 
 qsizetype NounIndex::find(const QString& typed) const

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/textlist.h"
+
 // The lookups of the Word Finder and the Article Finder.
 namespace wordSearch {
 // The form in which texts are compared without regard to case: each character through Unicode's simple
@@ -22,6 +24,8 @@ class SideIndex
 public:
     SideIndex();
     explicit SideIndex(const QStringList& texts);
+    // Folds the list's block in one pass and shares its starts.
+    explicit SideIndex(const TextList& texts);
 
     // The rows (from 0, in list order, each once) whose text contains part as containsIgnoringCase
     // decides; no rows for the empty part.
@@ -43,6 +47,7 @@ public:
     NounIndex();
     // nouns: entries that are nouns by isNoun, without blanks in front (as a list reader gives them).
     explicit NounIndex(const QStringList& nouns);
+    explicit NounIndex(const TextList& nouns);
 
     // The index of the first noun whose text after its article ("der ", "die ", "das ") equals typed,
     // with the spaces around typed removed, compared folded; -1 when none does. The whole remainder must
@@ -51,6 +56,8 @@ public:
     qsizetype find(const QString& typed) const;
 
 private:
+    void append(QStringView noun);
+
     QString m_remainders;      // each noun after its article, folded, one after the other
     QList<qsizetype> m_starts; // where each remainder begins; last, the end of m_remainders
 };

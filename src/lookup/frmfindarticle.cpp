@@ -1,5 +1,6 @@
 #include "lookup/frmfindarticle.h"
 
+#include "widgets/accessiblename.h"
 #include "widgets/layout.h"
 
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/modfilefunctions.h"
+#include "core/modgerlanguage.h"
 #include "core/modstringfunctions.h"
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
@@ -87,6 +89,7 @@ void frmFindArticle::loadCaptions()
     setWindowTitle(translate(QStringLiteral("Find Article")));
     btnFind->setText(windowTitle());
     lblEnterNoun->setText(translate(QStringLiteral("Enter noun to find its article")));
+    accessibleName::nameAfter(lblEnterNoun, txtNounIn);
 }
 
 bool frmFindArticle::loadNouns()
@@ -101,16 +104,17 @@ bool frmFindArticle::loadNouns()
                translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
-    m_nouns.clear();
+    m_nouns = {};
     m_index = {};
-    const PairList list = readDoubleList(m_listPath, FieldMode::Text);
+    PairColumns list =
+        readAnswerColumn(m_listPath, [](QStringView answer) { return modGerLanguage::isNoun(answer); });
     if (list.status != ReadStatus::Ok) {
         // Not a two-column list, a last pair without its question, or a file that could not be read after
         // all.
         msgBox(this, translate(QStringLiteral("Not a valid list")));
         return false;
     }
-    m_nouns = wordSearch::nounsOf(list.answers);
+    m_nouns = std::move(list.answers);
     m_index = wordSearch::NounIndex(m_nouns);
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
 
+#include "core/textlist.h"
 #include "core/wordsearch.h"
 
 class QLabel;
@@ -26,7 +26,7 @@ public:
     QLabel* lblWholeWord;
 
     // The noun entries of the list, in list order.
-    const QStringList& nouns() const { return m_nouns; }
+    const TextList& nouns() const { return m_nouns; }
 
     // Reads the nouns of the list; false (after saying why, unless there is no list) when it cannot.
     bool loadNouns();
@@ -41,6 +41,6 @@ private:
     void loadCaptions();
 
     const QString m_listPath;
-    QStringList m_nouns;
+    TextList m_nouns;
     wordSearch::NounIndex m_index;
 };

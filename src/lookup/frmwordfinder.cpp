@@ -1,5 +1,6 @@
 #include "lookup/frmwordfinder.h"
 
+#include "widgets/accessiblename.h"
 #include "widgets/layout.h"
 
 #include <QFrame>
@@ -134,6 +135,11 @@ void frmWordFinder::loadCaptions()
     Label2->setText(translate(QStringLiteral("Answer")));
     btnGerman->setText(translate(QStringLiteral("Find From Answer")));
     btnEnglish->setText(translate(QStringLiteral("Find From Question")));
+    accessibleName::nameAfter(Label1, lstEnglish);
+    accessibleName::nameAfter(Label2, lstGerman);
+    // Each search box belongs to the button that searches with it.
+    txtEnglishIn->setAccessibleName(accessibleName::spoken(btnEnglish->text()));
+    txtGermanIn->setAccessibleName(accessibleName::spoken(btnGerman->text()));
 }
 
 void frmWordFinder::loadFinderList()
@@ -150,7 +156,7 @@ void frmWordFinder::loadFinderList()
     if (!fileExists(m_listPath))
         return;
     setItems({}, {});
-    PairList list = readDoubleList(m_listPath, FieldMode::Text);
+    PairColumns list = readPairColumns(m_listPath);
     if (list.status == ReadStatus::WrongKind) {
         msgBox(this, translate(QStringLiteral("Not a valid list")));
         return;
@@ -165,7 +171,7 @@ void frmWordFinder::loadFinderList()
                                      m_listPath);
 }
 
-void frmWordFinder::setItems(QStringList answers, QStringList questions)
+void frmWordFinder::setItems(TextList answers, TextList questions)
 {
     m_gerItems = std::move(answers);
     m_engItems = std::move(questions);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
 
+#include "core/textlist.h"
 #include "core/wordsearch.h"
 
 class QFrame;
@@ -37,8 +37,8 @@ public:
     QPushButton* btnGerman;
 
     // The pairs read from the list, answer and question of pair i at index i.
-    const QStringList& gerItems() const { return m_gerItems; }
-    const QStringList& engItems() const { return m_engItems; }
+    const TextList& gerItems() const { return m_gerItems; }
+    const TextList& engItems() const { return m_engItems; }
     // The rows shown now in each list.
     const ListRowsModel& germanRows() const { return *m_germanRows; }
     const ListRowsModel& englishRows() const { return *m_englishRows; }
@@ -54,13 +54,13 @@ private:
     void buildControls();
     void Form_Load();
     void loadCaptions();
-    void setItems(QStringList answers, QStringList questions);
+    void setItems(TextList answers, TextList questions);
     // Shows the pairs of the rows found by searching one side for what its box holds.
     void search(QLineEdit* box, const wordSearch::SideIndex& side, QLabel* searchedLabel, QLabel* otherLabel);
 
     const QString m_listPath;
-    QStringList m_gerItems;
-    QStringList m_engItems;
+    TextList m_gerItems;
+    TextList m_engItems;
     wordSearch::SideIndex m_gerIndex;
     wordSearch::SideIndex m_engIndex;
     ListRowsModel* m_germanRows;

@@ -4,6 +4,11 @@ ListRowsModel::ListRowsModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void ListRowsModel::setRows(const QStringList& entries, const QList<int>& rows)
 {
+    setRows(TextList(entries), rows);
+}
+
+void ListRowsModel::setRows(const TextList& entries, const QList<int>& rows)
+{
     beginResetModel();
     m_entries = entries;
     m_rows = rows;

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "core/textlist.h"
+
 // Chosen rows of a list for a list view: row i shows the entry at the i-th chosen index, in the order
 // given. Two such models given the same indexes over the two sides of a list show the chosen pairs side
 // by side. The list and the indexes are shared, never copied, so that a million found rows take no more
@@ -17,6 +19,7 @@ public:
 
     // Shows entries.at(i) for each i of rows; every index must lie within entries. A model reset, so a
     // view's selection and current row are cleared.
+    void setRows(const TextList& entries, const QList<int>& rows);
     void setRows(const QStringList& entries, const QList<int>& rows);
     // Shows the one row text (a message in place of rows), also as a reset.
     void setMessage(const QString& text);
@@ -31,6 +34,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QStringList m_entries;
+    TextList m_entries;
     QList<int> m_rows;
 };

@@ -202,6 +202,25 @@ void FieldReaderTest::decodeText_data()
     QTest::newRow("utf-8 bom dropped") << QByteArray("\xef\xbb\xbfLexomand#") << QString("Lexomand#");
     QTest::newRow("broken utf-8 is 1252") << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("Ã¤ä");
     QTest::newRow("nul bytes") << QByteArray("a\0b", 3) << QString("a") + QChar(0) + "b";
+    // Notepad's "Unicode": UTF-16 after its byte-order mark, either byte order.
+    QTest::newRow("utf-16 little endian") << QByteArray("\xff\xfe"
+                                                        "B\0\xe4\0r\0=\0\x3d\xd8\x00\xde",
+                                                        14)
+                                          << QString::fromUtf8("Bär=😀");
+    QTest::newRow("utf-16 big endian") << QByteArray("\xfe\xff\0B\0\xe4\0r", 8) << QString::fromUtf8("Bär");
+    QTest::newRow("utf-16 second mark kept")
+        << QByteArray("\xfe\xff\xfe\xff\0a", 6) << QString(QChar(0xFEFF)) + "a";
+    QTest::newRow("utf-16 ctrl-z at the end") << QByteArray("\xff\xfe"
+                                                            "a\0\x1a\0",
+                                                            6)
+                                              << QString("a");
+    // Old DOS editors end a file with Ctrl-Z; anywhere else it is a character.
+    QTest::newRow("ctrl-z at the end") << QByteArray("a=b\r\n\x1a") << QString("a=b\r\n");
+    QTest::newRow("ctrl-z after windows-1252") << QByteArray("B\xe4r\x1a\x1a") << QString::fromUtf8("Bär");
+    QTest::newRow("ctrl-z inside kept") << QByteArray("a\x1a"
+                                                      "b")
+                                        << QString("a\x1a"
+                                                   "b");
 }
 
 void FieldReaderTest::decodeText()

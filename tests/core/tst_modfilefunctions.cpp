@@ -1,5 +1,7 @@
 #include "core/modfilefunctions.h"
+#include "core/modgerlanguage.h"
 #include "core/modlistformat.h"
+#include "core/wordsearch.h"
 #include "filesizelimit.h"
 #include "testregistry.h"
 
@@ -45,6 +47,21 @@ QStringList u8(std::initializer_list<const char*> texts)
     return list;
 }
 
+// Text as Notepad saves it as "Unicode": UTF-16 after its byte-order mark.
+QByteArray utf16(const QString& text, QSysInfo::Endian order)
+{
+    QByteArray bytes;
+    for (const QChar c : QChar(0xFEFF) + text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        if (order == QSysInfo::LittleEndian)
+            bytes.append(low).append(high);
+        else
+            bytes.append(high).append(low);
+    }
+    return bytes;
+}
+
 } // namespace
 
 class ListFilesTest : public QObject
@@ -68,6 +85,10 @@ private slots:
     void readChosenPairs();
     void summarizeList_data();
     void summarizeList();
+    void unicodeAndDosLists_data();
+    void unicodeAndDosLists();
+    void columnsReadAsPairs_data();
+    void columnsReadAsPairs();
     void badInputNeverBreaksAReader_data();
     void badInputNeverBreaksAReader();
     void writtenBytes_data();
@@ -395,6 +416,143 @@ void ListFilesTest::summarizeList()
     QCOMPARE(summary.pairCount, pairCount);
 }
 
+void ListFilesTest::unicodeAndDosLists_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("questions");
+
+    const QString list = QString::fromUtf8("Lexomand#\r\nder Bär\r\nbear\r\neins~ zwei\r\nbrčko 😀\r\n");
+    const QStringList answers = u8({"der Bär", "eins, zwei"});
+    const QStringList questions = u8({"bear", "brčko 😀"});
+    const auto le = QSysInfo::LittleEndian;
+    const auto be = QSysInfo::BigEndian;
+    QTest::newRow("utf-16 little endian")
+        << utf16(list, le) << ReadStatus::Ok << "Double" << answers << questions;
+    QTest::newRow("utf-16 big endian")
+        << utf16(list, be) << ReadStatus::Ok << "Double" << answers << questions;
+    QTest::newRow("utf-16 with ctrl-z at the end")
+        << utf16(list + QChar(0x1A), le) << ReadStatus::Ok << "Double" << answers << questions;
+    QTest::newRow("utf-16 header only")
+        << utf16("Lexomand#\r\n", be) << ReadStatus::Ok << "Double" << QStringList{} << QStringList{};
+    QTest::newRow("utf-16 odd fields") << utf16("Lexomand#\r\nder Hund\r\n", le) << ReadStatus::OddFields
+                                       << "Double" << QStringList{} << QStringList{};
+    QTest::newRow("utf-16 single-column list")
+        << utf16("Lexomand-Single#\r\nHaus\r\n", le) << ReadStatus::WrongKind << "Single" << QStringList{}
+        << QStringList{};
+    QTest::newRow("utf-8 without mark is not utf-16")
+        << list.toUtf8() << ReadStatus::Ok << "Double" << answers << questions;
+
+    const QByteArray cp1252 = "Lexomand#\r\nder B\xe4r\r\nbear\r\n";
+    const QStringList bear = u8({"der Bär"});
+    QTest::newRow("ctrl-z after the last line")
+        << cp1252 + "\x1A" << ReadStatus::Ok << "Double" << bear << QStringList{"bear"};
+    QTest::newRow("ctrl-z ends the last line") << QByteArray("Lexomand#\r\nder B\xe4r\r\nbear\x1A")
+                                               << ReadStatus::Ok << "Double" << bear << QStringList{"bear"};
+    QTest::newRow("several ctrl-z at the end")
+        << cp1252 + "\x1A\x1A\x1A" << ReadStatus::Ok << "Double" << bear << QStringList{"bear"};
+    QTest::newRow("ctrl-z after a utf-8 mark")
+        << QByteArray("\xEF\xBB\xBFLexomand#\r\nder B\xc3\xa4r\r\nbear\r\n\x1A") << ReadStatus::Ok << "Double"
+        << bear << QStringList{"bear"};
+    // Anywhere else it is a character of its entry.
+    QTest::newRow("ctrl-z inside an entry kept") << QByteArray("Lexomand#\r\na\x1A"
+                                                               "b\r\nbear\r\n")
+                                                 << ReadStatus::Ok << "Double"
+                                                 << QStringList{"a\x1A"
+                                                                "b"}
+                                                 << QStringList{"bear"};
+    QTest::newRow("ctrl-z before the last line end kept")
+        << QByteArray("Lexomand#\r\nder B\xe4r\r\nbear\x1A\r\n") << ReadStatus::Ok << "Double" << bear
+        << QStringList{"bear\x1A"};
+    QTest::newRow("ctrl-z alone is an empty file")
+        << QByteArray("\x1A") << ReadStatus::WrongKind << "False" << QStringList{} << QStringList{};
+}
+
+void ListFilesTest::unicodeAndDosLists()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ReadStatus, status);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, questions);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    QVERIFY(writeBytes(path, bytes));
+
+    const PairList list = modFileFunctions::readDoubleList(path, FieldMode::Text);
+    QCOMPARE(list.status, status);
+    QCOMPARE(list.kind, kind);
+    QCOMPARE(list.answers, answers);
+    QCOMPARE(list.questions, questions);
+    const ListSummary summary = modFileFunctions::summarizeList(path);
+    QCOMPARE(summary.kind, kind);
+    QCOMPARE(summary.pairsValid, kind == "Double" && status == ReadStatus::Ok);
+    QCOMPARE(summary.pairCount, kind == "Double" ? qint64(answers.size()) : 0);
+    if (kind == "Single")
+        QCOMPARE(modFileFunctions::readSingleList(path).entries, QStringList{"Haus"});
+}
+
+// The finders read a list into blocks: the same pairs as readDoubleList, for any bytes.
+void ListFilesTest::columnsReadAsPairs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    for (const char* name : {"tiere-cp1252.txt", "tiere-utf8-bom.txt", "header-only.txt",
+                             "hand-made-comma.txt", "trailing-empty-line.txt", "lowercase-header.txt",
+                             "single.txt", "nul-bytes.txt", "mixed-line-ends-quotes.txt"})
+        QTest::newRow(name) << contentsOf(dataFile(name));
+    QTest::newRow("utf-16") << utf16(QString::fromUtf8("Lexomand#\r\ndas Auto~s\r\ncar\r\n"),
+                                     QSysInfo::LittleEndian);
+    // Every character below U+0300 stays as it is; decomposed umlauts are composed, here and in
+    // readDoubleList alike.
+    QString plain;
+    for (char16_t c = 0x20; c < 0x300; ++c)
+        plain += QChar(c);
+    QTest::newRow("composition") << ("Lexomand#\r\n" + plain +
+                                     "\r\nx\r\ndie Mu\u0308he\r\ncare\r\n"
+                                     "der A\u030A\u0301rger~ A\u0301\r\nq\r\n")
+                                        .toUtf8();
+    QTest::newRow("noun without its question") << QByteArray("Lexomand#\r\nder Hund\r\ndog\r\ndie Katze\r\n");
+    QTest::newRow("windows-1252 line in utf-8") << QByteArray("Lexomand#\r\nder B\xc3\xa4r\r\nGr\xfc\xdf"
+                                                              "e\r\ndie \xc3\x9c"
+                                                              "bung\r\nx\r\n");
+    QByteArray binary(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(913);
+    for (char& byte : binary)
+        byte = char(random.bounded(256));
+    QTest::newRow("header then binary") << "Lexomand#\r\n" + binary;
+    QTest::newRow("header then binary, odd") << "Lexomand#\r\n" + binary + "\r\nlast";
+}
+
+void ListFilesTest::columnsReadAsPairs()
+{
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    QVERIFY(writeBytes(path, bytes));
+
+    const PairList pairs = modFileFunctions::readDoubleList(path, FieldMode::Text);
+    const PairColumns columns = modFileFunctions::readPairColumns(path);
+    QCOMPARE(columns.status, pairs.status);
+    QCOMPARE(columns.kind, pairs.kind);
+    QCOMPARE(columns.answers.toStringList(), pairs.answers);
+    QCOMPARE(columns.questions.toStringList(), pairs.questions);
+
+    // The Article Finder's nouns: the nouns among the answers of the whole pairs.
+    const PairColumns nouns = modFileFunctions::readAnswerColumn(
+        path, [](QStringView answer) { return modGerLanguage::isNoun(answer); });
+    QCOMPARE(nouns.status, pairs.status);
+    QCOMPARE(nouns.kind, pairs.kind);
+    QCOMPARE(nouns.answers.toStringList(), wordSearch::nounsOf(pairs.answers));
+    QVERIFY(nouns.questions.isEmpty());
+}
+
 void ListFilesTest::badInputNeverBreaksAReader_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -565,6 +723,10 @@ void ListFilesTest::kindFromTheFirstBytes_data()
     QByteArray cut = "\xEF\xBB\xBFLexomand#\r\n";
     cut += QByteArray(65536 - cut.size() - 1, 'a') + "\xC3\xA4\r\nb\r\n";
     QTest::newRow("mark, character cut at the boundary") << cut << qint64(cut.size()) << "Double";
+    QTest::newRow("huge utf-16 file that is no list")
+        << utf16("PK zip\r\n", QSysInfo::LittleEndian) << (qint64(1) << 30) << "False";
+    QTest::newRow("huge utf-16 single list")
+        << utf16("Lexomand-Single#\r\nx\r\n", QSysInfo::BigEndian) << (qint64(1) << 30) << "Single";
     const QByteArray longHeader = "Lexomand#" + QByteArray(70000, 'x') + "\r\na\r\nb\r\n";
     QTest::newRow("header line longer than the first bytes")
         << longHeader << qint64(longHeader.size()) << "Double";
