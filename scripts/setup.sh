@@ -8,6 +8,7 @@ packages=(
   libbenchmark-dev
   xvfb xauth ccache clang-format python3
   fonts-dejavu-core
+  qt6-translations-l10n desktop-file-utils appstream
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "editor/frmextract.h"
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
+#include "widgets/accessiblename.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
 #include "widgets/pairedview.h"
@@ -150,11 +151,13 @@ void frmListEditor::buildMenu()
 {
     buildFileMenu();
     mnuOpenOldList = fileCommand("mnuOpenOldList", QStringLiteral("Open .lst List"), {}, mnuAdd);
+    mnuImport = fileCommand("mnuImport", QStringLiteral("&Import List..."), {}, mnuAdd);
     mnuExtract = fileCommand("mnuExtract", QStringLiteral("&Extract Words to File"), {}, mnuLine2);
     mnuExtract->setEnabled(false);
     CommonDialogOld.DefaultExt = QStringLiteral(".lst");
     CommonDialogOld.Filter = QStringLiteral("Lexomand v1-3 Word Lists (*.lst)|*.lst");
     connect(mnuOpenOldList, &QAction::triggered, this, &frmListEditor::mnuOpenOldList_Click);
+    connect(mnuImport, &QAction::triggered, this, &frmListEditor::mnuImport_Click);
     connect(mnuExtract, &QAction::triggered, this, &frmListEditor::mnuExtract_Click);
 }
 
@@ -179,10 +182,23 @@ void frmListEditor::loadCaptions()
     btnAdd->setText(translate(QStringLiteral("Add Words")));
     btnRemove->setText(translate(QStringLiteral("Remove")));
     mnuOpenOldList->setText(translate(QStringLiteral("Open List lst")));
+    mnuImport->setText(translate(QStringLiteral("Import List")) + QStringLiteral("..."));
     mnuExtract->setText(translate(QStringLiteral("Extract Words to File")));
     lblInstructions->setText(translate(QStringLiteral("LE_instructions")));
     lblNumWords->setText(QStringLiteral("0 ") + translate(QStringLiteral("words")));
+    nameFields();
     fitButtons();
+}
+
+void frmListEditor::nameFields()
+{
+    // Each column's heading and language name it, for its list and for the box that adds to it.
+    const QString question = accessibleName::spoken(lblGerman->text() + u' ' + Label1->text());
+    const QString answer = accessibleName::spoken(lblEnglish->text() + u' ' + Label2->text());
+    for (QWidget* field : {static_cast<QWidget*>(lstEnglish), static_cast<QWidget*>(txtEnglish)})
+        field->setAccessibleName(question);
+    for (QWidget* field : {static_cast<QWidget*>(lstGerman), static_cast<QWidget*>(txtGerman)})
+        field->setAccessibleName(answer);
 }
 
 void frmListEditor::fitButtons()

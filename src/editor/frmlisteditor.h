@@ -38,9 +38,12 @@ public:
     QPushButton* btnRemove;
     QLabel* lblInstructions;
     QAction* mnuOpenOldList;
+    QAction* mnuImport;
     QAction* mnuExtract;
     // The old ".lst" lists, with a file name of their own.
     CommonDialog CommonDialogOld;
+    // Lists of other trainers (delimited text, KDE vocabulary files).
+    CommonDialog CommonDialogImport;
 
     int rowCount() const override;
     const QStringList& answers() const;
@@ -59,6 +62,11 @@ public:
     void txtEntry_Change();
     void mnuOpenOldList_Click();
     void mnuExtract_Click();
+    void mnuImport_Click();
+    // Reads a list of another trainer in place of the list shown, as a new list without a file, and tells
+    // the learner which columns became questions and answers. False, after saying why and on which line,
+    // when the file cannot be imported; the list shown is then as it was.
+    bool importList(const QString& path);
 
 protected:
     ListFileContent readListFile(const QString& path) const override;
@@ -74,6 +82,7 @@ private:
     void Form_Load(const QString& listPath);
     void sizeForText(bool largeText);
     void fitButtons();
+    void nameFields();
 
     void capitalisationOffer();
     bool entryCheck();

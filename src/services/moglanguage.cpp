@@ -1,6 +1,7 @@
 #include "services/moglanguage.h"
 
 #include "core/fieldreader.h"
+#include "services/qttranslation.h"
 
 #include <QFile>
 #include <QHash>
@@ -127,6 +128,8 @@ void resetTextCache()
 void setLanguageFile(const QString& path)
 {
     state().languageFile = path;
+    // Qt's own texts follow every change of language, at start and later.
+    qtTranslation::followLanguageFile(path);
 }
 
 QString languageFile()

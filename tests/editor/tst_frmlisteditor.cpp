@@ -91,10 +91,10 @@ private slots:
                                                     action->shortcut().toString(QKeySequence::PortableText) +
                                                     (action->isEnabled() ? "|on" : "|off"));
         }
-        QCOMPARE(menu,
-                 QStringList({"New List|Ctrl+N|on", "Open List|Ctrl+O|on", "Open .lst List||on",
-                              "Add List to Current||off", "-", "Save List As...||on", "Save List|Ctrl+S|off",
-                              "Extract Words to File||off", "-", "Exit ListEditor|Ctrl+X|on"}));
+        QCOMPARE(menu, QStringList({"New List|Ctrl+N|on", "Open List|Ctrl+O|on", "Open .lst List||on",
+                                    "Import List...||on", "Add List to Current||off", "-",
+                                    "Save List As...||on", "Save List|Ctrl+S|off",
+                                    "Extract Words to File||off", "-", "Exit ListEditor|Ctrl+X|on"}));
         QCOMPARE(editor->mnuFile->title(), QStringLiteral("&File"));
     }
 
