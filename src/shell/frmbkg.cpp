@@ -5,9 +5,15 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "widgets/appearance.h"
+
+namespace {
+// How long the background waits for the main window's first paint before it shows anyway.
+constexpr int showBehindWait = 300;
+} // namespace
 
 frmBkg::frmBkg() : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus)
 {
@@ -23,17 +29,36 @@ void frmBkg::showWithMainWindow(QWidget* mainWindow)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
-    showMaximized();
     if (const QScreen* screen = mainWindow->screen()) {
         mainWindow->adjustSize();
         QRect frame = mainWindow->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         mainWindow->move(frame.topLeft());
     }
-    mainWindow->show();
+    // The main window is painted first and this one after it: a screen-sized window painted first holds
+    // back the window the learner waits for by a tenth of a second or more. Both are made native now, so
+    // that the main window is transient for this one from the start and stays above it.
+    winId();
+    mainWindow->winId();
     keepAbove(mainWindow);
+    m_mainWindow = mainWindow;
+    mainWindow->installEventFilter(this);
+    mainWindow->show();
     mainWindow->raise();
     mainWindow->activateWindow();
+    // Also when the main window is never painted (minimised at once, say).
+    QTimer::singleShot(showBehindWait, this, &frmBkg::showBehindMainWindow);
+}
+
+void frmBkg::showBehindMainWindow()
+{
+    if (!m_mainWindow || isVisible())
+        return;
+    showMaximized();
+    // Without a window manager the window mapped last is on top: the main window goes back in front.
+    m_mainWindow->raise();
+    if (!QApplication::activeWindow())
+        m_mainWindow->activateWindow();
 }
 
 void frmBkg::keepAbove(QWidget* owned)
@@ -56,6 +81,8 @@ bool frmBkg::event(QEvent* event)
 
 bool frmBkg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_mainWindow && event->type() == QEvent::Paint && !isVisible())
+        QTimer::singleShot(0, this, &frmBkg::showBehindMainWindow); // once the paint has been flushed
     if (event->type() == QEvent::Show)
         if (auto* owned = qobject_cast<QWidget*>(watched);
             owned && owned->isWindow() && owned->parent() == this)

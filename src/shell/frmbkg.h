@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // The black window behind everything; it owns the main window and the tool windows. It never comes in
@@ -11,7 +12,7 @@ class frmBkg : public QWidget
 
 public:
     frmBkg();
-    // Covers the screen, then shows the main window owned by it.
+    // Shows the main window owned by it, then covers the screen behind it once the main window is painted.
     void showWithMainWindow(QWidget* mainWindow);
 
 protected:
@@ -22,6 +23,9 @@ protected:
 private:
     // Raises the visible windows it owns, and activates the last of them when none of them is active.
     void raiseOwnedWindows();
+    void showBehindMainWindow();
     // An owned window made native before this one keeps no owner; give it this one.
     void keepAbove(QWidget* owned);
+
+    QPointer<QWidget> m_mainWindow;
 };

@@ -2,20 +2,59 @@
 #include "shell/frmlexomand.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
+#include <QTimer>
+#include <QWindow>
+
 #include <limits>
+#include <memory>
+#include <random>
+#include <utility>
 
 #include "core/drillsession.h"
 #include "core/modfilefunctions.h"
+#include "core/random.h"
 #include "services/msgbox.h"
+#include "services/modregistry.h"
 #include "services/programfolder.h"
 #include "services/moglanguage.h"
+#include "shell/recentlists.h"
+#include "widgets/backgroundwork.h"
 #include "widgets/modformfunctions.h"
 
 using mogLanguage::translate;
+
+namespace {
+// How long a list waits for its window to be painted before it is read anyway.
+constexpr int firstPaintWait = 250;
+
+// Calls back once, when the window is first exposed (mapped, and about to be painted).
+class ExposeWatcher : public QObject
+{
+public:
+    ExposeWatcher(QWindow* window, std::function<void()> exposed)
+        : QObject(window), m_exposed(std::move(exposed))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_exposed)
+            std::exchange(m_exposed, {})();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_exposed;
+};
+} // namespace
 
 bool frmLexomand::isListOpen() const
 {
@@ -41,9 +80,8 @@ void frmLexomand::refuseList()
     CommonDialogList.FileName.clear();
 }
 
-bool frmLexomand::doOpen()
+bool frmLexomand::listPathUsable(const QString& path)
 {
-    const QString path = CommonDialogList.FileName;
     if (path.isEmpty())
         return false;
     if (path.startsWith(QLatin1String("\\\\"))) {
@@ -55,8 +93,27 @@ bool frmLexomand::doOpen()
         reportMissingFile(path);
         return false;
     }
-    // totNum changes only when the list opens: a refused file leaves the open list usable, count included.
+    return true;
+}
+
+bool frmLexomand::doOpen()
+{
+    const QString path = CommonDialogList.FileName;
+    if (!listPathUsable(path))
+        return false;
+    // Counting a big list takes a moment: the window is painted first (where a dialog was, say), and the
+    // wait cursor says why it does not answer.
+    if (isVisible())
+        repaint();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const modFileFunctions::ListSummary summary = modFileFunctions::summarizeList(path);
+    QGuiApplication::restoreOverrideCursor();
+    return acceptList(path, summary);
+}
+
+bool frmLexomand::acceptList(const QString& path, const modFileFunctions::ListSummary& summary)
+{
+    // totNum changes only when the list opens: a refused file leaves the open list usable, count included.
     if (!summary.readable) {
         refuseList();
         return false;
@@ -83,7 +140,129 @@ bool frmLexomand::doOpen()
     m_drill.score = 0;
     updateStats();
     numWordsd->setText(QString::number(m_drill.totNum));
+    recentLists::noteOpened(path);
+    modRegistry::saveLastListFolder(path); // the file dialogs start there from now on
     return true;
+}
+
+bool frmLexomand::isReadingList() const
+{
+    return !m_pendingRead.isEmpty() || (m_listReading && m_listReading->isRunning());
+}
+
+BackgroundWork* frmLexomand::listReading()
+{
+    if (!m_listReading) {
+        // Over the question: where the learner looks for what comes next.
+        m_listReading = new BackgroundWork(engDisplay->parentWidget(), engDisplay->geometry());
+        m_listReading->setObjectName(QStringLiteral("listReading"));
+    }
+    return m_listReading;
+}
+
+void frmLexomand::openListAndStart(const QString& path)
+{
+    if (isReadingList())
+        return;
+    holdListInput(true);
+    m_pendingRead = path;
+    // The read waits for the window's first paint, so that the learner never looks at an empty frame. For a
+    // window that is not mapped (minimised, or held back by the window manager) it begins after a moment.
+    QWindow* handle = windowHandle();
+    if (!isVisible() || !handle || handle->isExposed()) {
+        beginPendingRead();
+        return;
+    }
+    // The zero timer lets the paint that the exposure sets off happen first.
+    m_exposeWatcher =
+        new ExposeWatcher(handle, [this] { QTimer::singleShot(0, this, &frmLexomand::beginPendingRead); });
+    QTimer::singleShot(firstPaintWait, this, &frmLexomand::beginPendingRead);
+}
+
+void frmLexomand::beginPendingRead()
+{
+    if (m_pendingRead.isEmpty())
+        return;
+    delete m_exposeWatcher;
+    readListInBackground(std::exchange(m_pendingRead, QString()));
+}
+
+void frmLexomand::readListInBackground(const QString& path)
+{
+    const QString before = CommonDialogList.FileName;
+    auto giveUp = [this, before] {
+        holdListInput(false);
+        CommonDialogList.FileName = before;
+        emit listReadFinished();
+    };
+    if (!listPathUsable(path)) {
+        giveUp();
+        return;
+    }
+    struct Read
+    {
+        modFileFunctions::ListSummary summary;
+        modFileFunctions::PairList pairs;
+    };
+    auto read = std::make_shared<Read>();
+    // The worker draws from its own generator, seeded here: the program's one generator is not shared
+    // between threads.
+    auto seeded = std::make_shared<std::mt19937_64>(quint64(rnd() * 0x1.0p53));
+    const TestOptions options = m_options;
+    auto work = [read, seeded, options, path] {
+        read->summary = modFileFunctions::summarizeList(path);
+        if (read->summary.readable && read->summary.kind == QLatin1String("Double") &&
+            read->summary.pairsValid)
+            read->pairs = drillSession::readTestPairs(path, options, drillSession::vocabularyDrill, [seeded] {
+                return double((*seeded)() >> 11) * 0x1.0p-53;
+            });
+    };
+    auto done = [this, read, path, giveUp] {
+        holdListInput(false);
+        CommonDialogList.FileName = path;
+        if (!acceptList(path, read->summary)) {
+            giveUp();
+            return;
+        }
+        menuInitsStart();
+        if (startTestWith(std::move(read->pairs)))
+            doTest();
+        else
+            menuInitsEnd();
+        emit listReadFinished();
+    };
+    listReading()->setIndicatorText(translate(QStringLiteral("Reading the list...")));
+    listReading()->indicator()->setGeometry(engDisplay->geometry()); // large text moves the question
+    listReading()->start(std::move(work), std::move(done));
+}
+
+void frmLexomand::holdListInput(bool hold)
+{
+    // While a list is read, nothing that acts on a list or a test may be used; the help, the display options
+    // and Exit stay.
+    const QList<QAction*> actions{mnuOpenList, mnuListEdit, mnuOpenWordFinder, mnuArticle,   mnuSpellHelp,
+                                  mnuStart,    mnuEnd,      mnuHighScores,     mnuSelectMode};
+    const QList<QWidget*> controls{btnStartEnd, btnGuess, guess};
+    if (hold) {
+        m_heldInput.clear();
+        for (QAction* action : actions) {
+            m_heldInput << action->isEnabled();
+            action->setEnabled(false);
+        }
+        for (QWidget* control : controls) {
+            m_heldInput << control->isEnabled();
+            control->setEnabled(false);
+        }
+        return;
+    }
+    if (m_heldInput.size() != actions.size() + controls.size())
+        return;
+    qsizetype i = 0;
+    for (QAction* action : actions)
+        action->setEnabled(m_heldInput.at(i++));
+    for (QWidget* control : controls)
+        control->setEnabled(m_heldInput.at(i++));
+    m_heldInput.clear();
 }
 
 void frmLexomand::handOverSingleList(const QString& path)

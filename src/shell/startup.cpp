@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "services/modloadtestmodes.h"
+#include "services/soundplayer.h"
 #include "shell/frmbkg.h"
 #include "shell/frmlexomand.h"
 #include "shell/frmsplash.h"
@@ -10,8 +11,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 
 namespace {
+// The sound module (Qt Multimedia and the audio system) loads once the window is up and idle, so that
+// neither the start nor the first answer's sound waits for it.
+constexpr int soundPreloadDelay = 500;
+
+void preloadSoundsLater(frmLexomand* mainWindow)
+{
+    if (mainWindow->soundsAreOn())
+        QTimer::singleShot(soundPreloadDelay, mainWindow, [] { soundplayer::prepare(); });
+}
+
 // The main window as the Spelling Helper sees it.
 class MainWindowHooks : public MainWindowLink
 {
@@ -97,11 +109,12 @@ bool Startup::run(const QString& commandLine)
         if (!loadMainWindow())
             return false;
         m_background->showWithMainWindow(m_mainWindow);
-        m_mainWindow->CommonDialogList.FileName = commandLine;
-        if (m_mainWindow->doOpen())
-            m_mainWindow->mnuStart_Click();
-        else
-            m_mainWindow->CommonDialogList.FileName.clear(); // a path that failed is no open list
+        frmLexomand* mainWindow = m_mainWindow;
+        QObject::connect(
+            mainWindow, &frmLexomand::listReadFinished, mainWindow,
+            [mainWindow] { preloadSoundsLater(mainWindow); }, Qt::SingleShotConnection);
+        // Read once the window is painted; the first question follows the read.
+        m_mainWindow->openListAndStart(commandLine);
         return true;
     }
     {
@@ -111,5 +124,6 @@ bool Startup::run(const QString& commandLine)
     if (!loadMainWindow())
         return false;
     m_background->showWithMainWindow(m_mainWindow);
+    preloadSoundsLater(m_mainWindow);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "modalhelper.h"
@@ -33,14 +34,28 @@ AppFixture::~AppFixture()
     setProgramFolder(QString());
 }
 
-bool AppFixture::start(const QString& commandLine)
+bool AppFixture::start(const QString& commandLine, bool waitForList)
 {
     m_startup = std::make_unique<Startup>();
     if (commandLine.right(4).toLower() != QLatin1String(".txt")) {
         // The splash waits for a key; press one as soon as it shows.
         ModalHelper::onNextModal([](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Space); });
     }
-    return m_startup->run(commandLine);
+    if (!m_startup->run(commandLine))
+        return false;
+    if (waitForList)
+        waitForListRead();
+    return true;
+}
+
+void AppFixture::waitForListRead() const
+{
+    frmLexomand* w = main();
+    if (!w || !w->isReadingList())
+        return;
+    QSignalSpy read(w, &frmLexomand::listReadFinished);
+    // A message box about the list is answered by the scripted responder inside this wait.
+    QVERIFY(read.wait(20000));
 }
 
 frmLexomand* AppFixture::main() const

@@ -25,7 +25,11 @@ public:
 
     // Starts as with this command line; an empty one shows the splash, which the fixture closes at once.
     // False when the program would end (no language file).
-    bool start(const QString& commandLine = QString());
+    // A list on the command line is read in the background: start waits until it is read and its first
+    // question shows, unless told not to.
+    bool start(const QString& commandLine = QString(), bool waitForList = true);
+    // Waits until a list the main window is reading (from the command line or a drop) has been read.
+    void waitForListRead() const;
     frmLexomand* main() const;
 
     ScriptedMessageBoxes& boxes() { return *m_boxes; }

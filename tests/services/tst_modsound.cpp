@@ -9,6 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+bool mapsAudioLibrary()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+} // namespace
+
 class ModSoundTest : public QObject
 {
     Q_OBJECT
@@ -21,6 +29,16 @@ private slots:
     }
 
     void cleanup() { soundplayer::setObserver({}); }
+
+    // The audio libraries come with the first sound, not with the start (this runs first).
+    void audioLibrariesLoadWithTheFirstSound()
+    {
+        QVERIFY(!soundplayer::isLoaded());
+        QVERIFY2(!mapsAudioLibrary(), "Qt Multimedia was loaded before any sound");
+        modSound::playSound(QFINDTESTDATA("data/click.wav"), false);
+        QVERIFY(soundplayer::isLoaded());
+        QVERIFY(mapsAudioLibrary());
+    }
 
     void unreadableFileIsSilence()
     {

@@ -424,6 +424,7 @@ private slots:
         if (duringTest)
             w->mnuStart_Click();
         dropFile(w, dropped);
+        app.waitForListRead();
         QCOMPARE(w->CommonDialogList.FileName, opens ? dropped : other);
         QCOMPARE(w->drillState().totNum, opens ? 3 : 1);
         QCOMPARE(w->isTestRunning(), opens || duringTest);
@@ -441,6 +442,7 @@ private slots:
         QVERIFY(w->doOpen());
         app.boxes().expect(MsgResult::Ok);
         dropFile(w, bad);
+        app.waitForListRead();
         QCOMPARE(app.boxes().calls().size(), 1);
         QCOMPARE(w->CommonDialogList.FileName, good);
         QVERIFY(!w->isTestRunning());

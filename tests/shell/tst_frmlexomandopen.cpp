@@ -1,0 +1,222 @@
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+#include "appfixture.h"
+#include "core/modfilefunctions.h"
+#include "shell/frmlexomand.h"
+#include "testregistry.h"
+#include "widgets/backgroundwork.h"
+
+namespace {
+const QList<std::pair<QString, QString>> animals = {
+    {"der Hund", "dog"}, {"die Katze", "cat"}, {"das Pferd", "horse"}};
+
+// A list long enough that reading it takes a while: the window must stay painted and answer meanwhile.
+QString writeLongList(const AppFixture& app, int pairs)
+{
+    QStringList answers, questions;
+    for (int i = 0; i < pairs; ++i) {
+        answers << QStringLiteral("der Hund %1").arg(i);
+        questions << QStringLiteral("dog %1").arg(i);
+    }
+    const QString path = app.workFolder() + QStringLiteral("/Lang.txt");
+    modFileFunctions::writeDoubleList(path, answers, questions);
+    return path;
+}
+
+void dropFile(QWidget* target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+} // namespace
+
+class frmLexomandOpenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The window is up before the list is read, the read begins once it is painted, and the first question
+    // comes after the read.
+    void windowFirstThenListThenQuestion()
+    {
+        AppFixture app;
+        const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
+        QVERIFY(app.start(path, false));
+        frmLexomand* w = app.main();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isReadingList());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
+        QVERIFY(!w->isTestRunning());
+        QVERIFY(w->engDisplay->text().isEmpty());
+
+        bool exposedAtRead = false;
+        connect(w->listReading(), &BackgroundWork::started, this,
+                [&] { exposedAtRead = w->windowHandle() && w->windowHandle()->isExposed(); });
+        app.waitForListRead();
+        QVERIFY(exposedAtRead);
+        QVERIFY(!w->isReadingList());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
+        QVERIFY(w->isTestRunning());
+        QVERIFY(w->guess->isEnabled());
+        QVERIFY(!w->engDisplay->text().isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(app.boxes().calls().isEmpty());
+    }
+
+    // Whatever the learner does while the list is read acts on nothing; the test that follows is the fresh
+    // test of the list read.
+    void inputWhileReadingDoesNothing_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("input");
+        // From the command line, and dropped while another list is open (whose Start Test is enabled).
+        for (const bool dropped : {false, true}) {
+            const char* how = dropped ? "dropped_on_open_list/" : "command_line/";
+            for (const char* input :
+                 {"F4", "button", "start", "end", "open", "options", "spelling", "drop", "answer"})
+                QTest::addRow("%s%s", how, input) << dropped << QString::fromLatin1(input);
+        }
+    }
+
+    void inputWhileReadingDoesNothing()
+    {
+        QFETCH(bool, dropped);
+        QFETCH(QString, input);
+        AppFixture app;
+        const QString path = writeLongList(app, 20000);
+        const QString other = app.writeList(QStringLiteral("Tiere.txt"), animals);
+        frmLexomand* w = nullptr;
+        if (dropped) {
+            QVERIFY(app.start());
+            w = app.main();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            w->CommonDialogList.FileName = other;
+            QVERIFY(w->doOpen());
+            QVERIFY(w->btnStartEnd->isEnabled());
+            dropFile(w, path);
+            QVERIFY(w->isReadingList());
+        } else {
+            QVERIFY(app.start(path, false));
+            w = app.main();
+        }
+        app.dialogs().choose(other); // an Open List that got through would open this one
+        bool acted = false;
+        auto act = [&] {
+            acted = true;
+            if (input == QLatin1String("F4"))
+                QTest::keyClick(w, Qt::Key_F4);
+            else if (input == QLatin1String("button"))
+                QTest::mouseClick(w->btnStartEnd, Qt::LeftButton);
+            else if (input == QLatin1String("start"))
+                w->mnuStart->trigger();
+            else if (input == QLatin1String("end"))
+                w->mnuEnd->trigger();
+            else if (input == QLatin1String("open"))
+                w->mnuOpenList->trigger();
+            else if (input == QLatin1String("options"))
+                w->mnuSelectMode->trigger();
+            else if (input == QLatin1String("spelling"))
+                w->mnuSpellHelp->trigger();
+            else if (input == QLatin1String("drop"))
+                dropFile(w, other);
+            else {
+                QTest::keyClicks(w->guess, QStringLiteral("dog"));
+                QTest::keyClick(w->guess, Qt::Key_Return);
+            }
+            QVERIFY(!w->isTestRunning());
+            QVERIFY(w->isReadingList());
+        };
+        // Both while the read waits for the paint and while the worker reads.
+        act();
+        connect(w->listReading(), &BackgroundWork::started, this, act);
+        app.waitForListRead();
+        QVERIFY(acted);
+        QVERIFY(app.dialogs().calls().isEmpty());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(w->CommonDialogList.FileName, path);
+        QCOMPARE(w->drillState().totNum, 20000);
+        QVERIFY(w->isTestRunning());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->drillState().total, 0);
+        QCOMPARE(w->drillState().score, 0);
+        QVERIFY(w->guess->text().isEmpty());
+        QVERIFY(!w->engDisplay->text().isEmpty());
+        QVERIFY(app.boxes().calls().isEmpty());
+    }
+
+    // A slow read shows a wait cursor and, past its delay, a text with a busy bar over the question.
+    void slowReadShowsItsProgress()
+    {
+        AppFixture app;
+        const QString path = writeLongList(app, 100000);
+        QVERIFY(app.start(path, false));
+        frmLexomand* w = app.main();
+        w->listReading()->setIndicatorDelay(0);
+        bool cursorWhileReading = false;
+        connect(w->listReading(), &BackgroundWork::started, this, [&] {
+            cursorWhileReading =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        QWidget* indicator = w->listReading()->indicator();
+        QTRY_VERIFY_WITH_TIMEOUT(indicator->isVisible() || !w->isReadingList(), 10000);
+        QVERIFY2(w->isReadingList(), "the read ended before its indicator showed");
+        QCOMPARE(indicator->findChild<QLabel*>()->text(), QStringLiteral("Reading the list..."));
+        QVERIFY(w->engDisplay->geometry().contains(indicator->geometry().center()));
+        app.waitForListRead();
+        QVERIFY(cursorWhileReading);
+        QVERIFY(!indicator->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(w->drillState().totNum, 100000);
+        QVERIFY(!w->engDisplay->text().isEmpty());
+    }
+
+    // A list that turns out bad once read is reported after the read, and nothing is left half open.
+    void listRefusedAfterReading_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("odd_field_count")
+            << QByteArray("Lexomand#\r\nHund\r\ndog\r\nKatze\r\n") << "Not a valid list";
+        QTest::newRow("no_list_at_all") << QByteArray("nothing here\r\n") << "Not a valid list";
+    }
+
+    void listRefusedAfterReading()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        AppFixture app;
+        const QString path = app.writeFile(QStringLiteral("Kaputt.txt"), content);
+        app.boxes().expect(MsgResult::Ok);
+        QVERIFY(app.start(path, false));
+        frmLexomand* w = app.main();
+        QVERIFY(app.boxes().calls().isEmpty()); // nothing is said before the read
+        app.waitForListRead();
+        QCOMPARE(app.boxes().calls().size(), 1);
+        QCOMPARE(app.boxes().calls().first().text, message);
+        QVERIFY(!w->isListOpen());
+        QVERIFY(!w->isTestRunning());
+        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QVERIFY(w->mnuOpenList->isEnabled());
+        QVERIFY(w->mnuSpellHelp->isEnabled());
+        QVERIFY(!w->guess->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+};
+
+LEXOMAND_TEST(frmLexomandOpenTest)
+#include "tst_frmlexomandopen.moc"
