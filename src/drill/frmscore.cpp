@@ -13,6 +13,8 @@
 #include "services/msgbox.h"
 #include "services/modregistry.h"
 #include "services/moglanguage.h"
+#include "widgets/fitlayout.h"
+#include "widgets/fittedtext.h"
 
 using mogLanguage::translate;
 
@@ -100,6 +102,7 @@ frmScore::frmScore(QWidget* owner, const std::optional<TestResult>& result)
         showViewOnlyLayout();
     else
         offerScore();
+    fitLayout::growToFit(this);
 }
 
 void frmScore::buildControls()
@@ -120,6 +123,9 @@ void frmScore::buildControls()
             label->setAlignment(column.alignment);
             // Names are shown as typed, never as markup.
             label->setTextFormat(Qt::PlainText);
+            // A long name or list name keeps the table's width and shows whole as a tool tip.
+            if (c == 0 || c == 3)
+                label->setProperty(fitLayout::keepWidthProperty, true);
             (*labelArrays[c])[row - 1] = label;
         }
     }
@@ -299,5 +305,6 @@ void frmScore::showRow(int row, const highScoreTable::Row& texts, bool bold)
     for (const auto& [label, text] : cells) {
         label->setText(*text);
         setBold(label, bold);
+        fittedText::tipWhenCut(label); // a long name or list name shows whole as a tool tip
     }
 }

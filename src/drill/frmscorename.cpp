@@ -1,5 +1,6 @@
 #include "drill/frmscorename.h"
 
+#include "widgets/accessiblename.h"
 #include "widgets/layout.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 
 #include "services/msgbox.h"
 #include "services/moglanguage.h"
+#include "widgets/fitlayout.h"
 
 using mogLanguage::translate;
 
@@ -43,6 +45,7 @@ frmScoreName::frmScoreName(QWidget* owner, QString& newName)
 
     txtName = named(new QLineEdit(this), "txtName");
     txtName->setGeometry(pixels(txtNameTwips));
+    accessibleName::nameAfter(lblCaption, txtName);
 
     btnOk = named(new QPushButton(this), "btnOk");
     btnOk->setGeometry(pixels(btnOkTwips));
@@ -51,6 +54,7 @@ frmScoreName::frmScoreName(QWidget* owner, QString& newName)
 
     setFixedSize(px(clientWidth), px(clientHeight));
     loadCaptions();
+    fitLayout::growToFit(this);
 
     // In the middle of the screen, not over the main window.
     if (const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())

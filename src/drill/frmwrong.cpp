@@ -15,7 +15,9 @@
 #include "widgets/keys.h"
 #include "services/msgbox.h"
 #include "services/moglanguage.h"
+#include "widgets/accessiblename.h"
 #include "widgets/appearance.h"
+#include "widgets/fitlayout.h"
 
 using mogLanguage::translate;
 
@@ -94,7 +96,8 @@ void frmWrong::buildControls()
 
     dispEng = displayBox(this, "dispEng");
     dispGer = displayBox(this, "dispGer");
-    dispGer->setStyleSheet(QStringLiteral("QLineEdit { background-color: #8E9ED8; color: #C0FFC0; }"));
+    // A dark green: the pale one of old stood at 2.3:1 on this blue, too faint to read.
+    dispGer->setStyleSheet(QStringLiteral("QLineEdit { background-color: #8E9ED8; color: #003C00; }"));
     dispGuess = displayBox(this, "dispGuess");
     QFont struck = dispGuess->font();
     struck.setStrikeOut(true);
@@ -110,12 +113,14 @@ void frmWrong::buildControls()
         boxes[row]->setGeometry(px(boxLeft), px(boxTops[row]), px(boxWidth), px(largeBoxHeight));
         labels[row]->setGeometry(px(labelLeft), px(boxTops[row] + labelDrop), px(labelWidth),
                                  px(labelHeight));
+        accessibleName::nameAfter(labels[row], boxes[row]);
     }
 
     Label1 = captionLabel(this, "Label1");
     Label1->setText(QStringLiteral("Please type the correct answer below"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(px(labelLeft), px(messageTop), px(clientWidth - 2 * labelLeft), px(labelHeight));
+    accessibleName::nameAfter(Label1, inputBox);
 
     setTabOrder(inputBox, OKbutton);
     setTabOrder(OKbutton, dispEng);
@@ -134,11 +139,13 @@ void frmWrong::Form_Load(const QString& question, const QString& attempt)
     dispEng->setText(question);
     dispGer->setText(m_answer);
     dispGuess->setText(modStringFunctions::trimSpaces(attempt));
-    for (QLineEdit* box : {dispEng, dispGer, dispGuess})
+    for (QLineEdit* box : {dispEng, dispGuess})
         box->setCursorPosition(0); // long texts show their beginning
+    showNextCharacter();
     inputBox->setEnabled(true);
     loadCaptions();
     sizeText();
+    fitLayout::growToFit(this);
 }
 
 void frmWrong::loadCaptions()
@@ -187,6 +194,13 @@ void frmWrong::inputBox_Change()
     if (kept != typed)
         inputBox->setText(kept); // runs this rule once more, which then finds nothing to cut
     inputBox->setCursorPosition(int(inputBox->text().size()));
+    showNextCharacter();
+}
+
+void frmWrong::showNextCharacter()
+{
+    // A long answer scrolls along, so that the character to type next is always in view.
+    dispGer->setCursorPosition(int(qMin(inputBox->text().size() + 1, dispGer->text().size())));
 }
 
 bool frmWrong::inputBox_KeyDown(int keyCode, int modifierMask)

@@ -44,6 +44,7 @@ private:
     void Form_Load(const QString& question, const QString& attempt);
     void loadCaptions();
     void sizeText();
+    void showNextCharacter();
 
     const QString m_answer;
     const bool m_largeText;

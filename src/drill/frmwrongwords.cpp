@@ -1,5 +1,6 @@
 #include "drill/frmwrongwords.h"
 
+#include "widgets/accessiblename.h"
 #include "widgets/layout.h"
 
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/modfilefunctions.h"
+#include "widgets/fitlayout.h"
 #include "widgets/pairedview.h"
 #include "services/msgbox.h"
 #include "services/moglanguage.h"
@@ -53,7 +55,13 @@ frmWrongWords::frmWrongWords(QWidget* owner, const QStringList& wrongGer, const 
     // In the order the pairs were first answered wrongly; each list filled in one call.
     lstGerman->addItems(wrongGer);
     lstEnglish->addItems(wrongEng);
+    // An entry too long for its list shows whole as a tool tip, as in the other list views.
+    for (QListWidget* list : {lstGerman, lstEnglish}) {
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setToolTip(list->item(row)->text());
+    }
     loadCaptions();
+    fitLayout::growToFit(this);
     // Enter closes at once; the lists wait for a click.
     btnClose->setFocus();
 }
@@ -96,6 +104,8 @@ void frmWrongWords::loadCaptions()
     setWindowTitle(translate(QStringLiteral("Wrong Words")));
     lblEnglish->setText(translate(QStringLiteral("Question")));
     lblGerman->setText(translate(QStringLiteral("Answer")));
+    accessibleName::nameAfter(lblEnglish, lstEnglish);
+    accessibleName::nameAfter(lblGerman, lstGerman);
     btnSave->setText(translate(QStringLiteral("Save to File")));
     btnClose->setText(translate(QStringLiteral("Close")));
 }

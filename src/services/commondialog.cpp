@@ -4,6 +4,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include "services/modregistry.h"
+#include "services/moglanguage.h"
+#include "services/msgbox.h"
 #include <QSettings>
 
 namespace {
@@ -73,7 +77,42 @@ void keepDialogHistoryOutOfSettingsFolder()
 }
 } // namespace
 
+QString CommonDialog::startFolder() const
+{
+    if (FileName.contains(QLatin1Char('/')))
+        return QFileInfo(FileName).absolutePath();
+    for (const QString& folder : {modRegistry::loadLastListFolder(), InitDir}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
 bool CommonDialog::show(QWidget* parent, Mode mode)
+{
+    for (;;) {
+        const std::optional<QString> chosen = ask(parent, mode);
+        if (!chosen || chosen->isEmpty())
+            return false;
+        if (mode == Mode::Save && QFileInfo::exists(*chosen) && !confirmReplace(parent, *chosen))
+            continue;
+        FileName = *chosen;
+        return true;
+    }
+}
+
+bool CommonDialog::confirmReplace(QWidget* parent, const QString& path)
+{
+    using mogLanguage::translate;
+    // The list being drilled may be the file chosen: nothing is replaced without a Yes.
+    return msgBox(parent,
+                  QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                      translate(QStringLiteral("Replace existing file?")),
+                  translate(QStringLiteral("Replace File")), MsgButtons::YesNo,
+                  MsgIcon::Warning) == MsgResult::Yes;
+}
+
+std::optional<QString> CommonDialog::ask(QWidget* parent, Mode mode) const
 {
     std::optional<QString> chosen;
     if (const Responder answer = responder()) {
@@ -91,26 +130,17 @@ bool CommonDialog::show(QWidget* parent, Mode mode)
         if (mode == Mode::Save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
-            // The windows that save ask themselves before they replace a file.
+            // Asked in the program's language once a file is chosen (confirmReplace).
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         } else {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::ExistingFile);
         }
-        // A file name with a folder opens that folder, as on the system the lists come from.
-        const QFileInfo current(FileName);
-        const bool nameHasFolder = !FileName.isEmpty() && FileName.contains(QLatin1Char('/'));
-        if (nameHasFolder)
-            dialog.setDirectory(current.absolutePath());
-        else if (!InitDir.isEmpty())
-            dialog.setDirectory(InitDir);
+        dialog.setDirectory(startFolder());
         if (!FileName.isEmpty())
-            dialog.selectFile(current.fileName());
+            dialog.selectFile(QFileInfo(FileName).fileName());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
     }
-    if (!chosen || chosen->isEmpty())
-        return false;
-    FileName = *chosen;
-    return true;
+    return chosen;
 }

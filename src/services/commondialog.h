@@ -8,7 +8,8 @@
 class QWidget;
 
 // An open/save file dialog that keeps the chosen path as state, so that a window's "open list" is
-// literally the file name of its dialog. Cancel leaves FileName as it was.
+// literally the file name of its dialog. Cancel leaves FileName as it was. Saving over an existing file
+// asks first; No shows the dialog again.
 class CommonDialog
 {
 public:
@@ -24,6 +25,9 @@ public:
 
     // Filter in Qt's form: "Description (*.txt);;Other (*.lst)".
     QString qtFilter() const;
+    // The folder the dialog opens in: that of FileName when it names one, else that of the last list
+    // opened, else InitDir, else the home folder; never the process's working folder.
+    QString startFolder() const;
 
     enum class Mode { Open, Save };
     // Tests script the answers: the responder returns the chosen path, or nullopt for Cancel.
@@ -32,4 +36,6 @@ public:
 
 private:
     bool show(QWidget* parent, Mode mode);
+    std::optional<QString> ask(QWidget* parent, Mode mode) const;
+    static bool confirmReplace(QWidget* parent, const QString& path);
 };

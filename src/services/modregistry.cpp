@@ -2,6 +2,7 @@
 
 #include "services/settingsbackend.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace modRegistry {
@@ -125,5 +126,19 @@ QString getLargeTextSetting()
 void saveLargeTextSetting(bool flag)
 {
     saveFlag(QStringLiteral("LargeText"), flag);
+}
+
+QString loadLastListFolder()
+{
+    return getSetting(QStringLiteral("LastListFolder"), QString());
+}
+
+void saveLastListFolder(const QString& listPath)
+{
+    if (listPath.isEmpty())
+        return;
+    const QString folder = QFileInfo(listPath).absolutePath();
+    if (folder != loadLastListFolder())
+        saveSetting(QStringLiteral("LastListFolder"), folder);
 }
 } // namespace modRegistry

@@ -51,4 +51,9 @@ void saveTestModes(bool practice, bool random, bool normalDirection, bool gramma
 // The stored text of "LargeText" ("True" when absent), unconverted: each caller reads it with readBool.
 QString getLargeTextSetting();
 void saveLargeTextSetting(bool flag);
+
+// The folder of the last list opened ("LastListFolder"), where the file dialogs start; empty when none
+// was opened yet. Saving takes the list's path.
+QString loadLastListFolder();
+void saveLastListFolder(const QString& listPath);
 } // namespace modRegistry

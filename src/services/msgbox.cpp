@@ -1,7 +1,9 @@
 #include "services/msgbox.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
 MsgBoxResponder& responder()
@@ -27,6 +29,18 @@ QMessageBox::Icon qtIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A box no wider than its text would have its title cut by the window manager ("L..."): a strut as wide
+// as the title and the title bar's icon and buttons keeps it whole.
+void makeRoomForTitle(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(
+        new QSpacerItem(msgBoxTitleWidth(title, box.font()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 MsgResult resultOf(QMessageBox::StandardButton button)
 {
     switch (button) {
@@ -42,6 +56,15 @@ MsgResult resultOf(QMessageBox::StandardButton button)
 }
 } // namespace
 
+int msgBoxTitleWidth(const QString& title, const QFont& font)
+{
+    QFont bold = font; // title bars mostly show their text in bold
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The window icon and up to three buttons, each about two lines high, and margins.
+    return metrics.horizontalAdvance(title) + 8 * metrics.height();
+}
+
 MsgResult msgBox(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
 {
     const MsgBoxCall call{text, title.isEmpty() ? QStringLiteral("Lexomand") : title, buttons, icon};
@@ -55,6 +78,7 @@ MsgResult msgBox(QWidget* parent, const QString& text, const QString& title, Msg
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(qtIcon(icon));
+    makeRoomForTitle(box, call.title);
     QMessageBox::StandardButton first = QMessageBox::Ok;
     QMessageBox::StandardButton escape = QMessageBox::Ok;
     switch (buttons) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QFont;
 class QWidget;
 
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
@@ -23,6 +24,9 @@ struct MsgBoxCall
 // Closing a box with its close button counts as Cancel, or No where there is no Cancel, or Ok.
 MsgResult msgBox(QWidget* parent, const QString& text, const QString& title = {},
                  MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+
+// The least width a box needs to show this title whole in its title bar, with the bar's icon and buttons.
+int msgBoxTitleWidth(const QString& title, const QFont& font);
 
 // Tests answer boxes through a responder instead of showing them; an empty one restores real boxes.
 using MsgBoxResponder = std::function<MsgResult(const MsgBoxCall&)>;

@@ -43,8 +43,8 @@ void ScriptedFileDialogs::cancel()
 
 std::optional<QString> ScriptedFileDialogs::answer(const CommonDialog& dialog, CommonDialog::Mode mode)
 {
-    m_calls.append(
-        {mode, dialog.DialogTitle, dialog.Filter, dialog.DefaultExt, dialog.InitDir, dialog.FileName});
+    m_calls.append({mode, dialog.DialogTitle, dialog.Filter, dialog.DefaultExt, dialog.InitDir,
+                    dialog.FileName, dialog.startFolder()});
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
     ++m_unexpected;

@@ -15,7 +15,8 @@ struct FileDialogCall
     QString filter; // as the window set it: "Description (*.txt)|*.txt"
     QString defaultExt;
     QString initDir;
-    QString fileName; // the dialog's file name when it was shown
+    QString fileName;    // the dialog's file name when it was shown
+    QString startFolder; // the folder it opened in
 };
 
 // Answers the file dialogs of a test from a queue and records each one. A dialog with no queued answer

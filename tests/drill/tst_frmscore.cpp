@@ -400,6 +400,36 @@ private slots:
         if (!cleared)
             QCOMPARE(shownRow(scores, 3), QStringList({"Spieler3", "01.02.24", "10", "Tiere", "900"}));
     }
+
+    // A cell too narrow for its text keeps the table's width and shows the text whole as its tool tip.
+    void cutCellsShowTheirTextAsToolTip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<bool>("nameCut");
+        QTest::addColumn<bool>("listNameCut");
+        QTest::newRow("short") << "Anna"
+                               << "Tiere" << false << false;
+        QTest::newRow("long_name") << "Anna-Katharina von Hohenzollern-Sigmaringen"
+                                   << "Tiere" << true << false;
+        QTest::newRow("long_list_name") << "Anna"
+                                        << "Unregelmaessige Verben der dritten Lektion" << false << true;
+    }
+
+    void cutCellsShowTheirTextAsToolTip()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, listName);
+        QFETCH(bool, nameCut);
+        QFETCH(bool, listNameCut);
+        DialogFixture fixture;
+        store(1, {name, "01.02.24", "10", listName, "900"});
+        frmScore view(fixture.owner(), std::nullopt);
+        QCOMPARE(view.lblHSname[0]->toolTip(), nameCut ? name : QString());
+        QCOMPARE(view.lblHSlistName[0]->toolTip(), listNameCut ? listName : QString());
+        QCOMPARE(view.lblHSname[0]->text(), name);
+        QCOMPARE(view.size().width(), 536); // the table is no wider for it
+    }
 };
 
 LEXOMAND_TEST(frmScoreTest)

@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +17,33 @@
 #include "testregistry.h"
 
 namespace {
+// The contrast of two colours as the accessibility guidelines reckon it: 1 (none) to 21.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& colour) {
+        auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QPalette darkDesktopPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    return dark;
+}
+
 bool showAndActivate(QWidget* window)
 {
     window->show();
@@ -40,7 +71,7 @@ private slots:
         QCOMPARE(w.dispGuess->text(), QStringLiteral("ains"));
         QVERIFY(w.dispGuess->font().strikeOut());
         QVERIFY(w.dispEng->isReadOnly() && w.dispGer->isReadOnly() && w.dispGuess->isReadOnly());
-        QCOMPARE(w.dispGer->palette().color(QPalette::Text), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(w.dispGer->palette().color(QPalette::Text), QColor(0x00, 0x3C, 0x00));
         QCOMPARE(w.inputBox->palette().color(QPalette::Base), QColor(0xE3, 0xE9, 0xFF));
         QCOMPARE(w.dispEng->palette().color(QPalette::Base), QColor(0x8E, 0x9E, 0xD8));
         QCOMPARE(w.lblEnglish->text(), QStringLiteral("Question"));
@@ -343,9 +374,72 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(main->engDisplay->text(), QStringLiteral("two"));
         QCOMPARE(main->txtWrong->text(), QStringLiteral("1"));
-        QCOMPARE(main->drillState().engList, QStringList({"two", "one"}));
+        QCOMPARE(main->drillState().engList.toList(), QStringList({"two", "one"}));
         QVERIFY(main->guess->isEnabled());
         QVERIFY(app.boxes().calls().isEmpty());
+    }
+
+    // Every text box's text stands out from its background by at least 4.5:1, under a light and a dark
+    // desktop theme alike.
+    void textsAreReadable_data()
+    {
+        QTest::addColumn<bool>("darkTheme");
+        QTest::newRow("light_theme") << false;
+        QTest::newRow("dark_theme") << true;
+    }
+
+    void textsAreReadable()
+    {
+        QFETCH(bool, darkTheme);
+        const QPalette before = QApplication::palette();
+        if (darkTheme)
+            QApplication::setPalette(darkDesktopPalette());
+        {
+            DialogFixture fixture;
+            frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QStringLiteral("ains"),
+                       true);
+            QVERIFY(showAndActivate(&w));
+            for (QLineEdit* box : {w.dispEng, w.dispGer, w.dispGuess, w.inputBox}) {
+                const QPalette shown = box->palette();
+                const double ratio = contrastRatio(shown.color(QPalette::Text), shown.color(QPalette::Base));
+                QVERIFY2(ratio >= 4.5,
+                         qPrintable(QStringLiteral("%1: %2:1").arg(box->objectName()).arg(ratio)));
+            }
+        }
+        QApplication::setPalette(before);
+    }
+
+    // However long the answer, the character to type next stays in view in the answer box.
+    void nextCharacterOfALongAnswerStaysInView_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<int>("typed");
+        for (const int typed : {0, 20, 45, 70}) {
+            QTest::addRow("large_%d", typed) << true << typed;
+            QTest::addRow("small_%d", typed) << false << typed;
+        }
+    }
+
+    void nextCharacterOfALongAnswerStaysInView()
+    {
+        QFETCH(bool, large);
+        QFETCH(int, typed);
+        const QString answer = QStringLiteral(
+            "die Geschwindigkeitsbegrenzung die waehrend der Bauarbeiten auf der Autobahn gilt");
+        DialogFixture fixture;
+        frmWrong w(fixture.owner(), QStringLiteral("the speed limit"), answer, QString(), large);
+        QVERIFY(showAndActivate(&w));
+        QTest::keyClicks(w.inputBox, answer.left(typed));
+        QCOMPARE(w.inputBox->text(), answer.left(typed));
+        // The caret of the read-only box stands just after the next character and is scrolled into view.
+        QCOMPARE(w.dispGer->cursorPosition(), typed + 1);
+        w.dispGer->repaint(); // a line edit scrolls to its caret as it paints
+        const QRect caret = w.dispGer->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(w.dispGer->rect().contains(caret.center()),
+                 qPrintable(
+                     QStringLiteral("caret at x %1 of %2").arg(caret.center().x()).arg(w.dispGer->width())));
+        const int nextWidth = QFontMetrics(w.dispGer->font()).horizontalAdvance(answer.at(typed));
+        QVERIFY(caret.center().x() - nextWidth >= 0);
     }
 };
 

@@ -271,6 +271,18 @@ private slots:
         QVERIFY(!w->isTestRunning());
         QVERIFY(w->drillState().wrongGer.isEmpty());
     }
+
+    // An entry too long for its list can be read whole in its tool tip.
+    void entriesShowWholeAsToolTips()
+    {
+        DialogFixture fixture;
+        const QString question = QStringLiteral("the speed limit applying during the time of the roadworks");
+        const QString answer = QStringLiteral("die Geschwindigkeitsbegrenzung waehrend der Bauarbeiten");
+        frmWrongWords review(fixture.owner(), {answer, "eins"}, {question, "one"});
+        QCOMPARE(review.lstEnglish->item(0)->toolTip(), question);
+        QCOMPARE(review.lstGerman->item(0)->toolTip(), answer);
+        QCOMPARE(review.lstGerman->item(1)->toolTip(), QStringLiteral("eins"));
+    }
 };
 
 LEXOMAND_TEST(frmWrongWordsTest)

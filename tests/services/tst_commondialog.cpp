@@ -1,7 +1,10 @@
 #include "services/commondialog.h"
 
+#include "languagefixture.h"
 #include "modalhelper.h"
 #include "scriptedfiledialogs.h"
+#include "scriptedmessageboxes.h"
+#include "services/modregistry.h"
 #include "tempsettings.h"
 #include "testregistry.h"
 
@@ -76,6 +79,133 @@ private slots:
         QCOMPARE(dialogs.calls()[1].mode, CommonDialog::Mode::Save);
         QCOMPARE(dialogs.calls()[1].title, "Open List");
         QCOMPARE(dialogs.calls()[1].fileName, "/home/anna/Tiere.txt");
+    }
+
+    // Saving over a file that exists asks first (it may be the list being drilled); No goes back to the
+    // dialog. Each answer: a file name ("*" marks one that exists), "Yes"/"No" for the box, "-" cancel.
+    void saveOverExistingFileAsks_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QString>("saved"); // the file name in the end; empty when nothing was chosen
+        QTest::newRow("new_file") << QStringList{"Neu.txt"} << "Neu.txt";
+        QTest::newRow("existing_replaced") << QStringList{"*Tiere.txt", "Yes"} << "Tiere.txt";
+        QTest::newRow("existing_kept_then_new") << QStringList{"*Tiere.txt", "No", "Neu.txt"} << "Neu.txt";
+        QTest::newRow("existing_kept_then_cancel") << QStringList{"*Tiere.txt", "No", "-"} << "";
+        QTest::newRow("twice_asked") << QStringList{"*Tiere.txt", "No", "*Farben.txt", "Yes"} << "Farben.txt";
+    }
+
+    void saveOverExistingFileAsks()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QString, saved);
+        TempSettings settings;
+        LanguageFixture texts;
+        QTemporaryDir folder;
+        ScriptedFileDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        int asked = 0;
+        for (const QString& step : script) {
+            if (step == QLatin1String("Yes") || step == QLatin1String("No")) {
+                boxes.expect(step == QLatin1String("Yes") ? MsgResult::Yes : MsgResult::No);
+                ++asked;
+            } else if (step == QLatin1String("-")) {
+                dialogs.cancel();
+            } else {
+                QString name = step;
+                if (name.startsWith(QLatin1Char('*'))) {
+                    name.remove(0, 1);
+                    QFile existing(folder.filePath(name));
+                    QVERIFY(existing.open(QIODevice::WriteOnly));
+                    existing.write("Lexomand#\r\n");
+                }
+                dialogs.choose(folder.filePath(name));
+            }
+        }
+        CommonDialog dialog;
+        dialog.FileName = "Vorher.txt";
+        QCOMPARE(dialog.ShowSave(), !saved.isEmpty());
+        QCOMPARE(dialog.FileName, saved.isEmpty() ? QStringLiteral("Vorher.txt") : folder.filePath(saved));
+        QCOMPARE(boxes.calls().size(), asked);
+        for (const MsgBoxCall& box : boxes.calls()) {
+            QVERIFY(
+                box.text.contains(QStringLiteral("This file already exists. Do you want to replace it?")));
+            QCOMPARE(box.title, QStringLiteral("Replace File"));
+            QCOMPARE(box.buttons, MsgButtons::YesNo);
+        }
+        QCOMPARE(dialogs.pendingAnswers(), 0);
+        QCOMPARE(boxes.pendingAnswers(), 0);
+    }
+
+    void openingAnExistingFileAsksNothing()
+    {
+        TempSettings settings;
+        QTemporaryDir folder;
+        ScriptedFileDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        QFile existing(folder.filePath("Tiere.txt"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        dialogs.choose(existing.fileName());
+        CommonDialog dialog;
+        QVERIFY(dialog.ShowOpen());
+        QVERIFY(boxes.calls().isEmpty());
+    }
+
+    // Where a dialog opens: never the process's working folder.
+    void startFolder_data()
+    {
+        QTest::addColumn<QString>("fileName"); // "LIST/" stands for the folder of a list
+        QTest::addColumn<QString>("lastList"); // the last list opened, as stored; "GONE/" a removed folder
+        QTest::addColumn<QString>("initDir");
+        QTest::addColumn<QString>("expected"); // LIST, LAST, INIT or HOME
+        QTest::newRow("name_with_folder") << "LIST/Tiere.txt"
+                                          << "LAST/Farben.txt"
+                                          << "INIT"
+                                          << "LIST";
+        QTest::newRow("last_list_before_init_dir") << ""
+                                                   << "LAST/Farben.txt"
+                                                   << "INIT"
+                                                   << "LAST";
+        QTest::newRow("bare_name_last_list") << "Auswahl.txt"
+                                             << "LAST/Farben.txt"
+                                             << ""
+                                             << "LAST";
+        QTest::newRow("no_list_yet") << ""
+                                     << ""
+                                     << "INIT"
+                                     << "INIT";
+        QTest::newRow("last_folder_gone") << ""
+                                          << "GONE/Farben.txt"
+                                          << "INIT"
+                                          << "INIT";
+        QTest::newRow("nothing_known") << ""
+                                       << ""
+                                       << ""
+                                       << "HOME";
+    }
+
+    void startFolder()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, lastList);
+        QFETCH(QString, initDir);
+        QFETCH(QString, expected);
+        TempSettings settings;
+        QTemporaryDir list, last, init;
+        const QString gone = QDir(last.path()).filePath("weg");
+        auto place = [&](QString text) {
+            return text.replace("LIST", list.path())
+                .replace("LAST", last.path())
+                .replace("INIT", init.path())
+                .replace("GONE", gone);
+        };
+        if (!lastList.isEmpty())
+            modRegistry::saveLastListFolder(place(lastList));
+        CommonDialog dialog;
+        dialog.FileName = place(fileName);
+        dialog.InitDir = place(initDir);
+        const QString folder = expected == "HOME" ? QDir::homePath() : place(expected);
+        QCOMPARE(QDir(dialog.startFolder()).absolutePath(), QDir(folder).absolutePath());
     }
 
     // A real save dialog: how it is set up, and the default extension added to a bare name.

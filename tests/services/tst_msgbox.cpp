@@ -113,6 +113,39 @@ private slots:
         QCOMPARE(iconShown, shownIcon);
         QCOMPARE(boxParent, &parent);
     }
+
+    // A box with a short text is still wide enough for its whole title and the title bar's buttons.
+    void boxIsWideEnoughForItsTitle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("not_a_valid_list") << "Not a valid list"
+                                          << "";
+        QTest::newRow("long_title_short_text") << "Nein"
+                                               << "Die Liste konnte nicht gespeichert werden";
+        QTest::newRow("long_text") << QString(60, QLatin1Char('x')) << "Lexomand";
+    }
+
+    void boxIsWideEnoughForItsTitle()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        int width = 0;
+        QString shownTitle;
+        QFont font;
+        ModalHelper::onNextModal([&](QWidget* modal) {
+            width = modal->width();
+            shownTitle = modal->windowTitle();
+            font = modal->font();
+            static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+        });
+        msgBox(nullptr, text, title);
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        QVERIFY2(width >= metrics.horizontalAdvance(shownTitle) + 4 * metrics.height(),
+                 qPrintable(QStringLiteral("%1 px for \"%2\"").arg(width).arg(shownTitle)));
+    }
 };
 
 LEXOMAND_TEST(MsgBoxTest)

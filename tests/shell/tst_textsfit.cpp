@@ -1,0 +1,159 @@
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "dialogfixture.h"
+#include "drill/frmscore.h"
+#include "drill/frmscorename.h"
+#include "drill/frmwrong.h"
+#include "drill/frmwrongwords.h"
+#include "services/modregistry.h"
+#include "shell/frmlexomand.h"
+#include "spelling/frmspelling.h"
+#include "spelling/mainwindowlink.h"
+#include "testregistry.h"
+#include "textfit.h"
+
+namespace {
+using WindowMaker = std::function<std::unique_ptr<QWidget>(DialogFixture&, const QString& language)>;
+
+std::unique_ptr<QWidget> mainWindow(DialogFixture&, const QString& language)
+{
+    auto window = std::make_unique<frmLexomand>();
+    if (!window->Form_Load())
+        return {};
+    window->setLanguageFile(language);
+    return window;
+}
+
+// Counts of a list of millions, as the count boxes show them.
+std::unique_ptr<QWidget> mainWindowCounting(DialogFixture& fixture, const QString& language)
+{
+    std::unique_ptr<QWidget> window = mainWindow(fixture, language);
+    auto* main = static_cast<frmLexomand*>(window.get());
+    for (QLabel* count : {main->numWordsd, main->lblRemaining, main->txtCorrect, main->txtWrong,
+                          main->streakDisp, main->longestStreakDisp})
+        count->setText(QStringLiteral("9999999"));
+    return window;
+}
+
+// The Spelling Helper beside a main window with no list.
+class NoMainWindow : public MainWindowLink
+{
+public:
+    bool hasList() const override { return false; }
+    QString listPath() const override { return {}; }
+    bool openList(const QString&) override { return false; }
+    void unloadList() override {}
+    void endRunningTest() override {}
+    void openListEditor(const QString&) override {}
+    TestOptions testOptions() const override { return {}; }
+    void setTestOptions(const TestOptions&) override {}
+    void reloadTestOptions() override {}
+    bool largeText() const override { return true; }
+    void sound(bool) override {}
+    void showMainWindow() override {}
+    void hideMainWindow() override {}
+};
+
+std::unique_ptr<QWidget> spellingHelper(DialogFixture& fixture, const QString&)
+{
+    static NoMainWindow link;
+    auto window = std::make_unique<frmSpelling>(fixture.owner(), link);
+    window->showFromMainWindow();
+    for (QLabel* count : {window->numWordsd, window->lblRemaining})
+        count->setText(QStringLiteral("9999999"));
+    return window;
+}
+
+std::unique_ptr<QWidget> highScores(DialogFixture&, const QString&)
+{
+    // A full table as a learner keeps it: dates as the system writes them, the longest figures.
+    for (int row = 1; row <= 8; ++row) {
+        const QString number = QString::number(row);
+        modRegistry::saveSetting(QStringLiteral("name") + number, QStringLiteral("Anna"));
+        modRegistry::saveSetting(QStringLiteral("date") + number, QStringLiteral("28.12.2026"));
+        modRegistry::saveSetting(QStringLiteral("listsize") + number, QStringLiteral("99999"));
+        modRegistry::saveSetting(QStringLiteral("listname") + number, QStringLiteral("Tiere"));
+        modRegistry::saveSetting(QStringLiteral("score") + number, QStringLiteral("999999"));
+    }
+    return std::make_unique<frmScore>(nullptr, TestResult{20, 10, 50, QStringLiteral("/tmp/Tiere.txt")});
+}
+
+const QList<std::pair<const char*, WindowMaker>>& windows()
+{
+    static const QList<std::pair<const char*, WindowMaker>> makers = {
+        {"main", mainWindow},
+        {"main_counting", mainWindowCounting},
+        {"spelling_counting", spellingHelper},
+        {"wrong_large",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmWrong>(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"),
+                                               QStringLiteral("ains"), true);
+         }},
+        {"wrong_small",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmWrong>(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"),
+                                               QStringLiteral("ains"), false);
+         }},
+        {"score_name",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             static QString name;
+             return std::make_unique<frmScoreName>(fixture.owner(), name);
+         }},
+        {"high_scores", highScores},
+        {"wrong_words",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmWrongWords>(fixture.owner(), QStringList{"eins"}, QStringList{"one"});
+         }},
+    };
+    return makers;
+}
+} // namespace
+
+class TextsFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_font = QApplication::font(); }
+    void cleanup() { QApplication::setFont(m_font); }
+
+    void everyTextFitsItsControl_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("points");
+        for (int w = 0; w < windows().size(); ++w)
+            for (const char* language : {"English", "Deutsch"})
+                for (int points = 9; points <= 13; ++points)
+                    QTest::addRow("%s_%s_%dpt", windows().at(w).first, language, points)
+                        << w << QString::fromLatin1(language) << points;
+    }
+
+    void everyTextFitsItsControl()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, language);
+        QFETCH(int, points);
+        QFont font = m_font;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        DialogFixture fixture;
+        fixture.texts().setLanguage(language);
+        const std::unique_ptr<QWidget> shown = windows().at(window).second(fixture, language);
+        QVERIFY(shown);
+        const QStringList cut = textfit::cutTexts(shown.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+private:
+    QFont m_font;
+};
+
+LEXOMAND_TEST(TextsFitTest)
+#include "tst_textsfit.moc"
