@@ -1,0 +1,142 @@
+#include <QLabel>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <map>
+
+#include <malloc.h>
+
+#include "benchapp.h"
+#include "core/articledrill.h"
+#include "core/modfilefunctions.h"
+#include "drill/frmarticledrill.h"
+#include "services/moglanguage.h"
+
+using articleDrill::Article;
+
+namespace {
+constexpr qint64 sizes[] = {1'000, 100'000, 1'000'000};
+
+// A list of which seven pairs in ten are nouns under the three articles in turn ("der Bär 12"), the rest
+// verbs; one noun in fifty is a "See" that stands in the list under two articles, with its own question.
+QString listFile(qint64 pairs)
+{
+    static QTemporaryDir dir;
+    static std::map<qint64, QString> files;
+    if (auto found = files.find(pairs); found != files.end())
+        return found->second;
+    static const QString articles[] = {QStringLiteral("der "), QStringLiteral("die "),
+                                       QStringLiteral("das ")};
+    QStringList answers;
+    QStringList questions;
+    answers.reserve(pairs);
+    questions.reserve(pairs);
+    for (qint64 i = 0; i < pairs; ++i) {
+        if (i % 10 >= 7) {
+            answers << QStringLiteral("laufen %1").arg(i);
+            questions << QStringLiteral("to run %1").arg(i);
+        } else if (i % 50 == 0) {
+            answers << articles[i % 3] + QStringLiteral("See %1").arg(i / 100);
+            questions << QStringLiteral("the lake or sea %1").arg(i);
+        } else {
+            answers << articles[i % 3] + QStringLiteral("Bär %1").arg(i);
+            questions << QStringLiteral("the bear %1").arg(i);
+        }
+    }
+    const QString path = dir.filePath(QStringLiteral("nouns-%1.txt").arg(pairs));
+    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok)
+        return {};
+    return files.emplace(pairs, path).first->second;
+}
+
+qint64 nounsIn(qint64 pairs)
+{
+    return pairs / 10 * 7 + std::min<qint64>(pairs % 10, 7);
+}
+
+void useLanguage()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    mogLanguage::setLanguageFile(folder + QStringLiteral("/lang-English.lng"));
+}
+
+void paintOnce(QWidget& window)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.grab());
+}
+
+// Opening the drill from the menu: built, the list read, the nouns chosen, the first one asked, shown and
+// painted once. Fresh: on memory the process has never touched, as at the first opening after start-up.
+// Reused: on memory the process holds already, as after an opening before; the work of opening alone.
+void openDrill(benchmark::State& state, bool freshMemory)
+{
+    useLanguage();
+    const QString path = listFile(state.range(0));
+    if (!freshMemory) {
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        delete new frmArticleDrill(nullptr, path, false, {});
+    }
+    for (auto _ : state) {
+        auto* drill = new frmArticleDrill(nullptr, path, false, {});
+        paintOnce(*drill);
+        if (!drill->drill() || drill->drill()->nounCount() != nounsIn(state.range(0)))
+            state.SkipWithError("wrong number of nouns");
+        state.PauseTiming();
+        delete drill;
+        if (freshMemory)
+            malloc_trim(0);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// One answer by key, up to the next noun on the window's labels (the pause after a right answer is
+// skipped by running its timer's handler): a right article, or a wrong one followed by the right one.
+void answer(benchmark::State& state, bool wrongFirst)
+{
+    useLanguage();
+    frmArticleDrill drill(nullptr, listFile(state.range(0)), false, {});
+    paintOnce(drill);
+    for (auto _ : state) {
+        if (drill.drill()->isOver()) {
+            state.SkipWithError("the drill ran out of nouns");
+            break;
+        }
+        const Article right = *articleDrill::articleOf(drill.drill()->entry());
+        if (wrongFirst) {
+            drill.answer(right == Article::Der ? Article::Die : Article::Der);
+            drill.answer(right);
+        } else {
+            drill.answer(right);
+            drill.tmrDelay_Timer();
+        }
+        benchmark::DoNotOptimize(drill.lblNoun->text());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void withSizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (const qint64 pairs : sizes)
+        benchmark->Arg(pairs);
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+void answerSizes(benchmark::internal::Benchmark* benchmark)
+{
+    // Enough answers for a steady figure, few enough that the smallest list never runs out of nouns.
+    for (const qint64 pairs : sizes)
+        benchmark->Arg(pairs)->Iterations(500);
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+} // namespace
+
+BENCHMARK_CAPTURE(openDrill, fresh, true)->Apply(withSizes);
+BENCHMARK_CAPTURE(openDrill, reused, false)->Apply(withSizes);
+BENCHMARK_CAPTURE(answer, right, false)->Apply(answerSizes);
+BENCHMARK_CAPTURE(answer, wrong_then_right, true)->Apply(answerSizes);
+
+LEXOMAND_BENCH_MAIN()

@@ -1,0 +1,254 @@
+#include "core/articledrill.h"
+
+#include <bit>
+
+#include "core/keycodes.h"
+#include "core/modgerlanguage.h"
+#include "core/modstringfunctions.h"
+
+namespace articleDrill {
+namespace {
+// Every noun is asked until it has been answered right once, at random; the drill earns no score.
+constexpr drillSession::Policy policy{false, false, false, false};
+
+TestOptions drillOptions()
+{
+    TestOptions options;
+    options.ModeIsPractice = true;
+    options.doRandom = true;
+    options.optAll = true;
+    options.askEnglish = true; // the entries are the answers, the questions the hints
+    return options;
+}
+
+quint8 bit(Article article)
+{
+    return quint8(1u << int(article));
+}
+
+QStringView trimmedSpaces(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+// The noun of a text known to be a noun entry.
+QStringView nounOfEntry(QStringView entry)
+{
+    while (!entry.isEmpty() && entry.front() == u' ')
+        entry = entry.mid(1);
+    return trimmedSpaces(entry.mid(4));
+}
+
+// The article of a text known to be a noun entry without leading spaces.
+Article articleOfEntry(QStringView entry)
+{
+    if (entry.startsWith(u"der"))
+        return Article::Der;
+    return entry.startsWith(u"die") ? Article::Die : Article::Das;
+}
+} // namespace
+
+QString articleText(Article article)
+{
+    switch (article) {
+    case Article::Der:
+        return QStringLiteral("der");
+    case Article::Die:
+        return QStringLiteral("die");
+    case Article::Das:
+        break;
+    }
+    return QStringLiteral("das");
+}
+
+std::optional<Article> articleOf(const QString& entry)
+{
+    if (!modGerLanguage::isNoun(entry))
+        return std::nullopt;
+    return articleOfEntry(trimmedSpaces(entry));
+}
+
+QString bareNoun(const QString& entry)
+{
+    if (!modGerLanguage::isNoun(entry))
+        return {};
+    return nounOfEntry(entry).toString();
+}
+
+std::optional<Article> articleForKey(int keyCode, int modifierMask)
+{
+    if (modifierMask & (keycodes::ctrlMask | keycodes::altMask))
+        return std::nullopt;
+    switch (keyCode) {
+    case 'D':
+    case '1':
+        return Article::Der;
+    case 'I':
+    case '2':
+        return Article::Die;
+    case 'A':
+    case '3':
+        return Article::Das;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString sharedKey(const QString& noun, const QString& question)
+{
+    // A unit separator never stands in a list's field, so no two pairs share a key by accident.
+    return noun + QChar(0x1F) + question;
+}
+
+Nouns selectNouns(const QStringList& answers, const QStringList& questions)
+{
+    Nouns nouns;
+    const qsizetype pairs = std::min(answers.size(), questions.size());
+    QList<size_t> hashes;
+    QHash<size_t, quint8> articlesByHash;
+    // Room for every pair at once: growing by rehashing costs more than the lookups themselves.
+    hashes.reserve(pairs);
+    articlesByHash.reserve(pairs);
+    nouns.entries.reserve(pairs);
+    nouns.questions.reserve(pairs);
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const QString& answer = answers.at(i);
+        if (!modGerLanguage::isNoun(answer))
+            continue;
+        // Most entries have no spaces at their ends and are shared, not copied.
+        const bool padded = answer.front() == u' ' || answer.back() == u' ';
+        nouns.entries.append(padded ? modStringFunctions::trimSpaces(answer) : answer);
+        nouns.questions.append(questions.at(i));
+        const QString& entry = nouns.entries.constLast();
+        const Article article = articleOfEntry(entry);
+        ++nouns.perArticle[int(article)];
+        hashes.append(qHash(nounOfEntry(entry)));
+        articlesByHash[hashes.constLast()] |= bit(article);
+    }
+    // Only nouns whose hash came with several articles can stand under several; their texts decide.
+    QHash<QString, quint8> articlesByNoun;
+    for (qsizetype i = 0; i < hashes.size(); ++i) {
+        if (std::popcount(articlesByHash.value(hashes.at(i))) > 1) {
+            const QString& entry = nouns.entries.at(i);
+            articlesByNoun[nounOfEntry(entry).toString()] |= bit(articleOfEntry(entry));
+        }
+    }
+    for (auto it = articlesByNoun.cbegin(); it != articlesByNoun.cend(); ++it) {
+        if (std::popcount(it.value()) > 1)
+            nouns.sharedNouns.insert(it.key());
+    }
+    if (nouns.sharedNouns.isEmpty())
+        return nouns;
+    for (qsizetype i = 0; i < hashes.size(); ++i) {
+        if (std::popcount(articlesByHash.value(hashes.at(i))) < 2)
+            continue;
+        const QString& entry = nouns.entries.at(i);
+        const QString noun = nounOfEntry(entry).toString();
+        if (nouns.sharedNouns.contains(noun))
+            nouns.sharedArticles[sharedKey(noun, nouns.questions.at(i))] |= bit(articleOfEntry(entry));
+    }
+    return nouns;
+}
+
+Drill::Drill(Nouns nouns) : m_nouns(std::move(nouns)), m_options(drillOptions()) {}
+
+void Drill::start(const drillSession::Draw& draw)
+{
+    m_state = DrillState();
+    m_state.totNum = nounCount();
+    m_missed.clear();
+    m_firstRight = {};
+    m_missedCount = {};
+    drillSession::startTestPrep(m_state, m_nouns.entries, m_nouns.questions, m_options, policy, draw);
+    drillSession::resetClock(m_state);
+    m_phase = Phase::Waiting;
+}
+
+drillSession::Next Drill::next()
+{
+    const drillSession::Next next = drillSession::doTest(m_state, m_options);
+    if (next == drillSession::Next::End)
+        m_phase = Phase::Over;
+    return next;
+}
+
+bool Drill::ask(const drillSession::Draw& draw)
+{
+    if (m_phase == Phase::Idle || m_phase == Phase::Over)
+        return false;
+    if (!drillSession::getwords(m_state, m_options, draw)) {
+        m_phase = Phase::Over;
+        return false;
+    }
+    m_phase = Phase::Asking;
+    return true;
+}
+
+bool Drill::nounHasSeveralArticles() const
+{
+    return !m_nouns.sharedNouns.isEmpty() && m_nouns.sharedNouns.contains(noun());
+}
+
+bool Drill::accepts(Article article) const
+{
+    const std::optional<Article> asked = articleOf(m_state.ger);
+    if (!asked)
+        return false;
+    if (*asked == article)
+        return true;
+    if (!nounHasSeveralArticles())
+        return false;
+    return m_nouns.sharedArticles.value(sharedKey(noun(), m_state.eng)) & bit(article);
+}
+
+Outcome Drill::answer(Article article)
+{
+    const bool right = accepts(article);
+    if (m_phase == Phase::Correcting) {
+        if (!right)
+            return Outcome::Ignored;
+        drillSession::requeueWrong(m_state, m_options);
+        m_phase = Phase::Waiting;
+        return Outcome::Corrected;
+    }
+    if (m_phase != Phase::Asking)
+        return Outcome::Ignored;
+    const int asked = int(articleOf(m_state.ger).value_or(article));
+    const QString key = sharedKey(m_state.ger, m_state.eng);
+    if (right) {
+        if (!m_missed.contains(key))
+            ++m_firstRight[asked];
+        drillSession::correct(m_state);
+        drillSession::countAnswer(m_state);
+        m_phase = Phase::Waiting;
+        return Outcome::Right;
+    }
+    // A key is never an empty answer, so the cycle draws nothing here.
+    drillSession::wrong(m_state, policy, articleText(article), [] { return 0.0; });
+    // Counted at once: the figures are in sight while the entry is corrected.
+    drillSession::countAnswer(m_state);
+    if (!m_missed.contains(key)) {
+        m_missed.insert(key);
+        ++m_missedCount[asked];
+    }
+    m_phase = Phase::Correcting;
+    return Outcome::Wrong;
+}
+
+drillSession::Stats Drill::updateStats(const QLocale& locale)
+{
+    return drillSession::updateStats(m_state, locale);
+}
+
+std::array<ArticleFigures, articleCount> Drill::figures() const
+{
+    std::array<ArticleFigures, articleCount> figures;
+    for (int i = 0; i < articleCount; ++i)
+        figures[i] = {m_nouns.perArticle[i], m_firstRight[i], m_missedCount[i]};
+    return figures;
+}
+} // namespace articleDrill

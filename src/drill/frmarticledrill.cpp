@@ -1,0 +1,491 @@
+#include "drill/frmarticledrill.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/modfilefunctions.h"
+#include "core/random.h"
+#include "drill/frmwrongwords.h"
+#include "services/moglanguage.h"
+#include "services/msgbox.h"
+#include "widgets/appearance.h"
+#include "widgets/keys.h"
+#include "widgets/layout.h"
+#include "widgets/modformfunctions.h"
+
+using articleDrill::Article;
+using mogLanguage::translate;
+
+namespace {
+using layout::named;
+using layout::px;
+
+constexpr int nounWidth = 8400;    // twips: the widest the noun and its hint may be
+constexpr int markSize = 720;      // twips: the tick and the cross
+constexpr int smallestNounPt = 12; // a noun too long for its line shrinks down to this
+
+const QColor wrongColour(0xC0, 0x00, 0x00);
+
+QPushButton* articleButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = named(new QPushButton(text, parent), name);
+    // Enter presses nothing here: only a deliberate key or click gives an article.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLabel* figure(QWidget* parent, const char* name)
+{
+    auto* label = named(new QLabel(QStringLiteral("0"), parent), name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    return label;
+}
+
+// A group of captions with their figures, one pair a row.
+QGroupBox* figureGroup(QWidget* parent, const char* name, const QList<std::pair<QLabel*, QLabel*>>& rows)
+{
+    auto* group = named(new QGroupBox(parent), name);
+    auto* grid = new QGridLayout(group);
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows[row].first)
+            grid->addWidget(rows[row].first, row, 0);
+        grid->addWidget(rows[row].second, row, 1);
+    }
+    return group;
+}
+
+// The access key goes in front of the translated text, so every language has one.
+QString withAccessKey(const QString& text)
+{
+    return text.isEmpty() ? text : QLatin1Char('&') + text;
+}
+} // namespace
+
+frmArticleDrill::frmArticleDrill(QWidget* owner, const QString& listPath, bool largeText,
+                                 std::function<void(bool right)> sound)
+    : QDialog(owner, layout::fixedDialogFlags), m_sound(std::move(sound))
+{
+    setObjectName(QStringLiteral("frmArticleDrill"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    loadCaptions();
+    modFormFunctions::setListCaption(this, translate(QStringLiteral("Article Drill")) + QStringLiteral(" - "),
+                                     listPath);
+    applyLargeText(largeText);
+
+    connect(btnDer, &QPushButton::clicked, this, [this] { answer(Article::Der); });
+    connect(btnDie, &QPushButton::clicked, this, [this] { answer(Article::Die); });
+    connect(btnDas, &QPushButton::clicked, this, [this] { answer(Article::Das); });
+    connect(btnMissed, &QPushButton::clicked, this, &frmArticleDrill::btnMissed_Click);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(tmrTimer, &QTimer::timeout, this, &frmArticleDrill::tmrTimer_Timer);
+    connect(tmrDelay, &QTimer::timeout, this, &frmArticleDrill::tmrDelay_Timer);
+    connect(tmrRightWrong, &QTimer::timeout, this, &frmArticleDrill::tmrRightWrong_Timer);
+
+    if (!loadNouns(listPath))
+        return;
+    m_drill->start(rnd);
+    numWordsd->setText(QString::number(m_drill->nounCount()));
+    updateStats();
+    tmrTimer->start();
+    doTest();
+}
+
+frmArticleDrill::~frmArticleDrill() = default;
+
+void frmArticleDrill::buildControls()
+{
+    lblNoun = named(new QLabel(this), "lblNoun");
+    lblNoun->setAlignment(Qt::AlignCenter);
+    lblNoun->setTextFormat(Qt::PlainText); // entries of the list, never markup
+    lblNoun->setFixedWidth(px(nounWidth));
+    lblHint = named(new QLabel(this), "lblHint");
+    lblHint->setAlignment(Qt::AlignCenter);
+    lblHint->setTextFormat(Qt::PlainText);
+    lblHint->setWordWrap(true);
+    lblHint->setFixedWidth(px(nounWidth));
+    lblSeveral = named(new QLabel(this), "lblSeveral");
+    lblSeveral->setAlignment(Qt::AlignCenter);
+    lblSeveral->setWordWrap(true);
+    lblSeveral->setFixedWidth(px(nounWidth));
+    // Keeps its place while hidden, so the window does not jump from one noun to the next.
+    QSizePolicy keepPlace = lblSeveral->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    lblSeveral->setSizePolicy(keepPlace);
+
+    // The tick and the cross share one place beside the noun.
+    m_mark = new QWidget(this);
+    QWidget* mark = m_mark;
+    mark->setFixedSize(px(markSize), px(markSize));
+    imgRight = named(new QLabel(mark), "imgRight");
+    imgRight->setPixmap(appearance::tickPicture());
+    imgWrong = named(new QLabel(mark), "imgWrong");
+    imgWrong->setPixmap(appearance::crossPicture());
+    for (QLabel* picture : {imgRight, imgWrong}) {
+        picture->setGeometry(0, 0, px(markSize), px(markSize));
+        picture->setScaledContents(true);
+        picture->hide();
+    }
+
+    btnDer = articleButton(this, "btnDer", QStringLiteral("&der"));
+    btnDie = articleButton(this, "btnDie", QStringLiteral("d&ie"));
+    btnDas = articleButton(this, "btnDas", QStringLiteral("d&as"));
+    lblKeys = named(new QLabel(this), "lblKeys");
+    lblKeys->setAlignment(Qt::AlignCenter);
+    lblKeys->setWordWrap(true);
+    lblKeys->setFixedWidth(px(nounWidth));
+
+    lblCorrect = named(new QLabel(this), "lblCorrect");
+    txtCorrect = figure(this, "txtCorrect");
+    lblWrong = named(new QLabel(this), "lblWrong");
+    txtWrong = figure(this, "txtWrong");
+    lblPercent = named(new QLabel(this), "lblPercent");
+    txtPercent = figure(this, "txtPercent");
+    fraBasicStats = figureGroup(this, "fraBasicStats",
+                                {{lblCorrect, txtCorrect}, {lblWrong, txtWrong}, {lblPercent, txtPercent}});
+    lblCurrent = named(new QLabel(this), "lblCurrent");
+    streakDisp = figure(this, "streakDisp");
+    lblLongest = named(new QLabel(this), "lblLongest");
+    longestStreakDisp = figure(this, "longestStreakDisp");
+    fraStreak = figureGroup(this, "fraStreak", {{lblCurrent, streakDisp}, {lblLongest, longestStreakDisp}});
+    lblTimer = figure(this, "lblTimer");
+    lblTimer->setText(QStringLiteral("00:00"));
+    freElapsedTime = figureGroup(this, "freElapsedTime", {{nullptr, lblTimer}});
+    lblTotalWordsD = named(new QLabel(this), "lblTotalWordsD");
+    numWordsd = figure(this, "numWordsd");
+    lblRemainingD = named(new QLabel(this), "lblRemainingD");
+    lblRemaining = figure(this, "lblRemaining");
+    fraListInfo =
+        figureGroup(this, "fraListInfo", {{lblTotalWordsD, numWordsd}, {lblRemainingD, lblRemaining}});
+
+    lblSummary = named(new QLabel(this), "lblSummary");
+    lblSummary->setAlignment(Qt::AlignCenter);
+    lblSummary->setTextFormat(Qt::PlainText);
+    lblSummary->setWordWrap(true);
+    lblSummary->setFixedWidth(px(nounWidth));
+    lblSummary->hide();
+    btnMissed = articleButton(this, "btnMissed", QStringLiteral("&Missed Nouns"));
+    btnMissed->hide();
+    btnClose = articleButton(this, "btnClose", QStringLiteral("&Close"));
+
+    tmrTimer = named(new QTimer(this), "tmrTimer");
+    tmrTimer->setInterval(1000);
+    tmrDelay = named(new QTimer(this), "tmrDelay");
+    tmrDelay->setInterval(600);
+    tmrRightWrong = named(new QTimer(this), "tmrRightWrong");
+    tmrRightWrong->setInterval(600);
+
+    auto* nounRow = new QHBoxLayout;
+    nounRow->addStretch();
+    nounRow->addSpacing(px(markSize)); // balances the mark, so the noun stands in the middle
+    nounRow->addWidget(lblNoun);
+    nounRow->addWidget(mark, 0, Qt::AlignVCenter);
+    nounRow->addStretch();
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    for (QPushButton* button : {btnDer, btnDie, btnDas})
+        buttonRow->addWidget(button);
+    buttonRow->addStretch();
+    auto* statsRow = new QHBoxLayout;
+    for (QGroupBox* group : {fraBasicStats, fraStreak, freElapsedTime, fraListInfo})
+        statsRow->addWidget(group, 0, Qt::AlignTop);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(btnMissed);
+    closeRow->addWidget(btnClose);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(nounRow);
+    column->addWidget(lblHint, 0, Qt::AlignHCenter);
+    column->addWidget(lblSeveral, 0, Qt::AlignHCenter);
+    column->addLayout(buttonRow);
+    column->addWidget(lblKeys, 0, Qt::AlignHCenter);
+    column->addWidget(lblSummary, 0, Qt::AlignHCenter);
+    column->addLayout(statsRow);
+    column->addLayout(closeRow);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(btnDer, btnDie);
+    setTabOrder(btnDie, btnDas);
+    setTabOrder(btnDas, btnMissed);
+    setTabOrder(btnMissed, btnClose);
+    btnDer->setFocus();
+}
+
+void frmArticleDrill::loadCaptions()
+{
+    lblKeys->setText(translate(QStringLiteral("Article Drill Keys")));
+    lblSeveral->setText(translate(QStringLiteral("Article Drill Several")));
+    fraBasicStats->setTitle(translate(QStringLiteral("Basic Statistics")));
+    lblCorrect->setText(translate(QStringLiteral("Correct")));
+    lblWrong->setText(translate(QStringLiteral("Wrong")));
+    lblPercent->setText(translate(QStringLiteral("Percent")));
+    fraStreak->setTitle(translate(QStringLiteral("Streak")));
+    lblCurrent->setText(translate(QStringLiteral("Current")));
+    lblLongest->setText(translate(QStringLiteral("Longest")));
+    freElapsedTime->setTitle(translate(QStringLiteral("Elapsed Time")));
+    fraListInfo->setTitle(translate(QStringLiteral("List Info")));
+    lblTotalWordsD->setText(translate(QStringLiteral("Total")));
+    lblRemainingD->setText(translate(QStringLiteral("Remaining")));
+    btnMissed->setText(withAccessKey(translate(QStringLiteral("Missed Nouns"))));
+    btnClose->setText(withAccessKey(translate(QStringLiteral("Close"))));
+}
+
+void frmArticleDrill::applyLargeText(bool large)
+{
+    QFont noun = lblNoun->font();
+    m_nounPointSize = large ? 36 : 24;
+    noun.setPointSize(m_nounPointSize);
+    noun.setBold(true);
+    lblNoun->setFont(noun);
+    lblNoun->setFixedHeight(QFontMetrics(noun).height() + px(120));
+    QFont hint = lblHint->font();
+    hint.setPointSize(large ? 16 : 11);
+    lblHint->setFont(hint);
+    lblSummary->setFont(hint);
+    QFont buttons = btnDer->font();
+    buttons.setPointSize(large ? 16 : 11);
+    for (QPushButton* button : {btnDer, btnDie, btnDas})
+        button->setFont(buttons);
+}
+
+bool frmArticleDrill::loadNouns(const QString& listPath)
+{
+    using namespace modFileFunctions;
+    if (listPath.isEmpty()) {
+        showMessage(translate(QStringLiteral("No list open")));
+        return false;
+    }
+    if (!fileExists(listPath)) {
+        msgBox(this,
+               translate(QStringLiteral("File not found")) + QStringLiteral(": '") + fileNameOf(listPath) +
+                   QLatin1Char('\''),
+               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+        showMessage(translate(QStringLiteral("No list open")));
+        return false;
+    }
+    // As the Article Finder reads it: the texts as they stand.
+    const PairList list = readDoubleList(listPath, FieldMode::Text);
+    if (list.status != ReadStatus::Ok) {
+        msgBox(this, translate(QStringLiteral("Not a valid list")));
+        showMessage(translate(QStringLiteral("No list open")));
+        return false;
+    }
+    auto drill =
+        std::make_unique<articleDrill::Drill>(articleDrill::selectNouns(list.answers, list.questions));
+    if (drill->nounCount() == 0) {
+        showMessage(translate(QStringLiteral("No nouns in list")));
+        return false;
+    }
+    m_drill = std::move(drill);
+    return true;
+}
+
+void frmArticleDrill::showMessage(const QString& text)
+{
+    // Nothing to drill: the window says why and offers only Close.
+    QFont font = lblNoun->font();
+    font.setPointSize(lblHint->font().pointSize());
+    lblNoun->setFont(font);
+    lblNoun->setText(text);
+    setAnswerButtons(false);
+    lblKeys->hide();
+    lblSeveral->hide();
+    btnClose->setDefault(true);
+    btnClose->setFocus();
+}
+
+void frmArticleDrill::setAnswerButtons(bool on)
+{
+    for (QPushButton* button : {btnDer, btnDie, btnDas})
+        button->setEnabled(on);
+}
+
+void frmArticleDrill::doTest()
+{
+    switch (m_drill->next()) {
+    case drillSession::Next::Ask:
+        askNext();
+        break;
+    case drillSession::Next::AskAfterDelay:
+        tmrDelay->start();
+        break;
+    case drillSession::Next::End:
+        showSummary();
+        break;
+    }
+}
+
+void frmArticleDrill::askNext()
+{
+    if (!m_drill->ask(rnd)) {
+        showSummary();
+        return;
+    }
+    lblRemaining->setText(QString::number(m_drill->remaining()));
+    showNoun(m_drill->noun(), palette().color(QPalette::WindowText));
+    lblHint->setText(m_drill->hint());
+    lblSeveral->setVisible(m_drill->nounHasSeveralArticles());
+    lblKeys->setText(translate(QStringLiteral("Article Drill Keys")));
+    setAnswerButtons(true);
+}
+
+void frmArticleDrill::showNoun(const QString& text, const QColor& colour)
+{
+    // A long noun takes a smaller size rather than being cut.
+    QFont font = lblNoun->font();
+    font.setPointSize(m_nounPointSize);
+    while (font.pointSize() > smallestNounPt && QFontMetrics(font).horizontalAdvance(text) > lblNoun->width())
+        font.setPointSize(font.pointSize() - 1);
+    lblNoun->setFont(font);
+    QPalette coloured = lblNoun->palette();
+    coloured.setColor(QPalette::WindowText, colour);
+    lblNoun->setPalette(coloured);
+    lblNoun->setText(text);
+}
+
+void frmArticleDrill::showEntry()
+{
+    showNoun(m_drill->entry(), wrongColour);
+    lblKeys->setText(translate(QStringLiteral("Article Drill Correct")));
+}
+
+void frmArticleDrill::answer(Article article)
+{
+    if (!m_drill)
+        return;
+    switch (m_drill->answer(article)) {
+    case articleDrill::Outcome::Ignored:
+        return;
+    case articleDrill::Outcome::Right:
+        imgWrong->hide();
+        imgRight->show();
+        tmrRightWrong->start();
+        if (m_sound)
+            m_sound(true);
+        break;
+    case articleDrill::Outcome::Wrong:
+        imgRight->hide();
+        imgWrong->show();
+        tmrRightWrong->stop(); // the cross stays while the entry is shown
+        if (m_sound)
+            m_sound(false);
+        showEntry();
+        updateStats();
+        return;
+    case articleDrill::Outcome::Corrected:
+        imgWrong->hide();
+        break;
+    }
+    updateStats();
+    doTest();
+}
+
+bool frmArticleDrill::Form_KeyDown(int keyCode, int modifierMask)
+{
+    const std::optional<Article> article = articleDrill::articleForKey(keyCode, modifierMask);
+    if (!article || !m_drill)
+        return false;
+    answer(*article);
+    return true;
+}
+
+void frmArticleDrill::keyPressEvent(QKeyEvent* event)
+{
+    // Held keys repeat: one press, one answer.
+    if (!event->isAutoRepeat() && Form_KeyDown(virtualKeyCode(event), modifierMask(event)))
+        return;
+    if (event->isAutoRepeat() && articleDrill::articleForKey(virtualKeyCode(event), modifierMask(event)))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void frmArticleDrill::updateStats()
+{
+    const drillSession::Stats stats = m_drill->updateStats();
+    const std::pair<QLabel*, int> figures[] = {{txtCorrect, stats.correct},
+                                               {txtWrong, stats.wrong},
+                                               {txtPercent, stats.percent},
+                                               {streakDisp, stats.currentStreak},
+                                               {longestStreakDisp, stats.longestStreak}};
+    for (const auto& [label, value] : figures)
+        label->setText(QString::number(value));
+    lblRemaining->setText(QString::number(m_drill->remaining()));
+}
+
+void frmArticleDrill::showSummary()
+{
+    tmrTimer->stop();
+    tmrDelay->stop();
+    QString text = translate(QStringLiteral("Article Drill Done"));
+    const auto figures = m_drill->figures();
+    const QString line = translate(QStringLiteral("Article Drill Figures"));
+    for (int i = 0; i < articleDrill::articleCount; ++i) {
+        if (figures[i].nouns > 0)
+            text += QLatin1Char('\n') + articleDrill::articleText(Article(i)) + QStringLiteral(": ") +
+                    line.arg(figures[i].right).arg(figures[i].nouns);
+    }
+    text += QLatin1Char('\n') + translate(QStringLiteral("Missed Nouns")) + QStringLiteral(": ") +
+            QString::number(m_drill->missedEntries().size());
+    lblSummary->setText(text);
+    lblSummary->show();
+    lblRemaining->setText(QString::number(m_drill->remaining()));
+    // The summary takes the place of the noun.
+    for (QWidget* question : {static_cast<QWidget*>(lblNoun), m_mark, static_cast<QWidget*>(lblHint)})
+        question->hide();
+    lblSeveral->hide();
+    lblKeys->hide();
+    for (QPushButton* button : {btnDer, btnDie, btnDas})
+        button->hide();
+    btnMissed->setVisible(true);
+    btnMissed->setEnabled(!m_drill->missedEntries().isEmpty());
+    btnClose->setAutoDefault(true);
+    btnClose->setDefault(true);
+    (btnMissed->isEnabled() ? btnMissed : btnClose)->setFocus();
+}
+
+void frmArticleDrill::btnMissed_Click()
+{
+    if (!m_drill || m_drill->missedEntries().isEmpty())
+        return;
+    frmWrongWords review(this, m_drill->missedEntries(), m_drill->missedQuestions());
+    review.exec();
+}
+
+void frmArticleDrill::tmrDelay_Timer()
+{
+    tmrDelay->stop();
+    askNext();
+}
+
+void frmArticleDrill::tmrRightWrong_Timer()
+{
+    imgRight->hide();
+    tmrRightWrong->stop();
+}
+
+void frmArticleDrill::tmrTimer_Timer()
+{
+    if (!m_drill)
+        return;
+    m_drill->tick();
+    lblTimer->setText(m_drill->clockText());
+}
+
+void frmArticleDrill::reject()
+{
+    tmrTimer->stop();
+    tmrDelay->stop();
+    tmrRightWrong->stop();
+    if (m_drill && m_drill->isRunning() && !m_drill->missedEntries().isEmpty())
+        btnMissed_Click();
+    QDialog::reject();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+#include "core/articledrill.h"
+
+class QColor;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// Drills the articles of the nouns of a two-column list: the noun shows alone, with its question as the
+// hint, and the learner answers with one key (D, I, A or 1, 2, 3) or a button. A wrong article shows the
+// whole entry until the right one is given. Modeless; it reads the list file itself when it opens, is
+// deleted when it closes and reports its end by finished(), however it is closed.
+class frmArticleDrill : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // listPath: the list open in the main window; sound plays the right or the wrong sound when sounds are
+    // on.
+    frmArticleDrill(QWidget* owner, const QString& listPath, bool largeText,
+                    std::function<void(bool right)> sound);
+    ~frmArticleDrill() override;
+
+    // The drill, or nullptr when the list could not be read or holds no noun.
+    const articleDrill::Drill* drill() const { return m_drill.get(); }
+
+    // An article given by key or button.
+    void answer(articleDrill::Article article);
+    // D/1, I/2, A/3 answer; every other key goes its usual way.
+    bool Form_KeyDown(int keyCode, int modifierMask);
+    void btnMissed_Click();
+    void tmrDelay_Timer();
+    void tmrRightWrong_Timer();
+    void tmrTimer_Timer();
+
+    QLabel* lblNoun;
+    QLabel* lblHint;
+    QLabel* lblSeveral;
+    QLabel* imgRight;
+    QLabel* imgWrong;
+    QPushButton* btnDer;
+    QPushButton* btnDie;
+    QPushButton* btnDas;
+    QLabel* lblKeys;
+    QGroupBox* fraBasicStats;
+    QLabel* lblCorrect;
+    QLabel* txtCorrect;
+    QLabel* lblWrong;
+    QLabel* txtWrong;
+    QLabel* lblPercent;
+    QLabel* txtPercent;
+    QGroupBox* fraStreak;
+    QLabel* lblCurrent;
+    QLabel* streakDisp;
+    QLabel* lblLongest;
+    QLabel* longestStreakDisp;
+    QGroupBox* freElapsedTime;
+    QLabel* lblTimer;
+    QGroupBox* fraListInfo;
+    QLabel* lblTotalWordsD;
+    QLabel* numWordsd;
+    QLabel* lblRemainingD;
+    QLabel* lblRemaining;
+    QLabel* lblSummary;
+    QPushButton* btnMissed;
+    QPushButton* btnClose;
+    QTimer* tmrTimer;
+    QTimer* tmrDelay;
+    QTimer* tmrRightWrong;
+
+public slots:
+    // Closing during a drill first shows the nouns missed so far, as ending a test does.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void loadCaptions();
+    void applyLargeText(bool large);
+    bool loadNouns(const QString& listPath);
+    void showMessage(const QString& text);
+    void doTest();
+    void askNext();
+    void showNoun(const QString& text, const QColor& colour);
+    void showEntry();
+    void updateStats();
+    void showSummary();
+    void setAnswerButtons(bool on);
+
+    QWidget* m_mark; // holds the tick and the cross
+    std::unique_ptr<articleDrill::Drill> m_drill;
+    std::function<void(bool)> m_sound;
+    int m_nounPointSize = 24; // a long noun is shown smaller than this
+};
