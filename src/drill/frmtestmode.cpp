@@ -1,5 +1,6 @@
 #include "drill/frmtestmode.h"
 
+#include "widgets/accessiblename.h"
 #include "widgets/layout.h"
 
 #include <QButtonGroup>
@@ -209,6 +210,9 @@ void frmTestMode::loadCaptions()
     optModeTest->setText(translate(QStringLiteral("Test Mode")));
     chkRandom->setText(translate(QStringLiteral("Random")));
     lblWordsTxt->setText(translate(QStringLiteral("words")));
+    // The count box and its option both stand before "words".
+    accessibleName::nameAfter(lblWordsTxt, txtNumWords);
+    optWords->setAccessibleName(accessibleName::spoken(lblWordsTxt->text()));
     optAll->setText(translate(QStringLiteral("All")));
     frameInfo->setTitle(translate(QStringLiteral("Selected Mode")));
     frameAsk->setTitle(translate(QStringLiteral("Ask which list?")));

@@ -91,6 +91,8 @@ void frmExtract::loadCaptions()
     setWindowTitle(translate(QStringLiteral("Extract Words to File")));
     btnSaveAs->setText(translate(QStringLiteral("Save Selected Words")));
     btnHelp->setText(translate(QStringLiteral("Help")));
+    lstGerman->setAccessibleName(translate(QStringLiteral("Answer")));
+    lstEnglish->setAccessibleName(translate(QStringLiteral("Question")));
     CommonDialog1.DialogTitle = translate(QStringLiteral("Save Selected Words to File"));
 }
 

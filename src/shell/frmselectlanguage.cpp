@@ -1,5 +1,6 @@
 #include "shell/frmselectlanguage.h"
 
+#include "widgets/accessiblename.h"
 #include "widgets/layout.h"
 
 #include <QHBoxLayout>
@@ -54,6 +55,7 @@ void frmSelectLanguage::Form_Load()
 void frmSelectLanguage::loadCaptions()
 {
     setWindowTitle(translate(QStringLiteral("Select Language")));
+    lstLanguages->setAccessibleName(windowTitle());
     btnOk->setText(translate(QStringLiteral("Ok")));
 }
 

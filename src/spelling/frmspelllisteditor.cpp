@@ -11,6 +11,7 @@
 
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
+#include "widgets/accessiblename.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
 #include "widgets/pairlistmodel.h"
@@ -109,6 +110,9 @@ void frmSpellListEditor::loadCaptions()
     btnAdd->setText(translate(QStringLiteral("Add Words")));
     btnRemove->setText(translate(QStringLiteral("Remove")));
     lblNumWords->setText(QStringLiteral("0 ") + translate(QStringLiteral("words")));
+    lstEnglish->setAccessibleName(translate(QStringLiteral("words")));
+    // The box holds the word that Add Words puts into the list.
+    txtEnglish->setAccessibleName(accessibleName::spoken(btnAdd->text()));
     // The design's width, or more where a language's text needs it.
     const int addWidth = std::max(px(buttonWidth), btnAdd->sizeHint().width());
     const int removeWidth = std::max(px(buttonWidth), btnRemove->sizeHint().width());

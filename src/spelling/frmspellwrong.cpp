@@ -10,6 +10,7 @@
 #include "core/modstringfunctions.h"
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
+#include "widgets/accessiblename.h"
 #include "widgets/appearance.h"
 #include "widgets/dialogparts.h"
 #include "widgets/keys.h"
@@ -75,6 +76,9 @@ void frmSpellWrong::buildControls()
     lblEnglish = label(this, "lblEnglish", Qt::AlignRight);
     lblYourGuess = label(this, "lblYourGuess", Qt::AlignRight);
     Label1 = label(this, "Label1", Qt::AlignHCenter);
+    accessibleName::nameAfter(lblEnglish, dispEng);
+    accessibleName::nameAfter(lblYourGuess, dispGuess);
+    accessibleName::nameAfter(Label1, inputBox);
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,0 +1,253 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "appfixture.h"
+#include "core/modfilefunctions.h"
+#include "dialogfixture.h"
+#include "drill/frmarticledrill.h"
+#include "drill/frmscore.h"
+#include "drill/frmscorename.h"
+#include "drill/frmtestmode.h"
+#include "drill/frmwrong.h"
+#include "drill/frmwrongwords.h"
+#include "editor/frmextract.h"
+#include "editor/frmlisteditor.h"
+#include "lookup/frmfindarticle.h"
+#include "lookup/frmwordfinder.h"
+#include "services/modregistry.h"
+#include "shell/frmdisplayoptions.h"
+#include "shell/frmlexomand.h"
+#include "shell/frmselectlanguage.h"
+#include "spelling/frmspelling.h"
+#include "spelling/frmspelllisteditor.h"
+#include "spelling/frmspellwrong.h"
+#include "spelling/frmspellwrongwords.h"
+#include "testregistry.h"
+#include "widgets/accesskeys.h"
+
+// A screen reader speaks a control's accessible name when the control takes the focus; a control without
+// one is announced as "edit" or "table", and the learner cannot tell the boxes apart.
+namespace {
+using WindowMaker = std::function<QWidget*(DialogFixture&, const QString& listPath)>;
+
+QString describe(const QWidget* widget)
+{
+    return QStringLiteral("%1 (%2)").arg(widget->objectName(),
+                                         QLatin1String(widget->metaObject()->className()));
+}
+
+QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+}
+
+// Every control of the window that Tab or a click can focus and that is shown, without a spoken name.
+QStringList unnamedControls(QWidget* window)
+{
+    QStringList unnamed;
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(window) || widget->focusProxy())
+            continue;
+        if (spokenName(widget).isEmpty())
+            unnamed << describe(widget);
+    }
+    return unnamed;
+}
+
+// What is wrong with the access keys of the window's shown buttons (with its menu bar's titles) and of the
+// items of each of its menus: a text without a key, or a key given twice.
+QStringList accessKeyFaults(QWidget* window)
+{
+    QStringList faults;
+    auto check = [&faults](const QString& where, const QStringList& texts) {
+        QSet<QChar> keys;
+        for (const QString& text : texts) {
+            const QChar key = accessKeys::keyOf(text);
+            if (key.isNull())
+                faults << QStringLiteral("%1: no key in \"%2\"").arg(where, text);
+            else if (keys.contains(key))
+                faults << QStringLiteral("%1: key %2 twice (\"%3\")").arg(where, QString(key), text);
+            keys.insert(key);
+        }
+    };
+    QStringList windowTexts;
+    QMenuBar* bar = window->findChild<QMenuBar*>();
+    if (bar) {
+        for (const QAction* title : bar->actions())
+            windowTexts << title->text();
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(window) && !button->text().isEmpty())
+            windowTexts << button->text();
+    }
+    check(window->objectName(), windowTexts);
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        if (bar && !bar->actions().contains(menu->menuAction()))
+            continue; // a context menu of a text box: Qt's own
+        menu->popup(window->mapToGlobal(QPoint()));
+        QStringList items;
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator() && !item->text().isEmpty() && item->isVisible())
+                items << item->text();
+        }
+        menu->hide();
+        check(menu->objectName(), items);
+    }
+    return faults;
+}
+
+QString writeDoubleList(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Tiere.txt"));
+    modFileFunctions::writeDoubleList(path, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
+                                      {QStringLiteral("dog"), QStringLiteral("cat")});
+    return path;
+}
+
+QString writeSingleList(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Wörter.txt"));
+    modFileFunctions::writeSingleList(path, {QStringLiteral("Hund"), QStringLiteral("Katze")});
+    return path;
+}
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlOfEveryWindowIsNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("singleList");
+        QTest::addColumn<WindowMaker>("make");
+
+        static QString newName;
+        static TestOptions options;
+        struct Row
+        {
+            const char* name;
+            bool single;
+            WindowMaker make;
+        };
+        const std::vector<Row> windows{
+            {"frmWrong", false,
+             [](DialogFixture& f, const QString&) {
+                 return new frmWrong(f.owner(), "dog", "der Hund", "der Hun", false);
+             }},
+            {"frmTestMode", false,
+             [](DialogFixture& f, const QString&) { return new frmTestMode(f.owner(), options, 2); }},
+            {"frmScore", false,
+             [](DialogFixture& f, const QString&) { return new frmScore(f.owner(), std::nullopt); }},
+            {"frmScoreName", false,
+             [](DialogFixture& f, const QString&) { return new frmScoreName(f.owner(), newName); }},
+            {"frmWrongWords", false,
+             [](DialogFixture& f, const QString&) {
+                 return new frmWrongWords(f.owner(), {"der Hund"}, {"dog"});
+             }},
+            {"frmSelectLanguage", false,
+             [](DialogFixture& f, const QString&) { return new frmSelectLanguage(f.owner()); }},
+            {"frmDisplayOptions", false,
+             [](DialogFixture& f, const QString&) {
+                 return new frmDisplayOptions(f.owner(), {true, true, true}, "English");
+             }},
+            {"frmListEditor", false,
+             [](DialogFixture& f, const QString& list) { return new frmListEditor(f.owner(), list, false); }},
+            {"frmExtract", false,
+             [](DialogFixture& f, const QString&) {
+                 return new frmExtract(f.owner(), {"der Hund", "die Katze"}, {"dog", "cat"});
+             }},
+            {"frmWordFinder", false,
+             [](DialogFixture& f, const QString& list) { return new frmWordFinder(f.owner(), list); }},
+            {"frmFindArticle", false,
+             [](DialogFixture& f, const QString& list) { return new frmFindArticle(f.owner(), list); }},
+            {"frmSpellListEditor", true,
+             [](DialogFixture& f, const QString& list) {
+                 return new frmSpellListEditor(f.owner(), list, QString(), false);
+             }},
+            {"frmSpellWrong", false,
+             [](DialogFixture& f, const QString&) { return new frmSpellWrong(f.owner(), "Hund", "Hun"); }},
+            {"frmArticleDrill", false,
+             [](DialogFixture& f, const QString& list) {
+                 return new frmArticleDrill(f.owner(), list, false, [](bool) {});
+             }},
+            {"frmSpellWrongWords", false,
+             [](DialogFixture& f, const QString&) {
+                 return new frmSpellWrongWords(f.owner(), {"Hund"}, {"Hund"});
+             }},
+        };
+        for (const QString& language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
+            for (const Row& row : windows)
+                QTest::addRow("%s %s", row.name, qPrintable(language)) << language << row.single << row.make;
+        }
+    }
+
+    void everyControlOfEveryWindowIsNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, singleList);
+        QFETCH(WindowMaker, make);
+        DialogFixture fixture;
+        fixture.texts().setLanguage(language);
+        const QString list =
+            singleList ? writeSingleList(fixture.workFolder()) : writeDoubleList(fixture.workFolder());
+        accessKeys::assignEverywhere();
+        std::unique_ptr<QWidget> window(make(fixture, list));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QStringList unnamed = unnamedControls(window.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        const QStringList keyFaults = accessKeyFaults(window.get());
+        QVERIFY2(keyFaults.isEmpty(), qPrintable(keyFaults.join(QStringLiteral("; "))));
+    }
+
+    // The main window and the Spelling Helper, as the program builds them, during a test.
+    void mainWindowsAreNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "lang-English.lng";
+        QTest::newRow("Deutsch") << "lang-Deutsch.lng";
+    }
+
+    void mainWindowsAreNamed()
+    {
+        QFETCH(QString, language);
+        accessKeys::assignEverywhere();
+        AppFixture app;
+        modRegistry::saveSetting(QStringLiteral("language"), language);
+        frmLexomand* main = app.openList({{"der Hund", "dog"}, {"die Katze", "cat"}});
+        QVERIFY(main);
+        QStringList unnamed = unnamedControls(main);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        QStringList keyFaults = accessKeyFaults(main);
+        QVERIFY2(keyFaults.isEmpty(), qPrintable(keyFaults.join(QStringLiteral("; "))));
+        // The pictures that say right or wrong are not focusable, but a reader must be able to name them.
+        for (QLabel* picture : main->findChildren<QLabel*>()) {
+            if (!picture->pixmap().isNull())
+                QVERIFY2(!spokenName(picture).isEmpty(), qPrintable(describe(picture)));
+        }
+        auto* spelling = main->parentWidget()->findChild<frmSpelling*>();
+        QVERIFY(spelling);
+        main->mnuSpellHelp->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(spelling));
+        unnamed = unnamedControls(spelling);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        keyFaults = accessKeyFaults(spelling);
+        QVERIFY2(keyFaults.isEmpty(), qPrintable(keyFaults.join(QStringLiteral("; "))));
+    }
+};
+
+LEXOMAND_TEST(AccessibilityTest)
+#include "tst_accessibility.moc"
