@@ -1,11 +1,39 @@
 #include <QApplication>
 
+#include <cstdio>
+
+#include "core/commandlineoptions.h"
 #include "services/programfolder.h"
 #include "shell/startup.h"
+#include "widgets/accesskeys.h"
+
+namespace {
+QStringList rawArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer on the terminal before anything needs a display.
+    const commandLineOptions::Request request =
+        commandLineOptions::parse(rawArguments(argc, argv), QStringLiteral("%1.%2.%3")
+                                                                .arg(LEXOMAND_VERSION_MAJOR)
+                                                                .arg(LEXOMAND_VERSION_MINOR)
+                                                                .arg(LEXOMAND_VERSION_PATCH));
+    if (request.action == commandLineOptions::Action::Print) {
+        std::fputs(request.output.toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);
+    // The language files' texts carry no access keys: each window and menu takes its own when shown.
+    accessKeys::assignEverywhere();
+    // The desktop file's name, so that a Wayland session shows the program's icon for its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lexomand.Lexomand"));
     // The program ends when its main window closes, not when the splash does.
     QApplication::setQuitOnLastWindowClosed(false);
     Startup startup;

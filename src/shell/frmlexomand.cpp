@@ -17,7 +17,9 @@
 #include "widgets/buttonkeys.h"
 #include "widgets/keys.h"
 #include "services/moglanguage.h"
+#include "shell/recentlists.h"
 #include "widgets/appearance.h"
+#include "widgets/fitlayout.h"
 
 namespace {
 using layout::named;
@@ -99,6 +101,7 @@ frmLexomand::frmLexomand(QWidget* owner) : QMainWindow(owner, Qt::Window)
     setAcceptDrops(true);
     buildControls();
     buildMenus();
+    new RecentListsMenu(this);
     connectHandlers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -165,6 +168,10 @@ void frmLexomand::buildControls()
     btnStartEnd->setStyleSheet(QStringLiteral("QPushButton { background-color: #7C90DF; color: black; }"
                                               "QPushButton:disabled { color: #404060; }"));
     placeControls(client);
+    // A question shrinks to fit its place; counts reach seven digits in a list of millions.
+    engDisplay->setProperty(fitLayout::keepWidthProperty, true);
+    for (QLabel* count : {numWordsd, lblRemaining, txtCorrect, txtWrong, streakDisp, longestStreakDisp})
+        count->setProperty(fitLayout::widestTextProperty, QStringLiteral("9999999"));
 
     tmrTimer = named(new QTimer(this), "tmrTimer");
     tmrTimer->setInterval(1000);
@@ -172,6 +179,9 @@ void frmLexomand::buildControls()
     tmrDelay->setInterval(600);
     tmrRightWrong = named(new QTimer(this), "tmrRightWrong");
     tmrRightWrong->setInterval(600);
+    // A coarse timer may fire 5% early or late: the delay would wander by tens of ms and the clock drift.
+    for (QTimer* timer : {tmrTimer, tmrDelay, tmrRightWrong})
+        timer->setTimerType(Qt::PreciseTimer);
 
     CommonDialogList.DialogTitle = QStringLiteral("Open List");
     CommonDialogList.Filter = QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
@@ -208,6 +218,8 @@ void frmLexomand::buildMenus()
     mnuTest->setObjectName(QStringLiteral("mnuTest"));
     mnuStart = item(mnuTest, "mnuStart", QStringLiteral("Start &Test"), QKeySequence(Qt::Key_F4));
     mnuEnd = item(mnuTest, "mnuEnd", QStringLiteral("&End Test"), QKeySequence(Qt::Key_F5));
+    mnuArticleDrill =
+        item(mnuTest, "mnuArticleDrill", QStringLiteral("&Article Drill"), QKeySequence(Qt::Key_F6));
     mnuTest->addSeparator();
     mnuHighScores = item(mnuTest, "mnuHighScores", QStringLiteral("View &High Scores"));
 
@@ -238,6 +250,10 @@ void frmLexomand::connectHandlers()
     connect(mnuDisplayOptions, &QAction::triggered, this, &frmLexomand::mnuDisplayOptions_Click);
     connect(mnuOpenWordFinder, &QAction::triggered, this, &frmLexomand::mnuOpenWordFinder_Click);
     connect(mnuArticle, &QAction::triggered, this, &frmLexomand::mnuArticle_Click);
+    connect(mnuArticleDrill, &QAction::triggered, this, &frmLexomand::mnuArticleDrill_Click);
+    // The drill needs what the Article Finder needs: a two-column list open and no test running.
+    mnuArticleDrill->setEnabled(mnuArticle->isEnabled());
+    connect(mnuArticle, &QAction::enabledChanged, mnuArticleDrill, &QAction::setEnabled);
     for (QAction* help : {mnuUmlaut, mnuError742, mnuUpdates, mnuAbout})
         connect(help, &QAction::triggered, this, [this, help] { mnuHelpWindow_Click(help); });
     connect(btnStartEnd, &QPushButton::clicked, this, &frmLexomand::btnStartEnd_Click);
@@ -285,10 +301,5 @@ void frmLexomand::dropEvent(QDropEvent* event)
     if (!path.endsWith(QLatin1String(".txt"), Qt::CaseSensitive))
         return;
     event->acceptProposedAction();
-    const QString before = CommonDialogList.FileName;
-    CommonDialogList.FileName = path;
-    if (doOpen())
-        mnuStart_Click();
-    else
-        CommonDialogList.FileName = before;
+    openListAndStart(path);
 }

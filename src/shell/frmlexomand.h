@@ -12,6 +12,7 @@
 #include "services/commondialog.h"
 
 class QAction;
+class BackgroundWork;
 class frmDisplayOptions;
 class QGroupBox;
 class QLabel;
@@ -48,6 +49,12 @@ public:
 
     // Lists and menus.
     bool doOpen();
+    // Opens the list and starts a test, as the command line and a dropped file do. The list is read on a
+    // worker thread once the window has been painted; meanwhile nothing that acts on a list can be used, and
+    // the first question follows the read. A list that does not open leaves the open one as it was.
+    void openListAndStart(const QString& path);
+    bool isReadingList() const;
+    BackgroundWork* listReading();
     void mnuOpenList_Click();
     // Hides this window while the list editor is open; the editor hands back the list to open then.
     void mnuListEdit_Click();
@@ -64,6 +71,7 @@ public:
 
     // The test engine.
     bool startTestPrep(); // false when the list cannot be read any more: no test starts
+    bool startTestWith(modFileFunctions::PairList list);
     void doTest();
     void askNext();
     void getwords();
@@ -134,6 +142,7 @@ public:
     QMenu* mnuTest;
     QAction* mnuStart;
     QAction* mnuEnd;
+    QAction* mnuArticleDrill;
     QAction* mnuHighScores;
     QMenu* mnuMode;
     QAction* mnuSelectMode;
@@ -143,6 +152,11 @@ public:
     QAction* mnuError742;
     QAction* mnuUpdates;
     QAction* mnuAbout;
+
+signals:
+    // A list opened by openListAndStart has been read, and its first question is on screen (or the learner
+    // has been told why it did not open).
+    void listReadFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -155,6 +169,11 @@ private:
     void buildMenus();
     void connectHandlers();
     void refuseList();
+    bool listPathUsable(const QString& path);
+    bool acceptList(const QString& path, const modFileFunctions::ListSummary& summary);
+    void readListInBackground(const QString& path);
+    void holdListInput(bool hold);
+    void beginPendingRead();
     void reportMissingFile(const QString& path);
     void handOverSingleList(const QString& path);
     void mnuHighScores_Click();
@@ -163,8 +182,13 @@ private:
     void mnuHelpWindow_Click(QAction* item);
     void mnuOpenWordFinder_Click();
     void mnuArticle_Click();
+    void mnuArticleDrill_Click();
 
     QPointer<frmDisplayOptions> m_displayOptions; // one options window at a time
+    BackgroundWork* m_listReading = nullptr;
+    QString m_pendingRead;             // a list to read once the window has been painted
+    QPointer<QObject> m_exposeWatcher; // waits for that paint
+    QList<bool> m_heldInput;           // what was enabled before a read took the list's controls away
 
     DrillState m_drill;
     TestOptions m_options;

@@ -12,11 +12,13 @@
 #include "drill/frmwrong.h"
 #include "drill/frmwrongwords.h"
 #include "core/modfilefunctions.h"
+#include "widgets/accessiblename.h"
 #include "widgets/umlautentry.h"
 #include "widgets/keys.h"
 #include "services/msgbox.h"
 #include "core/random.h"
 #include "services/moglanguage.h"
+#include "widgets/fittedtext.h"
 
 using mogLanguage::translate;
 
@@ -36,22 +38,27 @@ void frmLexomand::mnuStart_Click()
 
 bool frmLexomand::startTestPrep()
 {
-    btnGuess->setEnabled(true);
-    guess->setEnabled(true);
     const QString path = CommonDialogList.FileName;
     modFileFunctions::PairList list;
     if (modFileFunctions::fileExists(path))
         list = drillSession::readTestPairs(path, m_options, policy, rnd);
+    return startTestWith(std::move(list));
+}
+
+bool frmLexomand::startTestWith(modFileFunctions::PairList list)
+{
     // A list deleted or spoilt since it was opened starts no test; the learner is told why.
     if (list.status != modFileFunctions::ReadStatus::Ok) {
         btnGuess->setEnabled(false);
         guess->setEnabled(false);
         if (list.status == modFileFunctions::ReadStatus::CannotOpen)
-            reportMissingFile(path);
+            reportMissingFile(CommonDialogList.FileName);
         else
             msgBox(this, translate(QStringLiteral("Not a valid list")));
         return false;
     }
+    btnGuess->setEnabled(true);
+    guess->setEnabled(true);
     drillSession::startTestPrep(m_drill, std::move(list.answers), std::move(list.questions), m_options,
                                 policy, rnd);
     longestStreakDisp->setText(QStringLiteral("0"));
@@ -94,7 +101,8 @@ void frmLexomand::askNext()
 {
     lblRemaining->setText(QString::number(drillSession::remaining(m_drill)));
     getwords();
-    engDisplay->setText(m_drill.eng);
+    fittedText::setText(engDisplay, m_drill.eng);
+    accessibleName::announce(guess, m_drill.eng);
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
     guess->clear();

@@ -18,6 +18,8 @@
 #include "services/modregistry.h"
 #include "services/modsound.h"
 #include "services/moglanguage.h"
+#include "widgets/fitlayout.h"
+#include "widgets/fittedtext.h"
 
 using mogLanguage::translate;
 
@@ -100,6 +102,9 @@ void frmLexomand::loadLanguage()
     lblPercent->setText(text("Percent"));
     lblWrong->setText(text("Wrong"));
     lblCorrect->setText(text("Correct"));
+    // What a screen reader says for the answer box and for the picture of a right answer.
+    guess->setAccessibleName(text("Your Guess"));
+    imgRight->setAccessibleName(text("Correct"));
     freElapsedTime->setTitle(text("Elapsed Time"));
     fraSecPerWord->setTitle(text("Seconds per word"));
     // During a test (the display options are modeless) the button still ends it, and says so.
@@ -113,6 +118,7 @@ void frmLexomand::loadLanguage()
     mnuTest->setTitle(menuTitle(text("Test")));
     mnuStart->setText(text("Start Test"));
     mnuEnd->setText(text("End Test"));
+    mnuArticleDrill->setText(text("Article Drill"));
     mnuHighScores->setText(text("View High Scores"));
     mnuMode->setTitle(menuTitle(text("Configure")));
     mnuSelectMode->setText(text("Test Options"));
@@ -132,6 +138,7 @@ void frmLexomand::loadLanguage()
     lblRemainingD->setText(text("Remaining"));
     CommonDialogList.DialogTitle = text("Open List");
     mnuSpellHelp->setText(text("Open Spelling Helper"));
+    fitLayout::growToFit(centralWidget());
 }
 
 void frmLexomand::doLargeText()
@@ -140,9 +147,11 @@ void frmLexomand::doLargeText()
     QFont font = guess->font();
     font.setPointSize(LargeText ? 18 : 8);
     guess->setFont(font);
-    engDisplay->setFont(font);
     engDisplay->setGeometry(engDisplay->x(), px(LargeText ? largeTextQuestionTop : smallTextQuestionTop),
                             engDisplay->width(), height);
+    // A question too long even at the smallest size may take the room down to the answer box.
+    fittedText::setLargestPoints(engDisplay, font.pointSize(), guess->y() - engDisplay->y() - 2);
+    fitLayout::growToFit(centralWidget());
     guess->setFixedHeight(height);
     btnGuess->setFixedHeight(height);
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 
+#include "drill/frmarticledrill.h"
 #include "drill/frmscore.h"
 #include "drill/frmtestmode.h"
 #include "editor/frmlisteditor.h"
@@ -89,6 +90,22 @@ void frmLexomand::mnuArticle_Click()
 {
     frmFindArticle finder(this, CommonDialogList.FileName);
     finder.exec();
+}
+
+void frmLexomand::mnuArticleDrill_Click()
+{
+    // A tool window of the background window, as the Word Finder; this window steps aside until it closes.
+    auto* drill = new frmArticleDrill(parentWidget(), CommonDialogList.FileName, LargeText,
+                                      [this](bool right) { sound(right); });
+    connect(drill, &QDialog::finished, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    // Shown before this window hides, so that it takes over the keyboard focus.
+    drill->show();
+    drill->activateWindow();
+    hide();
 }
 
 void frmLexomand::mnuListEdit_Click()

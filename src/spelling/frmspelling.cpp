@@ -18,6 +18,8 @@
 #include "services/moglanguage.h"
 #include "spelling/mainwindowlink.h"
 #include "widgets/appearance.h"
+#include "widgets/fitlayout.h"
+#include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
 
@@ -164,6 +166,7 @@ void frmSpelling::buildControls()
     engDisplay = named(new QLabel(client), "engDisplay");
     engDisplay->setAttribute(Qt::WA_TranslucentBackground);
     engDisplay->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
+    engDisplay->setProperty(fitLayout::keepWidthProperty, true); // a long word shrinks instead
     lblComplete = named(new QLabel(client), "lblComplete");
     lblComplete->setAlignment(Qt::AlignCenter);
     lblComplete->setAttribute(Qt::WA_TranslucentBackground);
@@ -188,6 +191,9 @@ void frmSpelling::buildControls()
     numWordsd = figure(fraListInfo, "numWordsd", listGrey);
     lblRemainingD = caption(fraListInfo, "lblRemainingD");
     lblRemaining = figure(fraListInfo, "lblRemaining", listGrey);
+    // Counts reach seven digits in a list of millions.
+    for (QLabel* count : {numWordsd, lblRemaining})
+        count->setProperty(fitLayout::widestTextProperty, QStringLiteral("9999999"));
 
     fraBasicStats = panel(client, "fraBasicStats", listBlue);
     lblCorrect = caption(fraBasicStats, "lblCorrect");
@@ -220,8 +226,11 @@ void frmSpelling::buildControls()
 
     const std::pair<QTimer**, const char*> timers[] = {
         {&tmrDelay, "tmrDelay"}, {&tmrRightWrong, "tmrRightWrong"}, {&tmrTimer, "tmrTimer"}};
-    for (const auto& [timer, name] : timers)
+    // Precise: a coarse timer may fire 5% early or late, so the delay would wander and the clock drift.
+    for (const auto& [timer, name] : timers) {
         *timer = named(new QTimer(this), name);
+        (*timer)->setTimerType(Qt::PreciseTimer);
+    }
     // The delay before the next word and the marks' 600 ms; the clock's second.
     tmrDelay->setInterval(600);
     tmrRightWrong->setInterval(600);
@@ -333,6 +342,10 @@ void frmSpelling::loadLanguage()
     };
     for (const auto& [control, key] : texts)
         control->setProperty("text", translate(QString::fromLatin1(key)));
+    // What a screen reader says for the answer box and for the pictures that judge an answer.
+    guess->setAccessibleName(translate(QStringLiteral("Your Guess")));
+    imgRight->setAccessibleName(translate(QStringLiteral("Correct")));
+    imgWrong->setAccessibleName(translate(QStringLiteral("Wrong")));
     const std::pair<QWidget*, const char*> tips[] = {
         {txtCorrect, "The number of words guessed correctly"},
         {txtWrong, "The number of words guessed incorrectly"},
@@ -357,6 +370,7 @@ void frmSpelling::loadLanguage()
     fraBasicStats->setTitle(translate(QStringLiteral("Basic Statistics")));
     CommonDialogList.DialogTitle = translate(QStringLiteral("Open List"));
     setWindowTitle(translate(QStringLiteral("Spelling Helper")));
+    fitLayout::growToFit(centralWidget());
 }
 
 void frmSpelling::applyLargeText(bool large)
@@ -369,6 +383,8 @@ void frmSpelling::applyLargeText(bool large)
         const int top = control == engDisplay ? px(large ? largeWordTop : smallWordTop) : control->y();
         control->setGeometry(control->x(), top, control->width(), height);
     }
+    fittedText::setLargestPoints(engDisplay, large ? 18 : 8, guess->y() - engDisplay->y() - 2);
+    fitLayout::growToFit(centralWidget());
 }
 
 void frmSpelling::copyTestOptions()

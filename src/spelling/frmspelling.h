@@ -29,7 +29,7 @@ public:
 
     // The state record. Its drill state names the main window's twins: total is Stotal, score Sscore,
     // eng the word to spell (Seng), ger its translation (Sger), recNum Srecnum, totNum sTotnum, engList and
-    // gerList SengList and SgerList.
+    // gerList SengList and SgerList (copies of the pairs still to ask, in order).
     const DrillState& drillState() const { return m_drill; }
     const TestOptions& testOptions() const { return m_options; }
     int Stotal() const { return m_drill.total; }
@@ -38,8 +38,8 @@ public:
     const QString& Sger() const { return m_drill.ger; }
     int Srecnum() const { return m_drill.recNum; }
     int sTotnum() const { return m_drill.totNum; }
-    const QStringList& SengList() const { return m_drill.engList; }
-    const QStringList& SgerList() const { return m_drill.gerList; }
+    QStringList SengList() const { return m_drill.engList.toList(); }
+    QStringList SgerList() const { return m_drill.gerList.toList(); }
     const QStringList& wrongEng() const { return m_drill.wrongEng; }
     const QStringList& wrongGer() const { return m_drill.wrongGer; }
     bool singleList() const { return m_singleList; }

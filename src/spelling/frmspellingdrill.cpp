@@ -17,6 +17,8 @@
 #include "spelling/frmspellwrong.h"
 #include "spelling/frmspellwrongwords.h"
 #include "spelling/mainwindowlink.h"
+#include "widgets/accessiblename.h"
+#include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/umlautentry.h"
 
@@ -99,7 +101,8 @@ void frmSpelling::askNext()
     lblRemaining->setText(QString::number(drillSession::remaining(m_drill)));
     getwords();
     showWord();
-    engDisplay->setText(m_drill.eng);
+    fittedText::setText(engDisplay, m_drill.eng);
+    accessibleName::announce(guess, m_drill.eng);
     lblGer1->setText(m_drill.ger);
     setAnswerBox(true);
     guess->clear();

@@ -17,6 +17,7 @@
 #include "drill/frmtestmode.h"
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
+#include "services/modregistry.h"
 #include "services/programfolder.h"
 #include "spelling/frmspelllisteditor.h"
 #include "spelling/mainwindowlink.h"
@@ -74,6 +75,7 @@ bool frmSpelling::doOpen()
     m_drill.score = 0;
     updateStats();
     numWordsd->setText(QString::number(m_drill.totNum));
+    modRegistry::saveLastListFolder(path); // the file dialogs start there from now on
     // The main window keeps in step: it holds the same two-column list, or none beside a single-column one.
     if (m_singleList)
         m_link.unloadList();

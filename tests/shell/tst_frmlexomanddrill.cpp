@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,13 +78,13 @@ private slots:
         QVERIFY(w);
         const DrillState& drill = w->drillState();
         QCOMPARE(drill.TestLimit, 3);
-        QCOMPARE(drill.gerList, QStringList({"wort1", "wort2", "wort3"}));
+        QCOMPARE(drill.gerList.toList(), QStringList({"wort1", "wort2", "wort3"}));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
         QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
 
         answer(w, QStringLiteral("falsch"));
         QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
-        QCOMPARE(drill.gerList, QStringList({"wort2", "wort3", "wort1"}));
+        QCOMPARE(drill.gerList.toList(), QStringList({"wort2", "wort3", "wort1"}));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word2"));
         QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
 
@@ -112,7 +113,7 @@ private slots:
             QCOMPARE(drill.engList.at(i), QStringLiteral("word%1").arg(number));
             last = number;
         }
-        QVERIFY(drill.gerList.contains(drill.ger));
+        QVERIFY(drill.gerList.toList().contains(drill.ger));
     }
 
     void orderedTestEndsAfterTheChosenNumberOfAnswers()
@@ -373,13 +374,20 @@ private slots:
         AppFixture app;
         frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
         QVERIFY(w);
+        // The delay never ends early (a coarse timer may fire at 570 ms); a busy machine can only make it
+        // late.
+        QElapsedTimer sinceAnswer;
+        qint64 waited = -1;
+        connect(w->tmrDelay, &QTimer::timeout, w, [&] { waited = sinceAnswer.elapsed(); });
         w->guess->setText(QStringLiteral("wort1"));
+        sinceAnswer.start();
         QTest::keyClick(w->guess, Qt::Key_Return);
         QVERIFY(w->imgRight->isVisible());
         QVERIFY(!w->btnGuess->isEnabled());
         QTest::qWait(300);
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
         QTRY_COMPARE_WITH_TIMEOUT(w->engDisplay->text(), QStringLiteral("word2"), 2000);
+        QVERIFY2(waited >= 600, qPrintable(QString::number(waited)));
         QVERIFY(w->btnGuess->isEnabled());
         QVERIFY(w->guess->text().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!w->imgRight->isVisible(), 2000);
