@@ -23,6 +23,14 @@ using articleDrill::Article;
 using mogLanguage::translate;
 
 namespace {
+// A wrapped text of a fixed width: as tall as its lines need, so that no line is cut in a layout that
+// would give it one line's height.
+void setWrappedText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setMinimumHeight(label->heightForWidth(label->width()));
+}
+
 using layout::named;
 using layout::px;
 
@@ -222,7 +230,7 @@ void frmArticleDrill::buildControls()
 
 void frmArticleDrill::loadCaptions()
 {
-    lblKeys->setText(translate(QStringLiteral("Article Drill Keys")));
+    setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Keys")));
     lblSeveral->setText(translate(QStringLiteral("Article Drill Several")));
     fraBasicStats->setTitle(translate(QStringLiteral("Basic Statistics")));
     lblCorrect->setText(translate(QStringLiteral("Correct")));
@@ -334,7 +342,7 @@ void frmArticleDrill::askNext()
     showNoun(m_drill->noun(), palette().color(QPalette::WindowText));
     lblHint->setText(m_drill->hint());
     lblSeveral->setVisible(m_drill->nounHasSeveralArticles());
-    lblKeys->setText(translate(QStringLiteral("Article Drill Keys")));
+    setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Keys")));
     setAnswerButtons(true);
 }
 
@@ -355,7 +363,7 @@ void frmArticleDrill::showNoun(const QString& text, const QColor& colour)
 void frmArticleDrill::showEntry()
 {
     showNoun(m_drill->entry(), wrongColour);
-    lblKeys->setText(translate(QStringLiteral("Article Drill Correct")));
+    setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Correct")));
 }
 
 void frmArticleDrill::answer(Article article)

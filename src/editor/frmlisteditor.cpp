@@ -14,6 +14,7 @@
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
 #include "widgets/accessiblename.h"
+#include "widgets/fitlayout.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
 #include "widgets/pairedview.h"
@@ -90,6 +91,8 @@ frmListEditor::frmListEditor(QWidget* owner, const QString& listPath, bool large
     buildMenu();
     Form_Load(listPath);
     sizeForText(largeText);
+    // A larger desktop font grows the controls whose texts would be cut.
+    fitLayout::growToFit(this);
 }
 
 void frmListEditor::buildControls()

@@ -12,6 +12,7 @@
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
 #include "widgets/accessiblename.h"
+#include "widgets/fitlayout.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
 #include "widgets/pairlistmodel.h"
@@ -52,6 +53,8 @@ frmSpellListEditor::frmSpellListEditor(QWidget* owner, const QString& listPath, 
     buildFileMenu();
     Form_Load(listPath);
     sizeForText(largeText);
+    // A larger desktop font grows the controls whose texts would be cut.
+    fitLayout::growToFit(this);
 }
 
 void frmSpellListEditor::buildControls()

@@ -7,16 +7,29 @@
 #include <memory>
 
 #include "dialogfixture.h"
+#include "core/modfilefunctions.h"
+#include "drill/frmarticledrill.h"
 #include "drill/frmscore.h"
 #include "drill/frmscorename.h"
 #include "drill/frmwrong.h"
+#include "drill/frmtestmode.h"
 #include "drill/frmwrongwords.h"
+#include "editor/frmextract.h"
+#include "editor/frmlisteditor.h"
+#include "lookup/frmfindarticle.h"
+#include "lookup/frmwordfinder.h"
 #include "services/modregistry.h"
+#include "shell/frmdisplayoptions.h"
 #include "shell/frmlexomand.h"
+#include "shell/frmselectlanguage.h"
 #include "spelling/frmspelling.h"
+#include "spelling/frmspelllisteditor.h"
+#include "spelling/frmspellwrong.h"
 #include "spelling/mainwindowlink.h"
 #include "testregistry.h"
 #include "textfit.h"
+
+#include <QDir>
 
 namespace {
 using WindowMaker = std::function<std::unique_ptr<QWidget>(DialogFixture&, const QString& language)>;
@@ -84,6 +97,22 @@ std::unique_ptr<QWidget> highScores(DialogFixture&, const QString&)
     return std::make_unique<frmScore>(nullptr, TestResult{20, 10, 50, QStringLiteral("/tmp/Tiere.txt")});
 }
 
+// A two-column list in the fixture's work folder, for the windows that read the open list.
+QString pairList(DialogFixture& fixture)
+{
+    const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Tiere.txt"));
+    modFileFunctions::writeDoubleList(path, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
+                                      {QStringLiteral("dog"), QStringLiteral("cat")});
+    return path;
+}
+
+QString wordList(DialogFixture& fixture)
+{
+    const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Wörter.txt"));
+    modFileFunctions::writeSingleList(path, {QStringLiteral("Hund"), QStringLiteral("Katze")});
+    return path;
+}
+
 const QList<std::pair<const char*, WindowMaker>>& windows()
 {
     static const QList<std::pair<const char*, WindowMaker>> makers = {
@@ -109,6 +138,51 @@ const QList<std::pair<const char*, WindowMaker>>& windows()
         {"wrong_words",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
              return std::make_unique<frmWrongWords>(fixture.owner(), QStringList{"eins"}, QStringList{"one"});
+         }},
+        {"test_options",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             static TestOptions options;
+             return std::make_unique<frmTestMode>(fixture.owner(), options, 9999999);
+         }},
+        {"display_options",
+         [](DialogFixture& fixture, const QString& language) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmDisplayOptions>(
+                 fixture.owner(), frmDisplayOptions::Panels{true, true, true}, language);
+         }},
+        {"select_language",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmSelectLanguage>(fixture.owner());
+         }},
+        {"list_editor",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmListEditor>(fixture.owner(), pairList(fixture), false);
+         }},
+        {"extract",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmExtract>(fixture.owner(), QStringList{"der Hund"},
+                                                 QStringList{"dog"});
+         }},
+        {"word_finder",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmWordFinder>(fixture.owner(), pairList(fixture));
+         }},
+        {"find_article",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmFindArticle>(fixture.owner(), pairList(fixture));
+         }},
+        {"article_drill",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmArticleDrill>(fixture.owner(), pairList(fixture), false, [](bool) {});
+         }},
+        {"spell_list_editor",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmSpellListEditor>(fixture.owner(), wordList(fixture), QString(),
+                                                         false);
+         }},
+        {"spell_wrong",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<frmSpellWrong>(fixture.owner(), QStringLiteral("Hund"),
+                                                    QStringLiteral("Hun"));
          }},
     };
     return makers;
@@ -147,6 +221,9 @@ private slots:
         fixture.texts().setLanguage(language);
         const std::unique_ptr<QWidget> shown = windows().at(window).second(fixture, language);
         QVERIFY(shown);
+        // Laid out as the learner sees it: windows with layouts take their sizes when shown.
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         const QStringList cut = textfit::cutTexts(shown.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
