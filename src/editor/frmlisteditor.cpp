@@ -14,6 +14,7 @@
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
 #include "widgets/accessiblename.h"
+#include "widgets/accesskeys.h"
 #include "widgets/fitlayout.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
@@ -509,7 +510,7 @@ void frmListEditor::mnuOpenOldList_Click()
         return;
     const QString saved = CommonDialogOld.FileName;
     CommonDialogOld.FileName.clear();
-    CommonDialogOld.DialogTitle = mnuOpenOldList->text();
+    CommonDialogOld.DialogTitle = accessKeys::withoutKey(mnuOpenOldList->text());
     CommonDialogOld.ShowOpen(this);
     const QString path = CommonDialogOld.FileName;
     if (!path.isEmpty() && loadOldList(path)) {

@@ -11,6 +11,7 @@
 
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
+#include "widgets/accesskeys.h"
 #include "widgets/modformfunctions.h"
 
 using mogLanguage::translate;
@@ -230,7 +231,7 @@ void ListEditorWindow::mnuOpen_Click()
         return;
     savedFileName = CommonDialog1.FileName;
     CommonDialog1.FileName.clear();
-    CommonDialog1.DialogTitle = mnuOpen->text();
+    CommonDialog1.DialogTitle = accessKeys::withoutKey(mnuOpen->text());
     CommonDialog1.ShowOpen(this);
     const QString path = CommonDialog1.FileName;
     if (!path.isEmpty() && loadList(path, true)) {
@@ -245,7 +246,7 @@ void ListEditorWindow::mnuAdd_Click()
 {
     savedFileName = CommonDialog1.FileName;
     CommonDialog1.FileName.clear();
-    CommonDialog1.DialogTitle = mnuAdd->text();
+    CommonDialog1.DialogTitle = accessKeys::withoutKey(mnuAdd->text());
     CommonDialog1.ShowOpen(this);
     const QString path = CommonDialog1.FileName;
     CommonDialog1.FileName = savedFileName;
@@ -293,7 +294,7 @@ bool ListEditorWindow::mnuSaveAs_Click()
         return false;
     }
     const QString before = CommonDialog1.FileName;
-    CommonDialog1.DialogTitle = mnuSaveAs->text();
+    CommonDialog1.DialogTitle = accessKeys::withoutKey(mnuSaveAs->text());
     if (!CommonDialog1.ShowSave(this) || CommonDialog1.FileName.isEmpty()) {
         CommonDialog1.FileName = before;
         return false;

@@ -24,6 +24,7 @@
 #include "services/programfolder.h"
 #include "services/moglanguage.h"
 #include "shell/recentlists.h"
+#include "widgets/accesskeys.h"
 #include "widgets/backgroundwork.h"
 #include "widgets/modformfunctions.h"
 
@@ -311,7 +312,7 @@ void frmLexomand::menuInitsStart()
     mnuMode->menuAction()->setEnabled(false);
     mnuEnd->setEnabled(true);
     btnStartEnd->setEnabled(true);
-    btnStartEnd->setText(mnuEnd->text());
+    btnStartEnd->setText(accessKeys::withoutKey(mnuEnd->text()));
 }
 
 void frmLexomand::menuInitsEnd()
@@ -322,7 +323,7 @@ void frmLexomand::menuInitsEnd()
     mnuMode->menuAction()->setEnabled(true);
     mnuEnd->setEnabled(false);
     btnStartEnd->setEnabled(true);
-    btnStartEnd->setText(mnuStart->text());
+    btnStartEnd->setText(accessKeys::withoutKey(mnuStart->text()));
 }
 
 void frmLexomand::unloadListCompletely()

@@ -21,6 +21,7 @@
 #include "services/programfolder.h"
 #include "spelling/frmspelllisteditor.h"
 #include "spelling/mainwindowlink.h"
+#include "widgets/accesskeys.h"
 #include "widgets/modformfunctions.h"
 
 using mogLanguage::translate;
@@ -146,7 +147,7 @@ void frmSpelling::setTestMenus(bool testRunning)
         idle->setEnabled(!testRunning);
     mnuEnd->setEnabled(testRunning);
     btnStartEnd->setEnabled(true);
-    btnStartEnd->setText((testRunning ? mnuEnd : mnuStart)->text());
+    btnStartEnd->setText(accessKeys::withoutKey((testRunning ? mnuEnd : mnuStart)->text()));
 }
 
 void frmSpelling::menuInitsStart()

@@ -50,25 +50,59 @@ QString withKey(const QString& text, QSet<QChar>& used, const QSet<QChar>& reser
     return keyed;
 }
 
+QString withoutKey(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size()) {
+            if (text.at(i + 1) == u'&') {
+                plain += u'&';
+                ++i;
+                continue;
+            }
+            if (text.at(i + 1).isLetterOrNumber())
+                continue;
+        }
+        plain += text.at(i);
+    }
+    return plain;
+}
+
 namespace {
 const QSet<QChar> umlautLetters{u'a', u'o', u'u', u's'};
+// The text a button had when its window's keys were last given: a button painting another text was given
+// a new one since ("Start test" becomes "End Test").
+constexpr char keyedTextProperty[] = "accessKeysText";
 
-void assignTo(QAbstractButton* button, QSet<QChar>& used, const QSet<QChar>& reserved)
+// Keeps the keys the texts have, in order, where no earlier text (or a taken key) has them; a text whose key
+// is taken loses it, so that it gets a free one.
+template <typename Item> void keepUniqueKeys(const QList<Item*>& items, QSet<QChar>& used)
 {
-    const QString text = button->text();
-    if (text.isEmpty())
-        return;
-    const QString keyed = withKey(text, used, reserved);
-    if (keyed != text)
-        button->setText(keyed);
+    for (Item* item : items) {
+        const QChar key = keyOf(item->text());
+        if (key.isNull())
+            continue;
+        if (used.contains(key))
+            item->setText(withoutKey(item->text()));
+        else
+            used.insert(key);
+    }
 }
 
-bool needsKey(const QString& text)
+template <typename Item>
+void giveFreeKeys(const QList<Item*>& items, QSet<QChar>& used, const QSet<QChar>& reserved)
 {
-    return !text.isEmpty() && keyOf(text).isNull();
+    for (Item* item : items) {
+        if (item->text().isEmpty())
+            continue;
+        const QString keyed = withKey(item->text(), used, reserved);
+        if (keyed != item->text())
+            item->setText(keyed);
+    }
 }
 
-// Watches the whole application: a window or menu being shown, a button painting a text without a key.
+// Watches the whole application: a window or menu being shown, a button painting a text given since.
 class Assigner : public QObject
 {
 public:
@@ -83,8 +117,8 @@ protected:
             else if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow())
                 assign(widget);
         } else if (event->type() == QEvent::Paint) {
-            // A button's text was set anew while its window is open ("Start test" becomes "End Test").
-            if (auto* button = qobject_cast<QAbstractButton*>(watched); button && needsKey(button->text()))
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            if (button && button->property(keyedTextProperty).toString() != button->text())
                 assign(button->window());
         }
         return false;
@@ -96,37 +130,33 @@ void assign(QWidget* window)
 {
     QSet<QChar> used;
     if (auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        for (const QAction* title : bar->actions())
-            (void)withKey(title->text(), used); // only counts the keys the titles have
+        for (const QAction* title : bar->actions()) {
+            if (const QChar key = keyOf(title->text()); !key.isNull())
+                used.insert(key);
+        }
     }
-    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
-    // Keys already given stay where they are; the texts without one take what is left.
-    for (QAbstractButton* button : buttons) {
-        if (button->window() == window && !keyOf(button->text()).isNull())
-            used.insert(keyOf(button->text()));
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() == window)
+            buttons << button;
     }
     const QSet<QChar> reserved = window->findChild<QLineEdit*>() ? umlautLetters : QSet<QChar>();
-    for (QAbstractButton* button : buttons) {
-        if (button->window() == window)
-            assignTo(button, used, reserved);
-    }
+    keepUniqueKeys(buttons, used);
+    giveFreeKeys(buttons, used, reserved);
+    for (QAbstractButton* button : buttons)
+        button->setProperty(keyedTextProperty, button->text());
 }
 
 void assign(QMenu* menu)
 {
     QSet<QChar> used;
-    const QList<QAction*> items = menu->actions();
-    for (const QAction* item : items) {
-        if (!keyOf(item->text()).isNull())
-            used.insert(keyOf(item->text()));
+    QList<QAction*> items;
+    for (QAction* item : menu->actions()) {
+        if (!item->isSeparator())
+            items << item;
     }
-    for (QAction* item : items) {
-        if (item->isSeparator() || item->text().isEmpty())
-            continue;
-        const QString keyed = withKey(item->text(), used);
-        if (keyed != item->text())
-            item->setText(keyed);
-    }
+    keepUniqueKeys(items, used);
+    giveFreeKeys(items, used, {});
 }
 
 void assignEverywhere()

@@ -19,8 +19,13 @@ QString withKey(const QString& text, QSet<QChar>& used, const QSet<QChar>& reser
 // The key a text has ('&' before a letter or digit), in lower case; a null character if none.
 QChar keyOf(const QString& text);
 
-// Every button of the window (its menu bar's titles keep their keys and count as used). In a window with a
-// text box, Alt+A, Alt+O, Alt+U and Alt+S type umlauts and ß, so buttons there do not take those letters.
+// text as it reads on screen: the key's mark taken away, "&&" shown as "&". For a text that is not a
+// button's or a menu item's, such as a window title made from a menu item's text.
+QString withoutKey(const QString& text);
+
+// Every button of the window (its menu bar's titles keep their keys and count as used); a key that two
+// texts have stays with the first. In a window with a text box, Alt+A, Alt+O, Alt+U and Alt+S type umlauts
+// and ß, so buttons there do not take those letters.
 void assign(QWidget* window);
 // Every item of the menu.
 void assign(QMenu* menu);

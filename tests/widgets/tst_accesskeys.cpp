@@ -1,4 +1,7 @@
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "testregistry.h"
 #include "widgets/accesskeys.h"
@@ -103,6 +106,53 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, key);
         QCOMPARE(accessKeys::keyOf(text), key.isEmpty() ? QChar() : key.at(0));
+    }
+
+    void withoutKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("plain") << "Open List"
+                               << "Open List";
+        QTest::newRow("key") << "&Open List"
+                             << "Open List";
+        QTest::newRow("key_inside") << "Test sta&rten"
+                                    << "Test starten";
+        QTest::newRow("literal") << "Tom && Jerry"
+                                 << "Tom & Jerry";
+        QTest::newRow("lone_ampersand") << "R & B"
+                                        << "R & B";
+    }
+
+    void withoutKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QCOMPARE(accessKeys::withoutKey(text), plain);
+    }
+
+    // A key two buttons bring with them stays with the first; a text set while the window is shown gets a
+    // key.
+    void everyButtonOfAWindowGetsItsOwnKey()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* open = new QPushButton(QStringLiteral("&Open"), &window);
+        auto* ok = new QPushButton(QStringLiteral("&Ok"), &window);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &window);
+        layout->addWidget(new QLineEdit(&window)); // Alt+A/O/U/S type umlauts there
+        for (QPushButton* button : {open, ok, cancel})
+            layout->addWidget(button);
+        accessKeys::assign(&window);
+        QCOMPARE(open->text(), "&Open");
+        QCOMPARE(ok->text(), "O&k");
+        QCOMPARE(cancel->text(), "&Cancel");
+
+        accessKeys::assignEverywhere();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        cancel->setText(QStringLiteral("Close"));
+        QTRY_COMPARE(cancel->text(), "&Close");
     }
 };
 
