@@ -79,9 +79,12 @@ void openDrill(benchmark::State& state, bool freshMemory)
         mallopt(M_TRIM_THRESHOLD, 1 << 30);
         delete new frmArticleDrill(nullptr, path, false, {});
     }
+    double pages = 0;
     for (auto _ : state) {
+        const double pagesBefore = pagesTouched();
         auto* drill = new frmArticleDrill(nullptr, path, false, {});
         paintOnce(*drill);
+        pages += pagesTouched() - pagesBefore;
         if (!drill->drill() || drill->drill()->nounCount() != nounsIn(state.range(0)))
             state.SkipWithError("wrong number of nouns");
         state.PauseTiming();
@@ -90,6 +93,7 @@ void openDrill(benchmark::State& state, bool freshMemory)
             malloc_trim(0);
         state.ResumeTiming();
     }
+    state.counters["new_pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
     state.SetComplexityN(state.range(0));
 }
 

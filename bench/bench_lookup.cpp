@@ -77,9 +77,12 @@ template <typename Window> void openFinder(benchmark::State& state, bool freshMe
         mallopt(M_TRIM_THRESHOLD, 1 << 30);
         delete new Window(nullptr, path);
     }
+    double pages = 0;
     for (auto _ : state) {
+        const double pagesBefore = pagesTouched();
         auto* finder = new Window(nullptr, path);
         paintOnce(*finder);
+        pages += pagesTouched() - pagesBefore;
         if (pairsRead(*finder) != state.range(0))
             state.SkipWithError("wrong number of pairs read");
         state.PauseTiming();
@@ -88,6 +91,7 @@ template <typename Window> void openFinder(benchmark::State& state, bool freshMe
             malloc_trim(0);
         state.ResumeTiming();
     }
+    state.counters["new_pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
     state.SetComplexityN(state.range(0));
 }
 

@@ -5,7 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include "services/programfolder.h"
+
+// Pages of memory the process has touched for the first time so far. On a virtual machine each costs
+// several microseconds, so this steadier figure tells whether a change saves memory work when times vary.
+inline double pagesTouched()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
 
 // Runs Google Benchmark inside a headless Qt application whose settings live in a temporary folder and
 // whose program folder is the build folder (the data files are copied beside the binaries).

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 char16_t code(QChar c)
@@ -108,6 +109,7 @@ bool FieldReader::next(QString& field)
         field = decodeTextPart(m_bytes.constData() + start, length);
     else
         field = m_text.mid(start, length);
+    readOnIfUsedUp();
     return true;
 }
 
@@ -121,6 +123,7 @@ bool FieldReader::appendNext(QString& block)
         appendTextPart(block, m_bytes.constData() + start, length);
     else
         block.append(QStringView(m_text).sliced(start, length));
+    readOnIfUsedUp();
     return true;
 }
 
@@ -128,13 +131,19 @@ bool FieldReader::skip()
 {
     qsizetype start = 0;
     qsizetype length = 0;
-    return scan(start, length);
+    if (!scan(start, length))
+        return false;
+    readOnIfUsedUp();
+    return true;
 }
 
 qsizetype FieldReader::remainingSize() const
 {
     // A byte never makes more than one character.
-    return std::max<qsizetype>(0, (m_fromBytes ? m_end : m_text.size()) - m_pos);
+    if (!m_fromBytes)
+        return std::max<qsizetype>(0, m_text.size() - m_pos);
+    const qsizetype unread = m_file ? std::max<qint64>(0, m_file->size() - m_file->pos()) : 0;
+    return std::max<qsizetype>(0, (m_file ? m_bytes.size() : m_end) - m_pos) + unread;
 }
 
 bool FieldReader::scan(qsizetype& start, qsizetype& length)
@@ -142,6 +151,78 @@ bool FieldReader::scan(qsizetype& start, qsizetype& length)
     if (m_fromBytes)
         return scanField(m_bytes.constData(), m_end, m_pos, start, length);
     return scanField(m_text.constData(), m_text.size(), m_pos, start, length);
+}
+
+std::optional<FieldReader> FieldReader::openFile(const QString& path, qsizetype partSize)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    // The first bytes tell a UTF-16 file, which is decoded whole, and a UTF-8 byte-order mark.
+    QByteArray start = file->read(std::max<qsizetype>(partSize, 3));
+    if (file->error() != QFileDevice::NoError)
+        return std::nullopt;
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+        start += file->readAll();
+        if (file->error() != QFileDevice::NoError)
+            return std::nullopt;
+        return fromFileBytes(std::move(start));
+    }
+    FieldReader reader;
+    reader.m_fromBytes = true;
+    reader.m_pos = start.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    reader.m_bytes = std::move(start);
+    reader.m_file = std::move(file);
+    reader.m_partSize = std::max<qsizetype>(partSize, 1);
+    reader.readNextLines();
+    return reader;
+}
+
+void FieldReader::readOnIfUsedUp()
+{
+    if (m_file && m_pos >= m_end) {
+        // Moved by hand, so that the buffer keeps its place and the pages it has touched.
+        const qsizetype carried = m_bytes.size() - m_pos;
+        std::memmove(m_bytes.data(), m_bytes.constData() + m_pos, size_t(carried));
+        m_bytes.truncate(carried);
+        m_pos = 0;
+        m_end = 0;
+        readNextLines();
+    }
+}
+
+void FieldReader::readNextLines()
+{
+    // Whether a part may end after byte i: after a LF, or after a CR known not to be followed by a LF.
+    const auto endsLine = [this](qsizetype i) {
+        return m_bytes[i] == '\n' || (m_bytes[i] == '\r' && i + 1 < m_bytes.size() && m_bytes[i + 1] != '\n');
+    };
+    qsizetype searched = m_pos; // the bytes before this hold no line end a part may end after
+    while (true) {
+        for (qsizetype i = m_bytes.size() - 1; i >= searched; --i) {
+            if (endsLine(i)) {
+                m_end = i + 1;
+                return;
+            }
+        }
+        // A CR at the end may yet be followed by a LF: it is looked at again with the next bytes.
+        searched = std::max(searched, m_bytes.size() - 1);
+        const qsizetype held = m_bytes.size();
+        m_bytes.resize(held + m_partSize);
+        const qint64 read = m_file->read(m_bytes.data() + held, m_partSize);
+        m_bytes.truncate(held + std::max<qint64>(read, 0));
+        if (read > 0)
+            continue;
+        // The end of the file, or a failed read: what is held is the rest, without a closing Ctrl-Z.
+        m_failed = read < 0;
+        m_file.reset();
+        m_end = m_bytes.size();
+        while (m_end > m_pos && m_bytes[m_end - 1] == '\x1A')
+            --m_end;
+        return;
+    }
 }
 
 std::optional<QByteArray> FieldReader::readBytes(const QString& path)

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QFile;
 
 // Reads the fields of a list or language file, one pass over its text:
 // - blanks (spaces, tabs) in front of a field are skipped, and so are those at the end of an unquoted field;
@@ -24,6 +27,13 @@ public:
     // list never needs a decoded copy of the whole file beside its entries. A file marked as UTF-16 is
     // decoded whole; the marks and a closing Ctrl-Z are dropped (storedText).
     static FieldReader fromFileBytes(QByteArray bytes);
+    // A file's fields as fromFileBytes gives them, the file read a part at a time, so that a long list
+    // is never held whole beside its entries (a UTF-16 file is still decoded whole). A part ends after a
+    // line end, which no field crosses. nullopt as readBytes; a read that fails later makes failed() true
+    // and ends the fields there. A copy of such a reader reads on from the same file.
+    static std::optional<FieldReader> openFile(const QString& path, qsizetype partSize = 512 * 1024);
+    // True when reading the file failed part-way: the fields read are not the whole file.
+    bool failed() const { return m_failed; }
 
     bool atEnd() const;
     // False when the text is already at its end (reading past the end is an error for every caller).
@@ -44,10 +54,17 @@ public:
 private:
     FieldReader() = default;
     bool scan(qsizetype& start, qsizetype& length);
+    // After a field: when the whole lines read so far are used up, the next part of the file.
+    void readOnIfUsedUp();
+    // Reads the file on until the bytes held end in a line end, or the file ends.
+    void readNextLines();
 
     QString m_text;
     QByteArray m_bytes;
     bool m_fromBytes = false;
     qsizetype m_pos = 0;
-    qsizetype m_end = 0; // fromBytes: where the text ends in m_bytes
+    qsizetype m_end = 0; // fromBytes: where the text ends in m_bytes (read from a file: its whole lines)
+    std::shared_ptr<QFile> m_file; // the file read a part at a time, until it is read to its end
+    qsizetype m_partSize = 0;
+    bool m_failed = false;
 };

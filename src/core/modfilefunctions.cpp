@@ -119,12 +119,13 @@ std::optional<FieldReader> openList(const QString& path, QStringView wantedKind,
         status = ReadStatus::WrongKind;
         return std::nullopt;
     }
-    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
-    if (!bytes)
+    std::optional<FieldReader> reader = FieldReader::openFile(path);
+    if (!reader)
         return std::nullopt;
-    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString header;
-    kind = modListFormat::listKind(reader.next(header) ? header : QString());
+    kind = modListFormat::listKind(reader->next(header) ? header : QString());
+    if (reader->failed())
+        return std::nullopt;
     if (kind != wantedKind) {
         status = ReadStatus::WrongKind;
         return std::nullopt;
@@ -141,6 +142,8 @@ PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook,
     if (!reader)
         return list;
     const bool whole = readChosenPairs(*reader, mode, applyDecodeHook, keepPair, list);
+    if (reader->failed())
+        return {ReadStatus::CannotOpen, list.kind, {}, {}};
     list.status = whole ? ReadStatus::Ok : ReadStatus::OddFields;
     return list;
 }
@@ -169,6 +172,8 @@ PairColumns readColumns(const QString& path, const std::function<bool(QStringVie
         if (keepAnswer && !keepAnswer(list.answers.view(list.answers.size() - 1)))
             list.answers.removeLast();
     }
+    if (reader->failed())
+        return {ReadStatus::CannotOpen, list.kind, {}, {}};
     list.answers.squeeze();
     list.questions.squeeze();
     return list;
@@ -301,6 +306,8 @@ EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHo
     QString field;
     while (reader->next(field))
         list.entries.append(takeField(field, mode, applyDecodeHook));
+    if (reader->failed())
+        return {ReadStatus::CannotOpen, list.kind, {}};
     list.status = ReadStatus::Ok;
     return list;
 }
@@ -325,18 +332,21 @@ ListSummary summarizeList(const QString& path)
         summary.kind = *early;
         return summary;
     }
-    std::optional<QByteArray> bytes = FieldReader::readBytes(path);
-    if (!bytes)
+    std::optional<FieldReader> reader = FieldReader::openFile(path);
+    if (!reader)
         return summary;
     summary.readable = true;
-    FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     QString header;
-    summary.kind = modListFormat::listKind(reader.next(header) ? header : QString());
+    summary.kind = modListFormat::listKind(reader->next(header) ? header : QString());
     if (summary.kind != u"Double")
         return summary;
     qint64 fields = 0;
-    while (reader.skip())
+    while (reader->skip())
         ++fields;
+    if (reader->failed()) {
+        summary.readable = false;
+        return summary;
+    }
     summary.pairsValid = fields % 2 == 0;
     summary.pairCount = fields / 2;
     return summary;

@@ -4,6 +4,7 @@
 #include "core/modstringfunctions.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -47,6 +48,115 @@ bool appendFolded(QString& out, QStringView text)
     }
     return true;
 }
+
+// The simple case folding of each UTF-16 unit, made once: a surrogate stands for itself. Two units are
+// the same but for case when they fold alike.
+const std::array<char16_t, 0x10000>& unitFolding()
+{
+    static const std::array<char16_t, 0x10000> table = [] {
+        std::array<char16_t, 0x10000> folded{};
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            const char32_t f = QChar::isSurrogate(c) ? c : QChar::toCaseFolded(c);
+            folded[c] = QChar::requiresSurrogates(f) ? char16_t(c) : char16_t(f);
+        }
+        return folded;
+    }();
+    return table;
+}
+
+// Finds a folded needle without surrogates in a text that is not folded: a unit matches a needle's unit
+// when it folds to it. The places where the first and last units may match are found eight at a time,
+// by comparing with every unit that folds to them (as a rule two or three: "k", "K" and the Kelvin sign);
+// only there are the others compared, so the list need not be kept folded beside itself.
+class FoldingFinder
+{
+public:
+    explicit FoldingFinder(QStringView needle) : m_needle(needle), m_fold(unitFolding())
+    {
+        m_firstForms = formsOf(needle.front().unicode());
+        m_lastForms = formsOf(needle.back().unicode());
+    }
+
+    qsizetype indexIn(QStringView haystack, qsizetype from) const
+    {
+        const qsizetype m = m_needle.size();
+        const char16_t* hay = haystack.utf16();
+        const qsizetype n = haystack.size();
+        qsizetype pos = from;
+        if (m == 1 && m_firstForms.size() == 1)
+            return haystack.indexOf(QChar(m_firstForms.front()), from);
+#if defined(__SSE2__)
+        if (m_firstForms.size() <= maxForms && m_lastForms.size() <= maxForms) {
+            const Forms first(m_firstForms);
+            const Forms last(m_lastForms);
+            for (; pos + 8 + m - 1 <= n; pos += 8) {
+                const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos));
+                const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos + m - 1));
+                const __m128i both = _mm_and_si128(first.matches(starts), last.matches(ends));
+                // Two bits for each of the eight places; one of them is enough.
+                for (unsigned mask = unsigned(_mm_movemask_epi8(both)) & 0x5555u; mask != 0;
+                     mask &= mask - 1) {
+                    const qsizetype at = pos + std::countr_zero(mask) / 2;
+                    if (matchesAt(hay, at))
+                        return at;
+                }
+            }
+        }
+#endif
+        for (; pos + m <= n; ++pos) {
+            if (matchesAt(hay, pos))
+                return pos;
+        }
+        return -1;
+    }
+
+private:
+    static constexpr qsizetype maxForms = 4;
+
+    // Every unit that folds to the folded unit c, c among them.
+    QList<char16_t> formsOf(char16_t c) const
+    {
+        QList<char16_t> forms{c};
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            if (m_fold[u] == c && u != c)
+                forms.append(char16_t(u));
+        }
+        return forms;
+    }
+
+#if defined(__SSE2__)
+    // Up to four units, compared with eight units at once.
+    struct Forms
+    {
+        explicit Forms(const QList<char16_t>& forms)
+        {
+            for (qsizetype i = 0; i < maxForms; ++i)
+                units[i] = _mm_set1_epi16(short(forms.at(std::min(i, forms.size() - 1))));
+        }
+        __m128i matches(__m128i text) const
+        {
+            return _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi16(text, units[0]), _mm_cmpeq_epi16(text, units[1])),
+                _mm_or_si128(_mm_cmpeq_epi16(text, units[2]), _mm_cmpeq_epi16(text, units[3])));
+        }
+        __m128i units[maxForms];
+    };
+#endif
+
+    bool matchesAt(const char16_t* hay, qsizetype at) const
+    {
+        for (qsizetype i = 0; i < m_needle.size(); ++i) {
+            if (m_fold[hay[at + i]] != m_needle[i].unicode())
+                return false;
+        }
+        return true;
+    }
+
+    QStringView m_needle;
+    const std::array<char16_t, 0x10000>& m_fold;
+    QList<char16_t> m_firstForms;
+    QList<char16_t> m_lastForms;
+};
 
 // Finds needle in haystack from a position on. A needle of one character is found by Qt's vectorised scan;
 // a longer one by testing its first and its last character at eight places at once, and comparing the
@@ -98,6 +208,36 @@ private:
 
     QStringView m_needle;
 };
+// The rows (in order, each once) whose text holds a match of the needle that finder finds in block,
+// where text i begins at starts[i], ends with a line feed, and the last start is the end of block.
+template <typename TextFinder>
+QList<int> rowsHolding(const TextFinder& finder, qsizetype needleSize, QStringView block,
+                       const QList<qsizetype>& starts)
+{
+    QList<int> rows;
+    auto first = starts.cbegin(); // the start of the text the search goes on in
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype hit = finder.indexIn(block, from);
+        if (hit < 0)
+            break;
+        // The text the hit begins in, ended by its own line feed. Most often it is the text the search went
+        // on in; only a hit further on needs a search of the starts.
+        auto next = first + 1;
+        if (*next <= hit)
+            next = std::upper_bound(next + 1, starts.cend(), hit);
+        const auto text = next - 1;
+        if (hit + needleSize < *next) {
+            rows.append(int(text - starts.cbegin()));
+            from = *next; // each row once
+            first = next;
+        } else {
+            from = hit + 1; // the match runs into the next text (a part with a line feed)
+            first = text;
+        }
+    }
+    return rows;
+}
 } // namespace
 
 QString foldCase(const QString& text)
@@ -117,56 +257,29 @@ SideIndex::SideIndex() : m_starts{0} {}
 
 SideIndex::SideIndex(const QStringList& texts) : SideIndex(TextList(texts)) {}
 
-SideIndex::SideIndex(const TextList& texts)
-{
-    const QString& block = texts.block();
-    m_folded.reserve(block.size());
-    if (appendFolded(m_folded, block)) {
-        m_starts = texts.starts();
-        return;
-    }
-    // A folding changed a length after all: each text on its own, with starts of its own.
-    m_folded.clear();
-    m_starts.clear();
-    m_starts.reserve(texts.size() + 1);
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        m_starts.append(m_folded.size());
-        appendFolded(m_folded, texts.view(i));
-        m_folded.append(u'\n');
-    }
-    m_starts.append(m_folded.size());
-}
+SideIndex::SideIndex(const TextList& texts) : m_block(texts.block()), m_starts(texts.starts()) {}
 
 QList<int> SideIndex::rowsContaining(const QString& part) const
 {
-    QList<int> rows;
     if (part.isEmpty())
-        return rows;
+        return {};
     const QString needle = foldCase(part);
-    const Finder finder(needle);
-    const QStringView block(m_folded);
-    auto first = m_starts.cbegin(); // the start of the text the search goes on in
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype hit = finder.indexIn(block, from);
-        if (hit < 0)
-            break;
-        // The text the hit begins in, ended by its own line feed. Most often it is the text the search went
-        // on in; only a hit further on needs a search of the starts.
-        auto next = first + 1;
-        if (*next <= hit)
-            next = std::upper_bound(next + 1, m_starts.cend(), hit);
-        const auto text = next - 1;
-        if (hit + needle.size() < *next) {
-            rows.append(int(text - m_starts.cbegin()));
-            from = *next; // each row once
-            first = next;
-        } else {
-            from = hit + 1; // the match runs into the next text (a part with a line feed)
-            first = text;
-        }
+    const bool surrogates =
+        std::any_of(needle.cbegin(), needle.cend(), [](QChar c) { return c.isSurrogate(); });
+    if (!surrogates)
+        return rowsHolding(FoldingFinder(needle), needle.size(), m_block, m_starts);
+    // A character outside the basic plane folds as a whole, not unit by unit: the texts are folded for
+    // this rare search alone.
+    QString folded;
+    QList<qsizetype> starts;
+    folded.reserve(m_block.size());
+    starts.reserve(m_starts.size());
+    for (qsizetype i = 0; i + 1 < m_starts.size(); ++i) {
+        starts.append(folded.size());
+        appendFolded(folded, QStringView(m_block).sliced(m_starts[i], m_starts[i + 1] - m_starts[i]));
     }
-    return rows;
+    starts.append(folded.size());
+    return rowsHolding(Finder(needle), needle.size(), folded, starts);
 }
 
 QStringList nounsOf(const QStringList& entries)

@@ -17,14 +17,14 @@ QString foldCase(const QString& text);
 // True when part occurs anywhere in text, compared folded; the empty part occurs in every text.
 bool containsIgnoringCase(const QString& text, const QString& part);
 
-// One side of a list, folded once for many searches: the texts lie in one block with their starts, so a
-// search is one scan of that block, not one per text.
+// One side of a list for many searches: the texts lie in one block with their starts, so a search is one
+// scan of that block, not one per text, and no folded copy of the list is kept beside it.
 class SideIndex
 {
 public:
     SideIndex();
     explicit SideIndex(const QStringList& texts);
-    // Folds the list's block in one pass and shares its starts.
+    // Shares the list's block and starts.
     explicit SideIndex(const TextList& texts);
 
     // The rows (from 0, in list order, each once) whose text contains part as containsIgnoringCase
@@ -33,8 +33,8 @@ public:
     int size() const { return int(m_starts.size()) - 1; }
 
 private:
-    QString m_folded;          // every text folded, each followed by a line feed
-    QList<qsizetype> m_starts; // where each text begins in m_folded; last, the end of m_folded
+    QString m_block;           // the texts as they are, shared with the list they come from
+    QList<qsizetype> m_starts; // where each text begins in m_block; last, the end of m_block
 };
 
 // The entries that are nouns by modGerLanguage::isNoun, in their order, duplicates kept.

@@ -14,6 +14,8 @@ class FieldReaderTest : public QObject
 private slots:
     void fields_data();
     void fields();
+    void fileReadInPartsGivesTheSameFields_data() { fields_data(); }
+    void fileReadInPartsGivesTheSameFields();
     void readingPastTheEndFails();
     void mixedEncodingsDecidedPerField_data();
     void mixedEncodingsDecidedPerField();
@@ -93,6 +95,50 @@ void FieldReaderTest::fields()
     while (counter.skip())
         ++skipped;
     QCOMPARE(skipped, expected.size());
+}
+
+void FieldReaderTest::fileReadInPartsGivesTheSameFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    Q_UNUSED(expected);
+
+    // Every way a file may begin or end, cut into parts of every small size: a part boundary between CR
+    // and LF, inside a mark or inside a multibyte character must change nothing.
+    const QList<QByteArray> files{
+        text.toUtf8(),
+        "\xEF\xBB\xBF" + text.toUtf8(),
+        "\xE4\r\n" + ::encodeText(text),
+        text.toUtf8() + "\x1A\x1A",
+        "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2),
+        QString::fromUtf8("\r\nÜbung\r\n\r").toUtf8() + text.toUtf8()};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.txt");
+    for (const QByteArray& bytes : files) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        QStringList whole;
+        QString field;
+        FieldReader wholeReader = FieldReader::fromFileBytes(bytes);
+        while (wholeReader.next(field))
+            whole << field;
+        for (const qsizetype partSize : {1, 2, 3, 4, 5, 7, 64}) {
+            std::optional<FieldReader> reader = FieldReader::openFile(path, partSize);
+            QVERIFY(reader);
+            QStringList fields;
+            qsizetype room = reader->remainingSize();
+            while (!reader->atEnd()) {
+                QVERIFY(reader->next(field));
+                fields << field;
+            }
+            QVERIFY(!reader->next(field));
+            QVERIFY(!reader->failed());
+            QCOMPARE(fields, whole);
+            QVERIFY(room >= fields.join(QString()).size());
+        }
+    }
 }
 
 void FieldReaderTest::mixedEncodingsDecidedPerField_data()

@@ -99,7 +99,35 @@ private slots:
     // The index must find exactly the texts that a plain test of each text finds, for any part.
     void rowsContainingAgreesWithEachText()
     {
-        const QString alphabet = u8("aAbBäÄßẞ ,\u0641");
+        // Letters that more than two forms fold to (the Kelvin sign, long s, final sigma, four thetas, the
+        // micro sign), and a letter outside the basic plane in both cases.
+        const QStringList alphabet = {"a",
+                                      "A",
+                                      "b",
+                                      "B",
+                                      u8("ä"),
+                                      u8("Ä"),
+                                      u8("ß"),
+                                      u8("ẞ"),
+                                      " ",
+                                      ",",
+                                      u8("\u0641"),
+                                      "k",
+                                      "K",
+                                      u8("\u212A"),
+                                      "s",
+                                      u8("ſ"),
+                                      u8("σ"),
+                                      u8("ς"),
+                                      u8("Σ"),
+                                      u8("θ"),
+                                      u8("ϑ"),
+                                      u8("Θ"),
+                                      u8("ϴ"),
+                                      u8("µ"),
+                                      u8("μ"),
+                                      u8("\U00010400"),
+                                      u8("\U00010428")};
         QRandomGenerator random(20240607);
         const auto randomText = [&](int maxLength) {
             QString text;
