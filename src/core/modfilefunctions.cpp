@@ -155,11 +155,13 @@ PairColumns readColumns(const QString& path, const std::function<bool(QStringVie
     std::optional<FieldReader> reader = openList(path, u"Double", list.status, list.kind);
     if (!reader)
         return list;
-    // Each side holds at most one character a byte of what is left; space never touched costs nothing, and
+    // Each side holds at most one character a byte of what is left, and a pair rarely takes less than eight
+    // bytes, so the starts are seldom moved while the list is read; space never touched costs nothing, and
     // what is not used is given back at the end.
-    list.answers.reserve(0, reader->remainingSize());
+    const qsizetype bytes = reader->remainingSize();
+    list.answers.reserve(bytes / 8, bytes);
     if (!keepAnswer)
-        list.questions.reserve(0, reader->remainingSize());
+        list.questions.reserve(bytes / 8, bytes);
     list.status = ReadStatus::Ok;
     while (!reader->atEnd()) {
         appendField(*reader, list.answers);

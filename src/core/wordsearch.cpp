@@ -292,38 +292,33 @@ QStringList nounsOf(const QStringList& entries)
     return nouns;
 }
 
-NounIndex::NounIndex() : m_starts{0} {}
+NounIndex::NounIndex() = default;
 
 NounIndex::NounIndex(const QStringList& nouns) : NounIndex(TextList(nouns)) {}
 
-NounIndex::NounIndex(const TextList& nouns)
-{
-    m_remainders.reserve(nouns.block().size());
-    m_starts.reserve(nouns.size() + 1);
-    for (qsizetype i = 0; i < nouns.size(); ++i)
-        append(nouns.view(i));
-    m_starts.append(m_remainders.size());
-}
-
-void NounIndex::append(QStringView noun)
-{
-    // After blanks in front, if any, and the article: what the learner types for this noun.
-    qsizetype begin = 0;
-    while (begin < noun.size() && noun[begin] == u' ')
-        ++begin;
-    m_starts.append(m_remainders.size());
-    appendFolded(m_remainders, noun.mid(std::min(begin + 4, noun.size())));
-}
+NounIndex::NounIndex(const TextList& nouns) : m_nouns(nouns) {}
 
 qsizetype NounIndex::find(const QString& typed) const
 {
     const QString wanted = foldCase(modStringFunctions::trimSpaces(typed));
-    const qsizetype length = wanted.size();
-    const QChar* remainders = m_remainders.constData();
-    for (qsizetype i = 0; i + 1 < m_starts.size(); ++i) {
-        const qsizetype start = m_starts.at(i);
-        if (m_starts.at(i + 1) - start == length &&
-            std::memcmp(remainders + start, wanted.constData(), size_t(length) * sizeof(QChar)) == 0)
+    const bool surrogates =
+        std::any_of(wanted.cbegin(), wanted.cend(), [](QChar c) { return c.isSurrogate(); });
+    const std::array<char16_t, 0x10000>& fold = unitFolding();
+    for (qsizetype i = 0; i < m_nouns.size(); ++i) {
+        // After blanks in front, if any, and the article: what the learner types for this noun.
+        const QStringView noun = m_nouns.view(i);
+        qsizetype begin = 0;
+        while (begin < noun.size() && noun[begin] == u' ')
+            ++begin;
+        const QStringView remainder = noun.mid(std::min(begin + 4, noun.size()));
+        if (remainder.size() != wanted.size())
+            continue;
+        // A letter outside the basic plane folds as a whole, not unit by unit.
+        const bool same =
+            surrogates ? foldCase(remainder.toString()) == wanted
+                       : std::equal(remainder.cbegin(), remainder.cend(), wanted.cbegin(),
+                                    [&fold](QChar t, QChar w) { return fold[t.unicode()] == w.unicode(); });
+        if (same)
             return i;
     }
     return -1;

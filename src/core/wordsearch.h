@@ -56,9 +56,6 @@ public:
     qsizetype find(const QString& typed) const;
 
 private:
-    void append(QStringView noun);
-
-    QString m_remainders;      // each noun after its article, folded, one after the other
-    QList<qsizetype> m_starts; // where each remainder begins; last, the end of m_remainders
+    TextList m_nouns; // shared with the list the nouns come from; compared folded as they are looked up
 };
 } // namespace wordSearch

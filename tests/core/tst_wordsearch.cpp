@@ -194,6 +194,11 @@ private slots:
         QTest::newRow("umlaut_capitals") << QStringList{u8("der Bär")} << u8("BÄR") << 0;
         QTest::newRow("capital_sharp_s") << QStringList{u8("die Straße")} << u8("STRAẞE") << 0;
         QTest::newRow("sharp_s_is_not_ss") << QStringList{u8("die Straße")} << "strasse" << -1;
+        QTest::newRow("kelvin_sign_is_k") << QStringList{"das Kilo"} << u8("\u212AILO") << 0;
+        QTest::newRow("outside_the_basic_plane")
+            << QStringList{u8("das \U00010400x")} << u8("\U00010428X") << 0;
+        QTest::newRow("outside_the_basic_plane_other_letter")
+            << QStringList{u8("das \U00010400x")} << u8("\U00010429X") << -1;
         // A quoted field keeps blanks in front; the article still ends where it ends.
         QTest::newRow("blank_in_front") << QStringList{" der Hund"} << "Hund" << 0;
         QTest::newRow("no_nouns") << QStringList{} << "Hund" << -1;
