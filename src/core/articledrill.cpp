@@ -1,6 +1,7 @@
 #include "core/articledrill.h"
 
 #include <bit>
+#include <vector>
 
 #include "core/keycodes.h"
 #include "core/modgerlanguage.h"
@@ -106,34 +107,56 @@ QString sharedKey(const QString& noun, const QString& question)
 
 Nouns selectNouns(const QStringList& answers, const QStringList& questions)
 {
+    return selectNouns(TextList(answers), TextList(questions));
+}
+
+Nouns selectNouns(const TextList& answers, const TextList& questions)
+{
     Nouns nouns;
     const qsizetype pairs = std::min(answers.size(), questions.size());
-    QList<size_t> hashes;
-    QHash<size_t, quint8> articlesByHash;
-    // Room for every pair at once: growing by rehashing costs more than the lookups themselves.
-    hashes.reserve(pairs);
-    articlesByHash.reserve(pairs);
-    nouns.entries.reserve(pairs);
-    nouns.questions.reserve(pairs);
-    for (qsizetype i = 0; i < pairs; ++i) {
-        const QString& answer = answers.at(i);
-        if (!modGerLanguage::isNoun(answer))
-            continue;
-        // Most entries have no spaces at their ends and are shared, not copied.
-        const bool padded = answer.front() == u' ' || answer.back() == u' ';
-        nouns.entries.append(padded ? modStringFunctions::trimSpaces(answer) : answer);
-        nouns.questions.append(questions.at(i));
-        const QString& entry = nouns.entries.constLast();
+    const auto padded = [](QStringView entry) { return entry.front() == u' ' || entry.back() == u' '; };
+    // A list read for its nouns holds nothing else: its columns are shared, not copied.
+    bool nounsOnly = answers.size() == questions.size();
+    for (qsizetype i = 0; i < pairs && nounsOnly; ++i) {
+        const QStringView answer = answers.view(i);
+        nounsOnly = modGerLanguage::isNoun(answer) && !padded(answer);
+    }
+    if (nounsOnly) {
+        nouns.entries = answers;
+        nouns.questions = questions;
+    } else {
+        for (qsizetype i = 0; i < pairs; ++i) {
+            const QStringView answer = answers.view(i);
+            if (!modGerLanguage::isNoun(answer))
+                continue;
+            nouns.entries.append(trimmedSpaces(answer));
+            nouns.questions.append(questions.view(i));
+        }
+        nouns.entries.squeeze();
+        nouns.questions.squeeze();
+    }
+
+    // The articles seen for each bucket of nouns by hash: only nouns whose bucket came with several articles
+    // can stand under several, and only their texts are compared. A flat table, as it is touched once for
+    // every noun of a long list.
+    const qsizetype count = nouns.entries.size();
+    std::vector<quint8> articlesByBucket(std::bit_ceil(size_t(count) * 4 + 1));
+    const size_t mask = articlesByBucket.size() - 1;
+    const auto bucketOf = [&](QStringView entry) -> quint8& {
+        return articlesByBucket[qHash(nounOfEntry(entry)) & mask];
+    };
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView entry = nouns.entries.view(i);
         const Article article = articleOfEntry(entry);
         ++nouns.perArticle[int(article)];
-        hashes.append(qHash(nounOfEntry(entry)));
-        articlesByHash[hashes.constLast()] |= bit(article);
+        bucketOf(entry) |= bit(article);
     }
-    // Only nouns whose hash came with several articles can stand under several; their texts decide.
+    QList<qsizetype> candidates;
     QHash<QString, quint8> articlesByNoun;
-    for (qsizetype i = 0; i < hashes.size(); ++i) {
-        if (std::popcount(articlesByHash.value(hashes.at(i))) > 1) {
-            const QString& entry = nouns.entries.at(i);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView entry = nouns.entries.view(i);
+        if (std::popcount(bucketOf(entry)) > 1) {
+            candidates.append(i);
             articlesByNoun[nounOfEntry(entry).toString()] |= bit(articleOfEntry(entry));
         }
     }
@@ -141,12 +164,8 @@ Nouns selectNouns(const QStringList& answers, const QStringList& questions)
         if (std::popcount(it.value()) > 1)
             nouns.sharedNouns.insert(it.key());
     }
-    if (nouns.sharedNouns.isEmpty())
-        return nouns;
-    for (qsizetype i = 0; i < hashes.size(); ++i) {
-        if (std::popcount(articlesByHash.value(hashes.at(i))) < 2)
-            continue;
-        const QString& entry = nouns.entries.at(i);
+    for (const qsizetype i : std::as_const(candidates)) {
+        const QStringView entry = nouns.entries.view(i);
         const QString noun = nounOfEntry(entry).toString();
         if (nouns.sharedNouns.contains(noun))
             nouns.sharedArticles[sharedKey(noun, nouns.questions.at(i))] |= bit(articleOfEntry(entry));

@@ -11,6 +11,7 @@
 
 #include "core/drillsession.h"
 #include "core/drillstate.h"
+#include "core/textlist.h"
 
 // The article drill: every noun entry of a two-column list ("der Hund", "die Katze") is shown without its
 // article, and the learner answers with the article alone. It runs the test cycle of core/drillsession.h
@@ -35,8 +36,8 @@ std::optional<Article> articleForKey(int keyCode, int modifierMask);
 // The nouns of a list, ready for a drill.
 struct Nouns
 {
-    QStringList entries;   // the answers that are noun entries, without spaces at their ends, in list order
-    QStringList questions; // the question of each, the hint shown below the noun
+    TextList entries;   // the answers that are noun entries, without spaces at their ends, in list order
+    TextList questions; // the question of each, the hint shown below the noun
     std::array<int, articleCount> perArticle{};
     // Nouns that stand in the list under more than one article ("der See", "die See").
     QSet<QString> sharedNouns;
@@ -52,6 +53,7 @@ QString sharedKey(const QString& noun, const QString& question);
 // whose answer is no noun entry are left out. Linear in the list: the nouns under several articles are
 // found by hash first, and only those are compared as texts.
 Nouns selectNouns(const QStringList& answers, const QStringList& questions);
+Nouns selectNouns(const TextList& answers, const TextList& questions);
 
 // What an article key did.
 enum class Outcome {

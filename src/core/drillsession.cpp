@@ -76,6 +76,23 @@ void startTestPrep(DrillState& state, QStringList answers, QStringList questions
     state.engList = WorkingList(std::move(eng));
 }
 
+void startTestPrep(DrillState& state, TextList answers, TextList questions, const TestOptions& options,
+                   const Policy& policy, const Draw& draw)
+{
+    const qint64 pairs = std::min(answers.size(), questions.size());
+    if (pairsToUse(options, pairs) < pairs || answers.size() != questions.size()) {
+        // A cut works on plain lists; it keeps only part of the list anyway.
+        startTestPrep(state, answers.toStringList(), questions.toStringList(), options, policy, draw);
+        return;
+    }
+    state.TestLimit =
+        drillCycle::testLimit(options.ModeIsPractice, true, int(pairs), options.selectedNumWords);
+    if (!options.askEnglish)
+        std::swap(answers, questions);
+    state.gerList = WorkingList(std::move(answers));
+    state.engList = WorkingList(std::move(questions));
+}
+
 Next doTest(DrillState& state, const TestOptions& options)
 {
     state.progress = drillCycle::progress(options.ModeIsPractice, state.score, state.total);

@@ -63,6 +63,10 @@ modFileFunctions::PairList readSingleTestPairs(const QString& path);
 // pairs). The counters are left alone: endTest and opening a list leave them at 0.
 void startTestPrep(DrillState& state, QStringList answers, QStringList questions, const TestOptions& options,
                    const Policy& policy, const Draw& draw);
+// The same for columns read as TextLists: when the whole list is used, the working lists share the
+// columns' blocks, so a long list starts without a string for each entry.
+void startTestPrep(DrillState& state, TextList answers, TextList questions, const TestOptions& options,
+                   const Policy& policy, const Draw& draw);
 
 // What the window does after the start and after every answer.
 enum class Next {

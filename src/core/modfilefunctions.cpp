@@ -148,8 +148,10 @@ PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook,
     return list;
 }
 
-// readPairColumns and readAnswerColumn: both sides when keepAnswer is empty, else the chosen answers.
-PairColumns readColumns(const QString& path, const std::function<bool(QStringView)>& keepAnswer)
+// readPairColumns and readAnswerColumn: the pairs whose answer keepAnswer keeps (all when it is empty), both
+// sides or only the answers.
+PairColumns readColumns(const QString& path, const std::function<bool(QStringView)>& keepAnswer,
+                        bool withQuestions)
 {
     PairColumns list;
     std::optional<FieldReader> reader = openList(path, u"Double", list.status, list.kind);
@@ -160,19 +162,22 @@ PairColumns readColumns(const QString& path, const std::function<bool(QStringVie
     // what is not used is given back at the end.
     const qsizetype bytes = reader->remainingSize();
     list.answers.reserve(bytes / 8, bytes);
-    if (!keepAnswer)
+    if (withQuestions)
         list.questions.reserve(bytes / 8, bytes);
     list.status = ReadStatus::Ok;
     while (!reader->atEnd()) {
         appendField(*reader, list.answers);
-        const bool whole = keepAnswer ? reader->skip() : appendField(*reader, list.questions);
+        const bool whole = withQuestions ? appendField(*reader, list.questions) : reader->skip();
         if (!whole) {
             list.answers.removeLast();
             list.status = ReadStatus::OddFields;
             break;
         }
-        if (keepAnswer && !keepAnswer(list.answers.view(list.answers.size() - 1)))
+        if (keepAnswer && !keepAnswer(list.answers.view(list.answers.size() - 1))) {
             list.answers.removeLast();
+            if (withQuestions)
+                list.questions.removeLast();
+        }
     }
     if (reader->failed())
         return {ReadStatus::CannotOpen, list.kind, {}, {}};
@@ -288,15 +293,14 @@ PairList readDoubleList(const QString& path, FieldMode mode, const std::function
     return readPairList(path, mode, false, keepPair);
 }
 
-PairColumns readPairColumns(const QString& path)
+PairColumns readPairColumns(const QString& path, const std::function<bool(QStringView)>& keepAnswer)
 {
-    return readColumns(path, {});
+    return readColumns(path, keepAnswer, true);
 }
 
 PairColumns readAnswerColumn(const QString& path, const std::function<bool(QStringView)>& keepAnswer)
 {
-    return readColumns(
-        path, keepAnswer ? keepAnswer : [](QStringView) { return true; });
+    return readColumns(path, keepAnswer, false);
 }
 
 EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHook)

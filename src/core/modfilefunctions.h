@@ -51,7 +51,8 @@ struct PairColumns
     TextList answers;
     TextList questions;
 };
-PairColumns readPairColumns(const QString& path);
+// With keepAnswer, only the pairs whose answer it keeps (given each answer as readPairColumns holds it).
+PairColumns readPairColumns(const QString& path, const std::function<bool(QStringView)>& keepAnswer = {});
 // The same, keeping only the answers for which keepAnswer (given each answer as readPairColumns holds it)
 // says yes; questions stays empty, and the questions are passed over without being decoded. The answer of
 // a last pair without its question is not kept.

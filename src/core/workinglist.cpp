@@ -9,15 +9,20 @@ qsizetype lowBit(qsizetype k)
 }
 } // namespace
 
-WorkingList::WorkingList(QStringList texts) : m_texts(std::move(texts))
+WorkingList::WorkingList(const QStringList& texts) : WorkingList(TextList(texts)) {}
+
+WorkingList::WorkingList(TextList texts) : m_texts(std::move(texts))
 {
+    m_slots.resize(size_t(m_texts.size()));
+    for (size_t slot = 0; slot < m_slots.size(); ++slot)
+        m_slots[slot] = int(slot);
     rebuild();
 }
 
-const QString& WorkingList::at(qsizetype i) const
+QString WorkingList::at(qsizetype i) const
 {
     Q_ASSERT(i >= 0 && i < m_count);
-    return m_texts.at(slotOf(i));
+    return m_texts.at(m_slots[size_t(slotOf(i))]);
 }
 
 void WorkingList::removeAt(qsizetype i)
@@ -34,15 +39,16 @@ void WorkingList::moveToEnd(qsizetype i)
     if (i < 0 || i >= m_count - 1)
         return;
     const qsizetype slot = slotOf(i);
-    QString text = std::move(m_texts[slot]);
+    const int text = m_slots[size_t(slot)];
     freeSlot(slot);
-    appendSlot(std::move(text));
+    appendSlot(text);
     compactIfSparse();
 }
 
 void WorkingList::clear()
 {
-    m_texts.clear();
+    m_texts = TextList();
+    m_slots.clear();
     m_inUse.clear();
     m_tree.clear();
     m_count = 0;
@@ -50,13 +56,11 @@ void WorkingList::clear()
 
 QStringList WorkingList::toList() const
 {
-    if (qsizetype(m_texts.size()) == m_count)
-        return m_texts; // no freed slot: shared, not copied
     QStringList texts;
     texts.reserve(m_count);
-    for (qsizetype slot = 0; slot < m_texts.size(); ++slot) {
-        if (m_inUse[size_t(slot)])
-            texts.append(m_texts.at(slot));
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        if (m_inUse[slot])
+            texts.append(m_texts.at(m_slots[slot]));
     }
     return texts;
 }
@@ -65,7 +69,7 @@ qsizetype WorkingList::slotOf(qsizetype i) const
 {
     // The first slot at which the count of slots in use reaches i + 1, found by halving steps: slots
     // 1..found (1-based) always hold fewer than i + 1 texts, and `left` is what is still to count past them.
-    const qsizetype slotCount = m_texts.size();
+    const qsizetype slotCount = qsizetype(m_slots.size());
     qsizetype found = 0;
     qsizetype left = i + 1;
     for (qsizetype step = std::bit_floor(size_t(slotCount)); step > 0; step /= 2) {
@@ -88,17 +92,17 @@ qsizetype WorkingList::countUpTo(qsizetype slotCount) const
 
 void WorkingList::addAt(qsizetype slot, int step)
 {
-    const qsizetype slotCount = m_texts.size();
+    const qsizetype slotCount = qsizetype(m_slots.size());
     for (qsizetype k = slot + 1; k <= slotCount; k += lowBit(k))
         m_tree[size_t(k)] += step;
 }
 
-void WorkingList::appendSlot(QString text)
+void WorkingList::appendSlot(int text)
 {
-    m_texts.append(std::move(text));
+    m_slots.push_back(text);
     m_inUse.push_back(true);
     // The new node covers the slots (k - lowbit(k), k]: the new one and those already counted below it.
-    const qsizetype k = m_texts.size();
+    const qsizetype k = qsizetype(m_slots.size());
     m_tree.resize(size_t(k) + 1);
     m_tree[size_t(k)] = int(1 + countUpTo(k - 1) - countUpTo(k - lowBit(k)));
     ++m_count;
@@ -108,14 +112,13 @@ void WorkingList::freeSlot(qsizetype slot)
 {
     addAt(slot, -1);
     m_inUse[size_t(slot)] = false;
-    m_texts[slot] = QString(); // the text's memory goes now, not at the next compaction
     --m_count;
 }
 
 void WorkingList::rebuild()
 {
     // Every slot in use: each node counts its whole range.
-    const qsizetype slotCount = m_texts.size();
+    const qsizetype slotCount = qsizetype(m_slots.size());
     m_inUse.assign(size_t(slotCount), true);
     m_tree.assign(size_t(slotCount) + 1, 0);
     for (qsizetype k = 1; k <= slotCount; ++k)
@@ -125,16 +128,16 @@ void WorkingList::rebuild()
 
 void WorkingList::compactIfSparse()
 {
-    // Each compaction costs the slots, and at least half of them were freed since the last one.
-    const qsizetype freed = m_texts.size() - m_count;
+    // Each compaction costs the keptSlots, and at least half of them were freed since the last one.
+    const qsizetype freed = qsizetype(m_slots.size()) - m_count;
     if (freed <= m_count + 64)
         return;
-    QStringList texts;
-    texts.reserve(m_count);
-    for (qsizetype slot = 0; slot < m_texts.size(); ++slot) {
-        if (m_inUse[size_t(slot)])
-            texts.append(std::move(m_texts[slot]));
+    std::vector<int> keptSlots;
+    keptSlots.reserve(size_t(m_count));
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        if (m_inUse[slot])
+            keptSlots.push_back(m_slots[slot]);
     }
-    m_texts = std::move(texts);
+    m_slots = std::move(keptSlots);
     rebuild();
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/modfilefunctions.h"
+#include "core/modgerlanguage.h"
 #include "core/random.h"
 #include "drill/frmwrongwords.h"
 #include "services/moglanguage.h"
@@ -280,8 +281,9 @@ bool frmArticleDrill::loadNouns(const QString& listPath)
         showMessage(translate(QStringLiteral("No list open")));
         return false;
     }
-    // As the Article Finder reads it: the texts as they stand.
-    const PairList list = readDoubleList(listPath, FieldMode::Text);
+    // As the Article Finder reads it: the texts as they stand, and only the pairs of nouns.
+    const PairColumns list =
+        readPairColumns(listPath, [](QStringView answer) { return modGerLanguage::isNoun(answer); });
     if (list.status != ReadStatus::Ok) {
         msgBox(this, translate(QStringLiteral("Not a valid list")));
         showMessage(translate(QStringLiteral("No list open")));

@@ -117,8 +117,9 @@ private slots:
                                                    {"die", "the"},
                                                    {"das Pferd", "horse"},
                                                    {"das Haus", "house"}});
-        QCOMPARE(nouns.entries, (QStringList{"der Hund", "die Katze", "das Pferd", "das Haus"}));
-        QCOMPARE(nouns.questions, (QStringList{"dog", "cat", "horse", "house"}));
+        QCOMPARE(nouns.entries.toStringList(),
+                 (QStringList{"der Hund", "die Katze", "das Pferd", "das Haus"}));
+        QCOMPARE(nouns.questions.toStringList(), (QStringList{"dog", "cat", "horse", "house"}));
         QCOMPARE(nouns.perArticle, (std::array<int, 3>{1, 1, 2}));
         QVERIFY(nouns.sharedNouns.isEmpty());
         QVERIFY(nounsOf({{"laufen", "to run"}, {"Hund", "dog"}}).entries.isEmpty());
