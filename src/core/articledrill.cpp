@@ -141,21 +141,20 @@ Nouns selectNouns(const TextList& answers, const TextList& questions)
     // every noun of a long list.
     const qsizetype count = nouns.entries.size();
     std::vector<quint8> articlesByBucket(std::bit_ceil(size_t(count) * 4 + 1));
+    std::vector<quint32> buckets(static_cast<size_t>(count)); // each noun's bucket, so that it is hashed once
     const size_t mask = articlesByBucket.size() - 1;
-    const auto bucketOf = [&](QStringView entry) -> quint8& {
-        return articlesByBucket[qHash(nounOfEntry(entry)) & mask];
-    };
     for (qsizetype i = 0; i < count; ++i) {
         const QStringView entry = nouns.entries.view(i);
         const Article article = articleOfEntry(entry);
         ++nouns.perArticle[int(article)];
-        bucketOf(entry) |= bit(article);
+        buckets[size_t(i)] = quint32(qHash(nounOfEntry(entry)) & mask);
+        articlesByBucket[buckets[size_t(i)]] |= bit(article);
     }
     QList<qsizetype> candidates;
     QHash<QString, quint8> articlesByNoun;
     for (qsizetype i = 0; i < count; ++i) {
-        const QStringView entry = nouns.entries.view(i);
-        if (std::popcount(bucketOf(entry)) > 1) {
+        if (std::popcount(articlesByBucket[buckets[size_t(i)]]) > 1) {
+            const QStringView entry = nouns.entries.view(i);
             candidates.append(i);
             articlesByNoun[nounOfEntry(entry).toString()] |= bit(articleOfEntry(entry));
         }

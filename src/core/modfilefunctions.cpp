@@ -167,16 +167,14 @@ PairColumns readColumns(const QString& path, const std::function<bool(QStringVie
     list.status = ReadStatus::Ok;
     while (!reader->atEnd()) {
         appendField(*reader, list.answers);
-        const bool whole = withQuestions ? appendField(*reader, list.questions) : reader->skip();
-        if (!whole) {
+        // The question of a pair left out is passed over without being decoded.
+        const bool keep = !keepAnswer || keepAnswer(list.answers.view(list.answers.size() - 1));
+        const bool whole = keep && withQuestions ? appendField(*reader, list.questions) : reader->skip();
+        if (!keep || !whole)
             list.answers.removeLast();
+        if (!whole) {
             list.status = ReadStatus::OddFields;
             break;
-        }
-        if (keepAnswer && !keepAnswer(list.answers.view(list.answers.size() - 1))) {
-            list.answers.removeLast();
-            if (withQuestions)
-                list.questions.removeLast();
         }
     }
     if (reader->failed())

@@ -39,13 +39,17 @@ private:
     qsizetype slotOf(qsizetype i) const;
     qsizetype countUpTo(qsizetype slotCount) const;
     void addAt(qsizetype slot, int step);
-    void appendSlot(int text);
+    qsizetype textOf(qsizetype slot) const;
+    void appendSlot(qsizetype text);
     void freeSlot(qsizetype slot);
     void rebuild();
     void compactIfSparse();
 
     TextList m_texts;
-    std::vector<int> m_slots; // slot k holds text m_slots[k] of m_texts while m_inUse[k] is set
+    // Slot k holds text m_slots[k] of m_texts while m_inUse[k] is set; until a text is moved, slot k holds
+    // text k and m_slots is empty.
+    std::vector<int> m_slots;
+    qsizetype m_slotCount = 0;
     std::vector<bool> m_inUse;
     std::vector<int> m_tree; // Fenwick tree over m_inUse, 1-based: m_tree[k] counts slots (k - lowbit(k), k]
     qsizetype m_count = 0;

@@ -551,6 +551,18 @@ void ListFilesTest::columnsReadAsPairs()
     QCOMPARE(nouns.kind, pairs.kind);
     QCOMPARE(nouns.answers.toStringList(), wordSearch::nounsOf(pairs.answers));
     QVERIFY(nouns.questions.isEmpty());
+
+    // The article drill's pairs: those whose answer is a noun, each with its question.
+    const PairColumns nounPairs = modFileFunctions::readPairColumns(
+        path, [](QStringView answer) { return modGerLanguage::isNoun(answer); });
+    QStringList nounQuestions;
+    for (qsizetype i = 0; i < pairs.answers.size(); ++i) {
+        if (modGerLanguage::isNoun(pairs.answers.at(i)))
+            nounQuestions.append(pairs.questions.at(i));
+    }
+    QCOMPARE(nounPairs.status, pairs.status);
+    QCOMPARE(nounPairs.answers.toStringList(), wordSearch::nounsOf(pairs.answers));
+    QCOMPARE(nounPairs.questions.toStringList(), nounQuestions);
 }
 
 void ListFilesTest::badInputNeverBreaksAReader_data()
