@@ -6,7 +6,7 @@ described as inside-tests and sampled 4x4 per pixel, which gives smooth edges.
 
   icon.png        64x64   program icon: a speech bubble with an "Ä" over an open book
   splash.png     160x160  the same emblem, larger, for the splash window
-  background.png 640x480  main-window background: a soft light gradient
+  background.png   4x480  main-window background, tiled: a soft light gradient
   tick.png        48x48   green tick shown after a right answer
   cross.png       48x48   red cross shown after a wrong answer
 """
@@ -190,8 +190,11 @@ def make_splash():
 
 
 def make_background():
-    """Light enough for black text everywhere: a pale blue sky fading to a soft lavender."""
-    width, height = 640, 480
+    """Light enough for black text everywhere: a pale blue sky fading to a soft lavender.
+
+    Windows tile it; the dither repeats every four pixels across, so four columns are the whole picture,
+    and a window's first paint does not wait for a large image to be decoded."""
+    width, height = 4, 480
     top, bottom = (0xF7, 0xF9, 0xFF), (0xDC, 0xE3, 0xF7)
     # A 4x4 ordered dither hides the steps between neighbouring 8-bit shades.
     bayer = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
@@ -204,7 +207,7 @@ def make_background():
         for x in range(4):
             offset = (bayer[y % 4][x] + 0.5) / 16 - 0.5
             patterns.append(bytes(min(255, max(0, round(c + offset))) for c in shade))
-        rows.append(b"".join(patterns) * (width // 4))
+        rows.append(b"".join(patterns))
     png(OUT / "background.png", width, height, rows, alpha=False)
 
 
