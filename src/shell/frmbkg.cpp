@@ -59,6 +59,7 @@ void frmBkg::showBehindMainWindow()
     m_mainWindow->raise();
     if (!QApplication::activeWindow())
         m_mainWindow->activateWindow();
+    emit shownBehindMainWindow();
 }
 
 void frmBkg::keepAbove(QWidget* owned)

@@ -15,6 +15,10 @@ public:
     // Shows the main window owned by it, then covers the screen behind it once the main window is painted.
     void showWithMainWindow(QWidget* mainWindow);
 
+signals:
+    // The main window has been painted (or waited for long enough) and this window is behind it.
+    void shownBehindMainWindow();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

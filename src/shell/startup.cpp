@@ -92,13 +92,23 @@ bool Startup::loadMainWindow()
 
 void Startup::joinSpellingHelper()
 {
-    m_spelling = new frmSpelling(m_background, *m_link);
-    frmSpelling* spelling = m_spelling;
-    m_mainWindow->singleListHandler = [spelling](const QString& path) {
-        spelling->takeListFromMainWindow(path);
+    // The Spelling Helper is made once the main window is up, so that the first paint does not wait for
+    // a window not yet shown, or at once when it is needed before.
+    m_mainWindow->singleListHandler = [this](const QString& path) {
+        spellingHelper()->takeListFromMainWindow(path);
     };
-    QObject::connect(m_mainWindow->mnuSpellHelp, &QAction::triggered, spelling,
-                     &frmSpelling::showFromMainWindow);
+    QObject::connect(m_mainWindow->mnuSpellHelp, &QAction::triggered, m_mainWindow,
+                     [this] { spellingHelper()->showFromMainWindow(); });
+    QObject::connect(
+        m_background, &frmBkg::shownBehindMainWindow, m_mainWindow, [this] { spellingHelper(); },
+        Qt::QueuedConnection);
+}
+
+frmSpelling* Startup::spellingHelper()
+{
+    if (!m_spelling)
+        m_spelling = new frmSpelling(m_background, *m_link);
+    return m_spelling;
 }
 
 bool Startup::run(const QString& commandLine)

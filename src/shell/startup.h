@@ -21,7 +21,8 @@ public:
     bool run(const QString& commandLine);
     frmBkg* background() const { return m_background; }
     frmLexomand* mainWindow() const { return m_mainWindow; }
-    frmSpelling* spellingHelper() const { return m_spelling; }
+    // Made when first asked for, or once the main window is up.
+    frmSpelling* spellingHelper();
 
 private:
     bool loadMainWindow();

@@ -63,6 +63,11 @@ frmLexomand* AppFixture::main() const
     return m_startup ? m_startup->mainWindow() : nullptr;
 }
 
+frmSpelling* AppFixture::spellingHelper() const
+{
+    return m_startup && m_startup->mainWindow() ? m_startup->spellingHelper() : nullptr;
+}
+
 QString AppFixture::writeList(const QString& fileName, const QList<std::pair<QString, QString>>& pairs) const
 {
     QString text = QStringLiteral("Lexomand#\r\n");

@@ -14,6 +14,7 @@
 
 class Startup;
 class frmLexomand;
+class frmSpelling;
 
 // Builds the whole program headless as main.cpp does: a temporary program folder holding the data
 // files, settings in a temporary folder, and scripted message boxes and file dialogs.
@@ -31,6 +32,8 @@ public:
     // Waits until a list the main window is reading (from the command line or a drop) has been read.
     void waitForListRead() const;
     frmLexomand* main() const;
+    // The Spelling Helper, made now if the program has not made it yet.
+    frmSpelling* spellingHelper() const;
 
     ScriptedMessageBoxes& boxes() { return *m_boxes; }
     ScriptedFileDialogs& dialogs() { return *m_dialogs; }

@@ -238,9 +238,9 @@ private slots:
             if (!picture->pixmap().isNull())
                 QVERIFY2(!spokenName(picture).isEmpty(), qPrintable(describe(picture)));
         }
+        main->mnuSpellHelp->trigger();
         auto* spelling = main->parentWidget()->findChild<frmSpelling*>();
         QVERIFY(spelling);
-        main->mnuSpellHelp->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(spelling));
         unnamed = unnamedControls(spelling);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));

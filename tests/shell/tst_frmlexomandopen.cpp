@@ -13,6 +13,7 @@
 #include "appfixture.h"
 #include "core/modfilefunctions.h"
 #include "shell/frmlexomand.h"
+#include "spelling/frmspelling.h"
 #include "testregistry.h"
 #include "widgets/backgroundwork.h"
 
@@ -60,6 +61,8 @@ private slots:
         frmLexomand* w = app.main();
         QVERIFY(w->isVisible());
         QVERIFY(w->isReadingList());
+        // Nor does the first paint wait for the Spelling Helper, which is made once the window is up.
+        QVERIFY(!w->parentWidget()->findChild<frmSpelling*>());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
         QVERIFY(!w->isTestRunning());
         QVERIFY(w->engDisplay->text().isEmpty());
@@ -69,6 +72,7 @@ private slots:
                 [&] { exposedAtRead = w->windowHandle() && w->windowHandle()->isExposed(); });
         app.waitForListRead();
         QVERIFY(exposedAtRead);
+        QTRY_VERIFY(w->parentWidget()->findChild<frmSpelling*>());
         QVERIFY(!w->isReadingList());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
         QVERIFY(w->isTestRunning());

@@ -51,7 +51,7 @@ struct SpellingApp
     }
 
     frmLexomand* main() const { return app.main(); }
-    frmSpelling* spelling() const { return app.main()->parentWidget()->findChild<frmSpelling*>(); }
+    frmSpelling* spelling() const { return app.spellingHelper(); }
     QString path(const QString& name) const { return QDir(app.workFolder()).filePath(name); }
     QString writeSingle(const QStringList& entries, const QString& name = QStringLiteral("Wörter.txt")) const
     {
