@@ -42,6 +42,64 @@ void appendWindows1252(QChar* out, const char* data, qsizetype size)
 }
 
 constexpr char ctrlZ = 0x1A;
+
+bool isContinuation(unsigned char b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// Decodes strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF, no sequence cut off) into
+// out, which has room for size units: the number of units written, or -1 when the bytes are not UTF-8.
+// Lists are read a field at a time, so this runs millions of times: plain ASCII, nearly every byte of a
+// list, goes straight through.
+qsizetype decodeUtf8(QChar* out, const unsigned char* in, qsizetype size)
+{
+    QChar* const begin = out;
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char b = in[i];
+        if (b < 0x80) {
+            *out++ = QChar(char16_t(b));
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        qsizetype length = 0;
+        unsigned char low = 0x80; // the range the second byte must lie in
+        unsigned char high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            c = b & 0x1F;
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            c = b & 0x0F;
+            length = 3;
+            low = b == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+            high = b == 0xED ? 0x9F : 0xBF; // no surrogate
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            c = b & 0x07;
+            length = 4;
+            low = b == 0xF0 ? 0x90 : 0x80;  // no overlong form
+            high = b == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
+        } else {
+            return -1;
+        }
+        if (i + length > size || in[i + 1] < low || in[i + 1] > high)
+            return -1;
+        for (qsizetype k = 1; k < length; ++k) {
+            if (!isContinuation(in[i + k]))
+                return -1;
+            c = (c << 6) | (in[i + k] & 0x3F);
+        }
+        if (QChar::requiresSurrogates(c)) {
+            *out++ = QChar(QChar::highSurrogate(c));
+            *out++ = QChar(QChar::lowSurrogate(c));
+        } else {
+            *out++ = QChar(char16_t(c));
+        }
+        i += length;
+    }
+    return out - begin;
+}
 } // namespace
 
 StoredText storedText(const QByteArray& bytes)
@@ -90,13 +148,11 @@ void appendTextPart(QString& out, const char* data, qsizetype size)
     // UTF-8 never makes more UTF-16 units than it has bytes, and Windows-1252 makes one a byte.
     out.resize(start + size);
     QChar* const place = out.data() + start;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QChar* const end = decoder.appendToBuffer(place, QByteArrayView(data, size));
-    if (!decoder.hasError()) {
-        out.truncate(end - out.constData());
-        return;
-    }
-    appendWindows1252(place, data, size);
+    const qsizetype units = decodeUtf8(place, reinterpret_cast<const unsigned char*>(data), size);
+    if (units < 0)
+        appendWindows1252(place, data, size);
+    else if (units < size)
+        out.truncate(start + units);
 }
 
 QByteArray encodeText(const QString& text)

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +24,7 @@ private slots:
     void hugeLineIsReadInOnePass();
     void readFile_data();
     void readFile();
+    void decodeTextPartAgreesWithQtsDecoder();
     void decodeText_data();
     void decodeText();
     void encodeText_data();
@@ -232,6 +235,39 @@ void FieldReaderTest::readFile()
     QCOMPARE(read.has_value(), readable);
     if (readable)
         QCOMPARE(*read, text);
+}
+
+void FieldReaderTest::decodeTextPartAgreesWithQtsDecoder()
+{
+    // Bytes that begin, continue or break sequences at each of UTF-8's edges (overlong forms, surrogates,
+    // the last code point, a byte-order mark, noncharacters), and plain ones between them.
+    const QByteArray edges("\x80\x8F\x90\x9F\xA0\xBB\xBE\xBF\xC0\xC1\xC2\xDF\xE0\xED\xEE\xEF"
+                           "\xF0\xF4\xF5\xFF",
+                           20);
+    QRandomGenerator random(4711);
+    for (int round = 0; round < 200000; ++round) {
+        QByteArray bytes;
+        const int length = int(random.bounded(9));
+        for (int i = 0; i < length; ++i)
+            bytes +=
+                random.bounded(3) == 0 ? char(random.bounded(128)) : edges.at(random.bounded(edges.size()));
+        QStringDecoder qt(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString asUtf8 = qt(bytes);
+        const QString expected = qt.hasError() ? QString::fromLatin1(bytes) : asUtf8;
+        QString decoded = decodeTextPart(bytes.constData(), bytes.size());
+        // Windows-1252 and Latin-1 differ only in 0x80..0x9F: compare the rest.
+        if (qt.hasError()) {
+            QCOMPARE(decoded.size(), bytes.size());
+            for (qsizetype i = 0; i < bytes.size(); ++i) {
+                if (uchar(bytes[i]) < 0x80 || uchar(bytes[i]) >= 0xA0)
+                    decoded[i] = QChar(uchar(bytes[i]));
+                else
+                    decoded[i] = expected[i];
+            }
+        }
+        QVERIFY2(decoded == expected, bytes.toHex(' ').constData());
+    }
 }
 
 void FieldReaderTest::decodeText_data()
