@@ -44,12 +44,18 @@ QStringView nounOfEntry(QStringView entry)
     return trimmedSpaces(entry.mid(4));
 }
 
-// The article of a text known to be a noun entry without leading spaces.
+// The article of a text known to be a noun entry without leading spaces: its third letter tells "der",
+// "die" and "das" apart.
 Article articleOfEntry(QStringView entry)
 {
-    if (entry.startsWith(u"der"))
+    switch (entry[2].unicode()) {
+    case u'r':
         return Article::Der;
-    return entry.startsWith(u"die") ? Article::Die : Article::Das;
+    case u'e':
+        return Article::Die;
+    default:
+        return Article::Das;
+    }
 }
 } // namespace
 
@@ -152,6 +158,7 @@ Nouns selectNouns(const TextList& answers, const TextList& questions)
     }
     QList<qsizetype> candidates;
     QHash<QString, quint8> articlesByNoun;
+    articlesByNoun.reserve(count / 16);
     for (qsizetype i = 0; i < count; ++i) {
         if (std::popcount(articlesByBucket[buckets[size_t(i)]]) > 1) {
             const QStringView entry = nouns.entries.view(i);

@@ -15,8 +15,11 @@ bool isNoun(QStringView text)
         --end;
     if (end - start < 5)
         return false;
-    const QStringView article = text.sliced(start, 4);
-    return article == u"der " || article == u"die " || article == u"das ";
+    // "der ", "die " or "das ", compared letter by letter: a call for each entry of a long list.
+    const QChar* a = text.data() + start;
+    if (a[0] != u'd' || a[3] != u' ')
+        return false;
+    return (a[1] == u'e' && a[2] == u'r') || (a[1] == u'i' && a[2] == u'e') || (a[1] == u'a' && a[2] == u's');
 }
 
 QString stripArticle(const QString& text)
