@@ -1,5 +1,7 @@
 #include "core/textlist.h"
 
+#include "core/largeblocks.h"
+
 TextList::TextList() : m_starts{0} {}
 
 TextList::TextList(const QStringList& texts) : TextList()
@@ -31,6 +33,9 @@ void TextList::reserve(qsizetype texts, qsizetype characters)
 {
     m_starts.reserve(m_starts.size() + texts);
     m_block.reserve(m_block.size() + characters + texts);
+    // A list read from a file fills these in order, and a long one fills many megabytes.
+    adviseLargePages(m_starts.data(), size_t(m_starts.capacity()) * sizeof(qsizetype));
+    adviseLargePages(m_block.data(), size_t(m_block.capacity()) * sizeof(QChar));
 }
 
 void TextList::append(QStringView text)
