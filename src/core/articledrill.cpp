@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/keycodes.h"
+#include "core/largeblocks.h"
 #include "core/modgerlanguage.h"
 #include "core/modstringfunctions.h"
 
@@ -142,25 +143,36 @@ Nouns selectNouns(const TextList& answers, const TextList& questions)
         nouns.questions.squeeze();
     }
 
-    // The articles seen for each bucket of nouns by hash: only nouns whose bucket came with several articles
-    // can stand under several, and only their texts are compared. A flat table, as it is touched once for
-    // every noun of a long list.
+    // The articles seen with each noun, by its hash, in a flat table with open addressing: it is touched
+    // twice for every noun of a long list. Only nouns whose hash came with several articles can stand
+    // under several, and only their texts are compared (two nouns share a 56-bit hash next to never).
     const qsizetype count = nouns.entries.size();
-    std::vector<quint8> articlesByBucket(std::bit_ceil(size_t(count) * 4 + 1));
-    std::vector<quint32> buckets(static_cast<size_t>(count)); // each noun's bucket, so that it is hashed once
-    const size_t mask = articlesByBucket.size() - 1;
+    const size_t slotCount = std::bit_ceil(size_t(count) * 2 + 1);
+    const size_t mask = slotCount - 1;
+    std::vector<quint64> articleSlots; // (hash tag << 8) | article bits; 0 when empty
+    std::vector<quint32> slotOf;       // each noun's slot, so that it is hashed once
+    articleSlots.reserve(slotCount);
+    slotOf.reserve(size_t(count));
+    adviseLargePages(articleSlots.data(), slotCount * sizeof(quint64));
+    adviseLargePages(slotOf.data(), size_t(count) * sizeof(quint32));
+    articleSlots.resize(slotCount);
+    slotOf.resize(size_t(count));
     for (qsizetype i = 0; i < count; ++i) {
         const QStringView entry = nouns.entries.view(i);
         const Article article = articleOfEntry(entry);
         ++nouns.perArticle[int(article)];
-        buckets[size_t(i)] = quint32(qHash(nounOfEntry(entry)) & mask);
-        articlesByBucket[buckets[size_t(i)]] |= bit(article);
+        const size_t hash = qHash(nounOfEntry(entry));
+        const quint64 tag = (quint64(hash) >> 8) | 1;
+        size_t slot = hash & mask;
+        while (articleSlots[slot] != 0 && articleSlots[slot] >> 8 != tag)
+            slot = (slot + 1) & mask;
+        articleSlots[slot] |= (tag << 8) | bit(article);
+        slotOf[size_t(i)] = quint32(slot);
     }
     QList<qsizetype> candidates;
     QHash<QString, quint8> articlesByNoun;
-    articlesByNoun.reserve(count / 16);
     for (qsizetype i = 0; i < count; ++i) {
-        if (std::popcount(articlesByBucket[buckets[size_t(i)]]) > 1) {
+        if (std::popcount(quint8(articleSlots[slotOf[size_t(i)]])) > 1) {
             const QStringView entry = nouns.entries.view(i);
             candidates.append(i);
             articlesByNoun[nounOfEntry(entry).toString()] |= bit(articleOfEntry(entry));

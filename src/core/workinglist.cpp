@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "core/largeblocks.h"
+
 namespace {
 qsizetype lowBit(qsizetype k)
 {
@@ -129,6 +131,12 @@ void WorkingList::rebuild()
     // Every slot in use: each node counts its whole range.
     const qsizetype slotCount = m_slotCount;
     m_inUse.assign(size_t(slotCount), true);
+    if (m_tree.capacity() < size_t(slotCount) + 1) {
+        std::vector<int> tree;
+        tree.reserve(size_t(slotCount) + 1);
+        adviseLargePages(tree.data(), tree.capacity() * sizeof(int));
+        m_tree = std::move(tree);
+    }
     m_tree.assign(size_t(slotCount) + 1, 0);
     for (qsizetype k = 1; k <= slotCount; ++k)
         m_tree[size_t(k)] = int(lowBit(k));

@@ -126,6 +126,28 @@ private slots:
     }
 
     // Only the article of the pair asked is right, and the drill says the noun has several.
+    // In a long list only the nouns that truly stand under several articles are found, however their
+    // hashes fall: every seventh noun stands under "der" and "die", every eleventh twice under "das".
+    void severalArticlesInALongList()
+    {
+        Pairs pairs;
+        QSet<QString> expected;
+        for (int i = 0; i < 5000; ++i) {
+            const QString noun = QStringLiteral("Wort%1").arg(i);
+            pairs.append({QStringLiteral("der ") + noun, QStringLiteral("word %1").arg(i)});
+            if (i % 7 == 0) {
+                pairs.append({QStringLiteral("die ") + noun, QStringLiteral("other word %1").arg(i)});
+                expected.insert(noun);
+            }
+            if (i % 11 == 0)
+                pairs.append({QStringLiteral("das Ding%1").arg(i), QStringLiteral("thing %1").arg(i)});
+        }
+        const articleDrill::Nouns nouns = nounsOf(pairs);
+        QCOMPARE(nouns.entries.size(), pairs.size());
+        QCOMPARE(nouns.sharedNouns, expected);
+        QCOMPARE(nouns.perArticle, (std::array<int, 3>{5000, 715, 455}));
+    }
+
     void nounUnderSeveralArticles_data()
     {
         QTest::addColumn<QString>("asked"); // the question of the pair on screen
