@@ -296,7 +296,11 @@ NounIndex::NounIndex() = default;
 
 NounIndex::NounIndex(const QStringList& nouns) : NounIndex(TextList(nouns)) {}
 
-NounIndex::NounIndex(const TextList& nouns) : m_nouns(nouns) {}
+NounIndex::NounIndex(const TextList& nouns) : m_nouns(nouns)
+{
+    for (qsizetype i = 0; i < nouns.size() && !m_blankInFront; ++i)
+        m_blankInFront = nouns.view(i).startsWith(u' ');
+}
 
 qsizetype NounIndex::find(const QString& typed) const
 {
@@ -304,7 +308,14 @@ qsizetype NounIndex::find(const QString& typed) const
     const bool surrogates =
         std::any_of(wanted.cbegin(), wanted.cend(), [](QChar c) { return c.isSurrogate(); });
     const std::array<char16_t, 0x10000>& fold = unitFolding();
+    const QList<qsizetype>& starts = m_nouns.starts();
+    // The article, a space and the line feed after each noun.
+    const qsizetype wantedLength = wanted.size() + 5;
     for (qsizetype i = 0; i < m_nouns.size(); ++i) {
+        // Without blanks in front the starts alone tell which nouns have the length wanted, and only
+        // those are read.
+        if (!m_blankInFront && starts[i + 1] - starts[i] != wantedLength)
+            continue;
         // After blanks in front, if any, and the article: what the learner types for this noun.
         const QStringView noun = m_nouns.view(i);
         qsizetype begin = 0;

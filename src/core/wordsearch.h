@@ -57,5 +57,6 @@ public:
 
 private:
     TextList m_nouns; // shared with the list the nouns come from; compared folded as they are looked up
+    bool m_blankInFront = false; // a noun with blanks in front (from a quoted field)
 };
 } // namespace wordSearch

@@ -201,6 +201,8 @@ private slots:
             << QStringList{u8("das \U00010400x")} << u8("\U00010429X") << -1;
         // A quoted field keeps blanks in front; the article still ends where it ends.
         QTest::newRow("blank_in_front") << QStringList{" der Hund"} << "Hund" << 0;
+        QTest::newRow("blank_in_front_after_others")
+            << QStringList{"der Hund", "die Hausmaus", " das Haus"} << "haus" << 2;
         QTest::newRow("no_nouns") << QStringList{} << "Hund" << -1;
     }
 
