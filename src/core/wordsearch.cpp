@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -158,56 +157,6 @@ private:
     QList<char16_t> m_lastForms;
 };
 
-// Finds needle in haystack from a position on. A needle of one character is found by Qt's vectorised scan;
-// a longer one by testing its first and its last character at eight places at once, and comparing the
-// rest only where both are right, so that a search of a million texts takes a few milliseconds.
-class Finder
-{
-public:
-    explicit Finder(QStringView needle) : m_needle(needle) {}
-
-    qsizetype indexIn(QStringView haystack, qsizetype from) const
-    {
-        const qsizetype m = m_needle.size();
-        if (m == 1)
-            return haystack.indexOf(m_needle.front(), from);
-        const char16_t* hay = haystack.utf16();
-        const char16_t* needle = m_needle.utf16();
-        const qsizetype n = haystack.size();
-        qsizetype pos = from;
-#if defined(__SSE2__)
-        const __m128i first = _mm_set1_epi16(short(needle[0]));
-        const __m128i last = _mm_set1_epi16(short(needle[m - 1]));
-        for (; pos + 8 + m - 1 <= n; pos += 8) {
-            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos));
-            const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos + m - 1));
-            const __m128i both = _mm_and_si128(_mm_cmpeq_epi16(starts, first), _mm_cmpeq_epi16(ends, last));
-            // Two bits for each of the eight places; one of them is enough.
-            for (unsigned mask = unsigned(_mm_movemask_epi8(both)) & 0x5555u; mask != 0; mask &= mask - 1) {
-                const qsizetype at = pos + std::countr_zero(mask) / 2;
-                if (matchesAt(hay, at))
-                    return at;
-            }
-        }
-#endif
-        for (; pos + m <= n; ++pos) {
-            if (hay[pos] == needle[0] && hay[pos + m - 1] == needle[m - 1] && matchesAt(hay, pos))
-                return pos;
-        }
-        return -1;
-    }
-
-private:
-    // Whether the needle's inner characters stand at a place whose first and last are known to match.
-    bool matchesAt(const char16_t* hay, qsizetype at) const
-    {
-        const qsizetype inner = m_needle.size() - 2;
-        return inner <= 0 ||
-               std::memcmp(hay + at + 1, m_needle.utf16() + 1, size_t(inner) * sizeof(char16_t)) == 0;
-    }
-
-    QStringView m_needle;
-};
 // The rows (in order, each once) whose text holds a match of the needle that finder finds in block,
 // where text i begins at starts[i], ends with a line feed, and the last start is the end of block.
 template <typename TextFinder>
@@ -279,7 +228,8 @@ QList<int> SideIndex::rowsContaining(const QString& part) const
         appendFolded(folded, QStringView(m_block).sliced(m_starts[i], m_starts[i + 1] - m_starts[i]));
     }
     starts.append(folded.size());
-    return rowsHolding(Finder(needle), needle.size(), folded, starts);
+    // Folded texts fold to themselves, so the same finder serves.
+    return rowsHolding(FoldingFinder(needle), needle.size(), folded, starts);
 }
 
 QStringList nounsOf(const QStringList& entries)
