@@ -1,10 +1,10 @@
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <map>
-#include <memory>
 
 #include "benchapp.h"
 #include "core/modfilefunctions.h"
@@ -31,11 +31,16 @@ QString listFile(qint64 pairs)
 // One main window with the list open, kept for the whole run.
 frmLexomand& mainWindowWith(qint64 pairs)
 {
-    static std::unique_ptr<frmLexomand> window;
+    static frmLexomand* window = nullptr;
     static qint64 open = -1;
     if (!window) {
-        window = std::make_unique<frmLexomand>();
+        window = new frmLexomand();
         window->Form_Load();
+        // Gone with the application, not after it: a window outliving it crashes at exit.
+        qAddPostRoutine([] {
+            delete window;
+            window = nullptr;
+        });
     }
     if (open != pairs) {
         window->CommonDialogList.FileName = listFile(pairs);

@@ -1,10 +1,10 @@
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <map>
-#include <memory>
 
 #include "benchapp.h"
 #include "core/modfilefunctions.h"
@@ -52,12 +52,18 @@ public:
 frmSpelling& spellingHelper(bool practice)
 {
     static NoMainWindow link;
-    static std::unique_ptr<frmSpelling> window;
+    static frmSpelling* window = nullptr;
     link.m_options.ModeIsPractice = practice;
     link.m_options.optAll = true;
     link.m_options.doRandom = true;
-    if (!window)
-        window = std::make_unique<frmSpelling>(nullptr, link);
+    if (!window) {
+        window = new frmSpelling(nullptr, link);
+        // Gone with the application, not after it: a window outliving it crashes at exit.
+        qAddPostRoutine([] {
+            delete window;
+            window = nullptr;
+        });
+    }
     window->close();
     window->showFromMainWindow();
     return *window;
