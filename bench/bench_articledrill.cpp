@@ -4,8 +4,6 @@
 
 #include <map>
 
-#include <malloc.h>
-
 #include "benchapp.h"
 #include "core/articledrill.h"
 #include "core/modfilefunctions.h"
@@ -60,41 +58,19 @@ void useLanguage()
     mogLanguage::setLanguageFile(folder + QStringLiteral("/lang-English.lng"));
 }
 
-void paintOnce(QWidget& window)
-{
-    window.show();
-    QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(window.grab());
-}
-
 // Opening the drill from the menu: built, the list read, the nouns chosen, the first one asked, shown and
-// painted once. Fresh: on memory the process has never touched, as at the first opening after start-up.
-// Reused: on memory the process holds already, as after an opening before; the work of opening alone.
+// painted once.
 void openDrill(benchmark::State& state, bool freshMemory)
 {
     useLanguage();
     const QString path = listFile(state.range(0));
-    if (!freshMemory) {
-        mallopt(M_MMAP_MAX, 0);
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        delete new frmArticleDrill(nullptr, path, false, {});
-    }
-    double pages = 0;
-    for (auto _ : state) {
-        const double pagesBefore = pagesTouched();
-        auto* drill = new frmArticleDrill(nullptr, path, false, {});
-        paintOnce(*drill);
-        pages += pagesTouched() - pagesBefore;
-        if (!drill->drill() || drill->drill()->nounCount() != nounsIn(state.range(0)))
-            state.SkipWithError("wrong number of nouns");
-        state.PauseTiming();
-        delete drill;
-        if (freshMemory)
-            malloc_trim(0);
-        state.ResumeTiming();
-    }
-    state.counters["new_pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
-    state.SetComplexityN(state.range(0));
+    openWindows(
+        state, freshMemory, [&] { return new frmArticleDrill(nullptr, path, false, {}); },
+        [&](const frmArticleDrill& drill) {
+            return drill.drill() && drill.drill()->nounCount() == nounsIn(state.range(0))
+                       ? nullptr
+                       : "wrong number of nouns";
+        });
 }
 
 // One answer by key, up to the next noun on the window's labels (the pause after a right answer is

@@ -6,8 +6,6 @@
 
 #include <map>
 
-#include <malloc.h>
-
 #include "benchapp.h"
 #include "core/modfilefunctions.h"
 #include "lookup/frmfindarticle.h"
@@ -46,14 +44,6 @@ void useLanguage()
     mogLanguage::setLanguageFile(folder + QStringLiteral("/lang-English.lng"));
 }
 
-// Until the window is on screen: built, the list read, shown and painted once.
-template <typename Window> void paintOnce(Window& window)
-{
-    window.show();
-    QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(window.grab());
-}
-
 qsizetype pairsRead(const frmWordFinder& finder)
 {
     return finder.gerItems().size();
@@ -64,35 +54,16 @@ qsizetype pairsRead(const frmFindArticle& finder)
     return finder.nouns().size(); // every pair holds a noun
 }
 
-// Opening a finder: built, the list read, shown and painted once. Fresh: on memory the process has never
-// touched, as at the first opening after start-up (freed memory goes back to the system between
-// openings). Reused: on memory the process holds already, as after an opening before (the allocator is
-// told to keep what is freed); this is the work of opening alone.
+// Opening a finder: built, the list read, shown and painted once.
 template <typename Window> void openFinder(benchmark::State& state, bool freshMemory)
 {
     useLanguage();
     const QString path = listFile(state.range(0));
-    if (!freshMemory) {
-        mallopt(M_MMAP_MAX, 0);
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        delete new Window(nullptr, path);
-    }
-    double pages = 0;
-    for (auto _ : state) {
-        const double pagesBefore = pagesTouched();
-        auto* finder = new Window(nullptr, path);
-        paintOnce(*finder);
-        pages += pagesTouched() - pagesBefore;
-        if (pairsRead(*finder) != state.range(0))
-            state.SkipWithError("wrong number of pairs read");
-        state.PauseTiming();
-        delete finder;
-        if (freshMemory)
-            malloc_trim(0);
-        state.ResumeTiming();
-    }
-    state.counters["new_pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
-    state.SetComplexityN(state.range(0));
+    openWindows(
+        state, freshMemory, [&] { return new Window(nullptr, path); },
+        [&](const Window& finder) {
+            return pairsRead(finder) == state.range(0) ? nullptr : "wrong number of pairs read";
+        });
 }
 
 void openWordFinder(benchmark::State& state, bool freshMemory)

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "services/programfolder.h"
@@ -16,6 +18,45 @@ inline double pagesTouched()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_minflt);
+}
+
+// Until the window is on screen: shown and painted once.
+inline void paintOnce(QWidget& window)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.grab());
+}
+
+// Opening a window over and over: made by open(), shown and painted once, then judged by wrong() (an error
+// text, or nullptr when it holds what it should). Fresh: on memory the process has never touched, as at
+// the first opening after start-up (freed memory goes back to the system between openings). Reused: on
+// memory the process holds already, as after an opening before (the allocator is told to keep what is
+// freed); this is the work of opening alone. Counts the pages each opening touched first.
+template <typename Open, typename Wrong>
+void openWindows(benchmark::State& state, bool freshMemory, Open open, Wrong wrong)
+{
+    if (!freshMemory) {
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        delete open();
+    }
+    double pages = 0;
+    for (auto _ : state) {
+        const double pagesBefore = pagesTouched();
+        auto* window = open();
+        paintOnce(*window);
+        pages += pagesTouched() - pagesBefore;
+        if (const char* error = wrong(*window))
+            state.SkipWithError(error);
+        state.PauseTiming();
+        delete window;
+        if (freshMemory)
+            malloc_trim(0);
+        state.ResumeTiming();
+    }
+    state.counters["new_pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
+    state.SetComplexityN(state.range(0));
 }
 
 // Runs Google Benchmark inside a headless Qt application whose settings live in a temporary folder and
