@@ -6,6 +6,10 @@ ASAN  ?= build-asan
 BENCH ?= build-bench
 
 export XDG_RUNTIME_DIR ?= $(CURDIR)/$(BUILD)/runtime
+# ccache finds a compile again from any clone and any build folder: paths are taken relative to the
+# source tree and the build folder is left out of the hash (it only names the debug information's folder).
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 .PHONY: setup build run test test-normal test-asan bench format format-check clean
 
