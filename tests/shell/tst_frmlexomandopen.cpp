@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <functional>
+
 #include "appfixture.h"
 #include "core/modfilefunctions.h"
 #include "shell/frmlexomand.h"
@@ -33,6 +35,28 @@ QString writeLongList(const AppFixture& app, int pairs)
     modFileFunctions::writeDoubleList(path, answers, questions);
     return path;
 }
+
+// Notes whether a widget was shown while a condition held.
+class ShowWatcher : public QObject
+{
+public:
+    ShowWatcher(QWidget* watched, std::function<bool()> condition) : m_condition(std::move(condition))
+    {
+        watched->installEventFilter(this);
+    }
+    bool shownWhile = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_condition())
+            shownWhile = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> m_condition;
+};
 
 void dropFile(QWidget* target, const QString& path)
 {
@@ -177,11 +201,12 @@ private slots:
                 QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         });
         QWidget* indicator = w->listReading()->indicator();
-        QTRY_VERIFY_WITH_TIMEOUT(indicator->isVisible() || !w->isReadingList(), 10000);
-        QVERIFY2(w->isReadingList(), "the read ended before its indicator showed");
+        // Seen the moment it shows: polling could miss an indicator that a quick read hides again.
+        ShowWatcher shown(indicator, [&] { return w->isReadingList(); });
+        app.waitForListRead();
+        QVERIFY2(shown.shownWhile, "the indicator did not show while the list was read");
         QCOMPARE(indicator->findChild<QLabel*>()->text(), QStringLiteral("Reading the list..."));
         QVERIFY(w->engDisplay->geometry().contains(indicator->geometry().center()));
-        app.waitForListRead();
         QVERIFY(cursorWhileReading);
         QVERIFY(!indicator->isVisible());
         QVERIFY(!QApplication::overrideCursor());
