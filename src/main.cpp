@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/commandlineoptions.h"
-#include "services/programfolder.h"
 #include "shell/startup.h"
 #include "widgets/accesskeys.h"
 
@@ -19,7 +18,7 @@ QStringList rawArguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // --help and --version answer on the terminal before anything needs a display.
+    // --help, --version and a mistyped option are answered on the terminal before anything needs a display.
     const commandLineOptions::Request request =
         commandLineOptions::parse(rawArguments(argc, argv), QStringLiteral("%1.%2.%3")
                                                                 .arg(LEXOMAND_VERSION_MAJOR)
@@ -29,6 +28,10 @@ int main(int argc, char** argv)
         std::fputs(request.output.toLocal8Bit().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    if (request.action == commandLineOptions::Action::Refuse) {
+        std::fputs(request.output.toLocal8Bit().constData(), stderr);
+        return commandLineOptions::usageErrorStatus;
+    }
     QApplication app(argc, argv);
     // The language files' texts carry no access keys: each window and menu takes its own when shown.
     accessKeys::assignEverywhere();
@@ -37,7 +40,7 @@ int main(int argc, char** argv)
     // The program ends when its main window closes, not when the splash does.
     QApplication::setQuitOnLastWindowClosed(false);
     Startup startup;
-    if (!startup.run(commandLineText(QApplication::arguments())))
+    if (!startup.run(request.list))
         return 1;
     return QApplication::exec();
 }
