@@ -16,6 +16,7 @@
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
 #include "widgets/appearance.h"
+#include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
 #include "widgets/modformfunctions.h"
@@ -35,9 +36,10 @@ void setWrappedText(QLabel* label, const QString& text)
 using layout::named;
 using layout::px;
 
-constexpr int nounWidth = 8400;    // twips: the widest the noun and its hint may be
-constexpr int markSize = 720;      // twips: the tick and the cross
-constexpr int smallestNounPt = 12; // a noun too long for its line shrinks down to this
+constexpr int nounWidth = 8400;      // twips: the widest the noun and its hint may be
+constexpr int markSize = 720;        // twips: the tick and the cross
+constexpr int smallestNounPt = 12;   // a noun too long for its line shrinks down to this, then wraps
+constexpr int tallestNounLines = 10; // a noun longer still shows whole in its tool tip
 
 const QColor wrongColour(0xC0, 0x00, 0x00);
 
@@ -115,6 +117,7 @@ void frmArticleDrill::buildControls()
     lblNoun = named(new QLabel(this), "lblNoun");
     lblNoun->setAlignment(Qt::AlignCenter);
     lblNoun->setTextFormat(Qt::PlainText); // entries of the list, never markup
+    lblNoun->setWordWrap(true);
     lblNoun->setFixedWidth(px(nounWidth));
     lblHint = named(new QLabel(this), "lblHint");
     lblHint->setAlignment(Qt::AlignCenter);
@@ -232,7 +235,7 @@ void frmArticleDrill::buildControls()
 void frmArticleDrill::loadCaptions()
 {
     setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Keys")));
-    lblSeveral->setText(translate(QStringLiteral("Article Drill Several")));
+    setWrappedText(lblSeveral, translate(QStringLiteral("Article Drill Several")));
     fraBasicStats->setTitle(translate(QStringLiteral("Basic Statistics")));
     lblCorrect->setText(translate(QStringLiteral("Correct")));
     lblWrong->setText(translate(QStringLiteral("Wrong")));
@@ -256,6 +259,11 @@ void frmArticleDrill::applyLargeText(bool large)
     noun.setBold(true);
     lblNoun->setFont(noun);
     lblNoun->setFixedHeight(QFontMetrics(noun).height() + px(120));
+    QFont floor = noun;
+    floor.setPointSize(smallestNounPt);
+    fittedText::setLargestPoints(lblNoun, m_nounPointSize,
+                                 tallestNounLines * QFontMetrics(floor).lineSpacing() + px(120),
+                                 smallestNounPt);
     QFont hint = lblHint->font();
     hint.setPointSize(large ? 16 : 11);
     lblHint->setFont(hint);
@@ -342,7 +350,7 @@ void frmArticleDrill::askNext()
     }
     lblRemaining->setText(QString::number(m_drill->remaining()));
     showNoun(m_drill->noun(), palette().color(QPalette::WindowText));
-    lblHint->setText(m_drill->hint());
+    setWrappedText(lblHint, m_drill->hint());
     lblSeveral->setVisible(m_drill->nounHasSeveralArticles());
     setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Keys")));
     setAnswerButtons(true);
@@ -350,16 +358,15 @@ void frmArticleDrill::askNext()
 
 void frmArticleDrill::showNoun(const QString& text, const QColor& colour)
 {
-    // A long noun takes a smaller size rather than being cut.
-    QFont font = lblNoun->font();
-    font.setPointSize(m_nounPointSize);
-    while (font.pointSize() > smallestNounPt && QFontMetrics(font).horizontalAdvance(text) > lblNoun->width())
-        font.setPointSize(font.pointSize() - 1);
-    lblNoun->setFont(font);
+    // A long noun steps down to a floor size and then wraps at whole words, the window growing with it:
+    // never cut, so the word before the noun, which carries its gender, stays in view.
+    lblNoun->setMinimumHeight(0);
+    lblNoun->setMaximumHeight(QWIDGETSIZE_MAX);
+    fittedText::setText(lblNoun, text);
+    lblNoun->setFixedHeight(qMax(lblNoun->height(), lblNoun->heightForWidth(lblNoun->width())));
     QPalette coloured = lblNoun->palette();
     coloured.setColor(QPalette::WindowText, colour);
     lblNoun->setPalette(coloured);
-    lblNoun->setText(text);
 }
 
 void frmArticleDrill::showEntry()
@@ -445,7 +452,7 @@ void frmArticleDrill::showSummary()
     }
     text += QLatin1Char('\n') + translate(QStringLiteral("Missed Nouns")) + QStringLiteral(": ") +
             QString::number(m_drill->missedEntries().size());
-    lblSummary->setText(text);
+    setWrappedText(lblSummary, text);
     lblSummary->show();
     lblRemaining->setText(QString::number(m_drill->remaining()));
     // The summary takes the place of the noun.

@@ -1,12 +1,16 @@
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 #include "appfixture.h"
+#include "dialogfixture.h"
 #include "core/modfilefunctions.h"
 #include "core/random.h"
 #include "drill/frmarticledrill.h"
@@ -14,6 +18,7 @@
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
 #include "testregistry.h"
+#include "textfit.h"
 
 namespace {
 using Pairs = QList<std::pair<QString, QString>>;
@@ -44,6 +49,24 @@ Qt::Key keyFor(const QString& entry)
     if (entry.startsWith(QLatin1String("der ")))
         return Qt::Key_D;
     return entry.startsWith(QLatin1String("die ")) ? Qt::Key_I : Qt::Key_A;
+}
+
+// A key that gives the wrong article for the entry.
+Qt::Key wrongKeyFor(const QString& entry)
+{
+    return entry.startsWith(QLatin1String("der ")) ? Qt::Key_I : Qt::Key_D;
+}
+
+// Whether the label's text, wrapped at whole words as the label shows it, lies wholly inside the label.
+bool showsWhole(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        QFontMetrics(label->font())
+            .boundingRect(QRect(0, 0, room.width(), 100000),
+                          int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap,
+                          label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
 }
 } // namespace
 
@@ -230,6 +253,96 @@ private slots:
         QTRY_VERIFY(!drill);
         QVERIFY(main->isVisible());
         QVERIFY(app.boxes().calls().isEmpty());
+    }
+
+    // Long entries of real dictionaries and the German hint for a noun under two articles show whole,
+    // wrapped at words where they must be, in both languages at the usual desktop sizes.
+    void longTextsShowWhole_data()
+    {
+        QTest::addColumn<Pairs>("pairs");
+        QTest::addColumn<bool>("wrongKey");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("points");
+        const Pairs longNoun{
+            {"die Aufforderung zur Teilnahme an einer Abstimmung unter Franktionszwang (im Parlament)",
+             "call to vote under party whip (in parliament)"}};
+        const Pairs longerNoun{
+            {"die Bescheinigung über die erfolgreiche Teilnahme an einer Fortbildungsveranstaltung zur "
+             "Arbeitssicherheit und zum Gesundheitsschutz am Arbeitsplatz (für Beschäftigte im öffentlichen "
+             "Dienst)",
+             "certificate of successful attendance at a training course on occupational safety and health at "
+             "work (for public sector employees)"}};
+        const Pairs longWord{
+            {"die Donaudampfschifffahrtselektrizitätenhauptbetriebswerkbauunterbeamtengesellschaft",
+             "association of subordinate officials of the head office management of the Danube "
+             "steamboat electrical services"}};
+        const Pairs twoArticles{{"der See", "lake"}, {"die See", "sea"}};
+        const struct
+        {
+            const char* name;
+            Pairs pairs;
+            bool wrongKey;
+            bool large;
+        } cases[] = {
+            {"long_noun", longNoun, false, false},          {"long_noun_wrong", longNoun, true, false},
+            {"long_noun_large", longNoun, true, true},      {"longer_noun", longerNoun, false, false},
+            {"longer_noun_wrong", longerNoun, true, false}, {"long_word_wrong", longWord, true, false},
+            {"two_articles", twoArticles, false, false},
+        };
+        for (const auto& row : cases)
+            for (const char* language : {"English", "Deutsch"})
+                for (int points : {9, 13})
+                    QTest::addRow("%s_%s_%dpt", row.name, language, points)
+                        << row.pairs << row.wrongKey << row.large << QString::fromLatin1(language) << points;
+    }
+
+    void longTextsShowWhole()
+    {
+        QFETCH(Pairs, pairs);
+        QFETCH(bool, wrongKey);
+        QFETCH(bool, large);
+        QFETCH(QString, language);
+        QFETCH(int, points);
+        const QFont usual = QApplication::font();
+        QFont font = usual;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        const auto restoreFont = qScopeGuard([&usual] { QApplication::setFont(usual); });
+        DialogFixture fixture;
+        fixture.texts().setLanguage(language);
+        const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Lang.txt"));
+        QStringList answers;
+        QStringList questions;
+        for (const auto& [answer, question] : pairs) {
+            answers << answer;
+            questions << question;
+        }
+        modFileFunctions::writeDoubleList(path, answers, questions);
+        frmArticleDrill drill(fixture.owner(), path, large, {});
+        QVERIFY(drill.drill());
+        drill.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&drill));
+        const QString entry = pairs.size() == 1 ? pairs.first().first : QString();
+        if (wrongKey) {
+            press(&drill, wrongKeyFor(entry));
+            QCOMPARE(drill.lblNoun->text(), entry);
+        }
+        QApplication::processEvents(); // the window takes the size of the text it now shows
+
+        const QStringList cut = textfit::cutTexts(&drill);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        for (const QLabel* label : {drill.lblNoun, drill.lblHint, drill.lblSeveral}) {
+            if (label->isVisible())
+                QVERIFY2(showsWhole(label),
+                         qPrintable(label->objectName() + QLatin1String(": ") + label->text()));
+            QVERIFY(drill.rect().contains(label->geometry()));
+        }
+        QCOMPARE(drill.lblSeveral->isVisible(), pairs.size() == 2);
+        // A noun of ordinary words stays readable: it wraps before it shrinks below the floor.
+        if (!QByteArray(QTest::currentDataTag()).startsWith("long_word"))
+            QVERIFY(drill.lblNoun->font().pointSize() >= 12);
+        QVERIFY(drill.lblNoun->toolTip().isEmpty());
     }
 
     void largeTextShowsTheNounLarger()
