@@ -3,31 +3,32 @@
 #include "core/modmathfunctions.h"
 
 namespace {
-QString amount(double value, const QLocale& locale, const char* unit)
+QString amount(double value, const QLocale& locale, const QString& unitForm)
 {
     QLocale form = locale;
     form.setNumberOptions(QLocale::OmitGroupSeparator);
     // Fifteen significant digits write every figure in full, as the old number form did.
-    return form.toString(value, 'g', 15) + QLatin1String(unit);
+    return unitForm.arg(form.toString(value, 'g', 15));
 }
 } // namespace
 
-AboutMemoryTexts aboutMemoryTexts(qint64 total, qint64 available, const QLocale& locale)
+AboutMemoryTexts aboutMemoryTexts(qint64 total, qint64 available, const QLocale& locale,
+                                  const QString& megabytes, const QString& kilobytes)
 {
     // 64-bit byte counts divided as reals: sizes of 2 GB and more show as they are.
     const double totalKb = double(total) / 1024.0;
     const double availableKb = double(available) / 1024.0;
     AboutMemoryTexts texts;
     if (totalKb > 18000) {
-        texts.total = amount(modMathFunctions::roundTo(double(total) / 1048576.0, 2), locale, "mb");
+        texts.total = amount(modMathFunctions::roundTo(double(total) / 1048576.0, 2), locale, megabytes);
         if (availableKb > 40000)
             texts.available =
-                amount(modMathFunctions::roundTo(double(available) / 1048576.0, 2), locale, "mb");
+                amount(modMathFunctions::roundTo(double(available) / 1048576.0, 2), locale, megabytes);
         else
-            texts.available = amount(availableKb, locale, "kb");
+            texts.available = amount(availableKb, locale, kilobytes);
     } else {
-        texts.total = amount(totalKb, locale, "kb");
-        texts.available = amount(availableKb, locale, "kb");
+        texts.total = amount(totalKb, locale, kilobytes);
+        texts.available = amount(availableKb, locale, kilobytes);
     }
     texts.low = double(total) / 4.0 > double(available);
     return texts;

@@ -12,6 +12,7 @@
 #include "services/sysmemory.h"
 #include "services/moglanguage.h"
 #include "core/aboutmemory.h"
+#include "widgets/accessiblename.h"
 #include "widgets/addressbox.h"
 #include "widgets/appearance.h"
 #include "shell/contactaddresses.h"
@@ -78,12 +79,8 @@ void frmAbout::buildControls()
     lblTotalPhys = named(new QLabel(QStringLiteral("0000 kb"), Frame1), "lblTotalPhys");
     lblAvailableTxt = named(new QLabel(QStringLiteral("Available"), Frame1), "lblAvailableTxt");
     lblAvailPhys = named(new QLabel(QStringLiteral("0000 kb"), Frame1), "lblAvailPhys");
-    // Room for the longest figures, so a refresh never cuts one off.
-    const int figureWidth = lblTotalPhys->fontMetrics().horizontalAdvance(QStringLiteral("000000000.00kb"));
-    for (QLabel* figure : {lblTotalPhys, lblAvailPhys}) {
-        figure->setMinimumWidth(figureWidth);
+    for (QLabel* figure : {lblTotalPhys, lblAvailPhys})
         figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
 
     btnRefresh = named(new QPushButton(QStringLiteral("&Refresh"), this), "btnRefresh");
     btnRefresh->setAutoDefault(false);
@@ -92,6 +89,12 @@ void frmAbout::buildControls()
     cmdOK->setDefault(true);
     cmdOK->setMinimumWidth(px(buttonWidth));
     btnRefresh->setMinimumWidth(px(buttonWidth));
+    // The addresses are there to be read and copied; the window's answer is Ok.
+    setTabOrder(cmdOK, btnRefresh);
+    setTabOrder(btnRefresh, txtUpdatesAddress);
+    setTabOrder(txtUpdatesAddress, txtEmail);
+    setTabOrder(txtEmail, txtWeb);
+    cmdOK->setFocus();
 
     auto* memory = new QGridLayout(Frame1);
     memory->addWidget(lblTotalTxt, 0, 0);
@@ -154,6 +157,23 @@ void frmAbout::Form_Load()
     wrappedLabel::setText(lblUpdates, translate(QStringLiteral("Program updates text")), px(contactWidth));
     lblProgrammer->setText(translate(QStringLiteral("Programmer")) + QStringLiteral(": Bastel Quorrin"));
     lblEmail->setText(translate(QStringLiteral("e-mail")) + QLatin1Char(':'));
+    // A screen reader names each address after what it is for.
+    accessibleName::nameAfter(lblUpdates, txtUpdatesAddress);
+    txtUpdatesAddress->setAccessibleName(accessibleName::spoken(lblUpdates->text()));
+    accessibleName::nameAfter(lblEmail, txtEmail);
+    txtEmail->setAccessibleName(accessibleName::spoken(translate(QStringLiteral("e-mail"))));
+    txtWeb->setAccessibleName(translate(QStringLiteral("Web site")));
+    Frame1->setTitle(translate(QStringLiteral("System Memory")));
+    lblTotalTxt->setText(translate(QStringLiteral("Total")));
+    lblAvailableTxt->setText(translate(QStringLiteral("Available")));
+    // Room for the longest figures, so a refresh never cuts one off.
+    int figureWidth = 0;
+    for (const char* form : {"memory_mb", "memory_kb"})
+        figureWidth =
+            qMax(figureWidth, lblTotalPhys->fontMetrics().horizontalAdvance(
+                                  translate(QLatin1String(form)).arg(QStringLiteral("000000000.00"))));
+    for (QLabel* figure : {lblTotalPhys, lblAvailPhys})
+        figure->setMinimumWidth(figureWidth);
     cmdOK->setText(translate(QStringLiteral("Ok")));
     btnRefresh->setText(translate(QStringLiteral("Refresh")));
 }
@@ -161,7 +181,9 @@ void frmAbout::Form_Load()
 void frmAbout::showMemory()
 {
     const PhysicalMemory memory = physicalMemory();
-    const AboutMemoryTexts texts = aboutMemoryTexts(memory.total, memory.available);
+    const AboutMemoryTexts texts =
+        aboutMemoryTexts(memory.total, memory.available, QLocale(), translate(QStringLiteral("memory_mb")),
+                         translate(QStringLiteral("memory_kb")));
     lblTotalPhys->setText(texts.total);
     lblAvailPhys->setText(texts.available);
     if (texts.low && !m_memoryLow) {

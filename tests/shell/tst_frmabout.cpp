@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,7 @@ private slots:
         QTest::addColumn<QString>("ok");
         QTest::addColumn<QString>("refresh");
         QTest::addColumn<QString>("updates");
+        QTest::addColumn<QStringList>("memory"); // the frame's title, its two captions, a figure
         QTest::newRow("English")
             << "English"
             << "About Lexomand"
@@ -52,7 +54,8 @@ private slots:
             << "Ok"
             << "Refresh"
             << "If you would like to receive updated versions of this program free of charge, "
-               "send an e-mail to:";
+               "send an e-mail to:"
+            << QStringList{"System Memory", "Total", "Available", "64mb"};
         QTest::newRow("Deutsch")
             << "Deutsch"
             << "Über Lexomand"
@@ -61,7 +64,8 @@ private slots:
             << "OK"
             << "Aktualisieren"
             << "Wenn Sie neue Versionen dieses Programms kostenlos erhalten möchten, schreiben "
-               "Sie eine E-Mail an:";
+               "Sie eine E-Mail an:"
+            << QStringList{"Arbeitsspeicher", "Gesamt", "Verfügbar", "64 MB"};
     }
 
     void texts()
@@ -73,8 +77,10 @@ private slots:
         QFETCH(QString, ok);
         QFETCH(QString, refresh);
         QFETCH(QString, updates);
+        QFETCH(QStringList, memory);
         DialogFixture fixture;
         fixture.texts().setLanguage(language);
+        MemoryFigures figures(64 * mb, 50 * mb);
         frmAbout about(fixture.owner());
         QCOMPARE(about.windowTitle(), caption);
         QCOMPARE(about.lblTitle->text(), QStringLiteral("Lexomand"));
@@ -85,10 +91,10 @@ private slots:
         QCOMPARE(about.btnRefresh->text(), refresh);
         QCOMPARE(about.lblUpdates->text(), updates);
         QVERIFY(about.lblDescription->text().contains(QStringLiteral("ä, ö, ü")));
-        // The memory frame keeps its English captions in every language.
-        QCOMPARE(about.Frame1->title(), QStringLiteral("System Memory"));
-        QCOMPARE(about.lblTotalTxt->text(), QStringLiteral("Total"));
-        QCOMPARE(about.lblAvailableTxt->text(), QStringLiteral("Available"));
+        QCOMPARE(about.Frame1->title(), memory.at(0));
+        QCOMPARE(about.lblTotalTxt->text(), memory.at(1));
+        QCOMPARE(about.lblAvailableTxt->text(), memory.at(2));
+        QCOMPARE(about.lblTotalPhys->text(), memory.at(3));
         QCOMPARE(about.txtUpdatesAddress->text(), QStringLiteral("updates@lexomand.org"));
         QCOMPARE(about.txtEmail->text(), QStringLiteral("bastel.quorrin@lexomand.org"));
         QCOMPARE(about.txtWeb->text(), QStringLiteral("https://www.lexomand.org"));
@@ -96,6 +102,37 @@ private slots:
         QVERIFY(about.lblTitle->font().bold());
         QCOMPARE(about.lblTitle->font().styleHint(), QFont::Serif);
         QVERIFY(about.cmdOK->isDefault());
+    }
+
+    // A screen reader tells the three addresses apart, finds them read-only, and the window opens on Ok.
+    void addressesForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Deutsch") << "Deutsch";
+    }
+
+    void addressesForScreenReaders()
+    {
+        QFETCH(QString, language);
+        DialogFixture fixture;
+        fixture.texts().setLanguage(language);
+        frmAbout about(fixture.owner());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(about.focusWidget(), about.cmdOK);
+        QSet<QString> names;
+        for (AddressBox* box : {about.txtUpdatesAddress, about.txtEmail, about.txtWeb}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(accessible);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty() && name != box->text(), qPrintable(box->objectName()));
+            names.insert(name);
+            QVERIFY(box->isReadOnly());
+            QVERIFY(accessible->state().readOnly);
+            QCOMPARE(accessible->text(QAccessible::Value), box->address());
+        }
+        QCOMPARE(names.size(), 3);
     }
 
     void memoryAndRefresh_data()
