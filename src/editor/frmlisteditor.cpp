@@ -500,6 +500,8 @@ bool frmListEditor::loadOldList(const QString& path)
         return false;
     }
     takeRows({std::move(list.answers), std::move(list.questions)}, true);
+    // As read from its file: nothing to save until it changes.
+    mnuSave->setEnabled(false);
     listLoaded(path);
     return true;
 }

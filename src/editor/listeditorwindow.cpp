@@ -116,12 +116,14 @@ void ListEditorWindow::showCentred()
 
 void ListEditorWindow::setFileCaption(const QString& path)
 {
+    m_captionPath = path;
     modFormFunctions::setListCaption(this, translate(QStringLiteral("ListEditor")) + QStringLiteral(" - "),
                                      path);
 }
 
 void ListEditorWindow::setPlainCaption()
 {
+    m_captionPath.clear();
     setWindowTitle(translate(QStringLiteral("ListEditor")));
 }
 
@@ -179,6 +181,9 @@ bool ListEditorWindow::loadList(const QString& path, bool replace)
         break;
     }
     takeRows(std::move(content.columns), replace);
+    // A list just read in place of the rows is as its file holds it: nothing to save.
+    if (replace)
+        mnuSave->setEnabled(false);
     listLoaded(path);
     return true;
 }
@@ -203,12 +208,20 @@ void ListEditorWindow::resetAfterRefusedFile(const QString& path)
         lastListPath = lastRead;
 }
 
-bool ListEditorWindow::offerToSave()
+bool ListEditorWindow::offerToSave(SaveMoment moment)
 {
     if (rowCount() < 1 || !mnuSave->isEnabled())
         return true;
-    switch (msgBox(this, translate(QStringLiteral("Save list before exit?")),
-                   translate(QStringLiteral("LE_Save?")), MsgButtons::YesNoCancel, MsgIcon::Warning)) {
+    QString question;
+    if (moment == SaveMoment::BeforeLeaving)
+        question = translate(QStringLiteral("Save list before exit?"));
+    else if (m_captionPath.isEmpty())
+        question = translate(QStringLiteral("save_new_list_first"));
+    else
+        question = translate(QStringLiteral("save_changes_first"))
+                       .arg(modFormFunctions::listCaptionName(m_captionPath));
+    switch (msgBox(this, question, translate(QStringLiteral("LE_Save?")), MsgButtons::YesNoCancel,
+                   MsgIcon::Warning)) {
     case MsgResult::Yes:
         // A save that did not happen (the dialog cancelled, the write failed) keeps the list here.
         return mnuSave_Click();
@@ -317,7 +330,7 @@ void ListEditorWindow::mnuExit_Click()
 
 void ListEditorWindow::closeEvent(QCloseEvent* event)
 {
-    if (!offerToSave()) {
+    if (!offerToSave(SaveMoment::BeforeLeaving)) {
         event->ignore();
         return;
     }

@@ -79,9 +79,11 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
-    // The question about unsaved changes, when the list has rows and Save is enabled. True when the
-    // caller may go on: answered No, or Yes and the list is saved.
-    bool offerToSave();
+    // Why the list is about to go: another list takes its place, or the editor closes.
+    enum class SaveMoment { BeforeReplacing, BeforeLeaving };
+    // The question about unsaved changes, when the list has rows and Save is enabled, worded for the
+    // moment. True when the caller may go on: answered No, or Yes and the list is saved.
+    bool offerToSave(SaveMoment moment = SaveMoment::BeforeReplacing);
     // New List without the question; also the reset after a file that could not be read.
     void newList();
     // The reset as by New List after a file was refused in place of the list.
@@ -113,4 +115,6 @@ private:
     bool writeTo(const QString& path);
 
     bool m_rowsFromCurrentFile = false;
+    // The file the caption names (empty for a new list): the save question names the list by it.
+    QString m_captionPath;
 };

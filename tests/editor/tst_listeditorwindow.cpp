@@ -463,7 +463,7 @@ private slots:
 
         QCOMPARE(editor.fx.boxes().calls().size(), 1);
         QCOMPARE(describeBox(editor.fx.boxes().lastCall()),
-                 QStringLiteral("Save List?: Save list before exit? [warning]"));
+                 QStringLiteral("Save List?: Save the changes to 'Tiere' first? [warning]"));
         QCOMPARE(editor.fx.boxes().lastCall().buttons, MsgButtons::YesNoCancel);
         if (answer == u"Cancel") {
             QCOMPARE(pairsOf(editor.window), changed);
@@ -471,8 +471,46 @@ private slots:
             QVERIFY(editor.fx.dialogs().calls().isEmpty());
         } else {
             QCOMPARE(pairsOf(editor.window), command == u"mnuNew" ? Pairs() : other);
+            // The list that took the place of the changed one is as its file holds it: a New List now
+            // asks nothing, and nothing is written.
+            QVERIFY(!editor->mnuSave->isEnabled());
+            editor->mnuNew->trigger();
+            QCOMPARE(editor.fx.boxes().calls().size(), 1);
         }
         QCOMPARE(fileBytes(editor.list), answer == u"Yes" ? listBytes(changed) : listBytes(tiere));
+        QCOMPARE(fileBytes(otherPath), old ? QByteArray("eins\r\none\r\n") : listBytes(other));
+    }
+
+    // The question before another list takes the place of this one names the list whose changes it
+    // offers to save; nothing closes, so it does not speak of leaving.
+    void saveQuestionNamesTheList_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("list from its file") << "open"
+                                            << "Save the changes to 'Tiere' first?";
+        QTest::newRow("new list") << "new"
+                                  << "Save the new list first?";
+        QTest::newRow("new list saved under a name") << "saved"
+                                                     << "Save the changes to 'Neu' first?";
+    }
+
+    void saveQuestionNamesTheList()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, question);
+        Editor editor(steps == u"open" ? tiere : Pairs());
+        editor.add("bird", "der Vogel");
+        if (steps == u"saved") {
+            editor.fx.dialogs().choose(editor.path("Neu.txt"));
+            QVERIFY(editor->mnuSaveAs_Click()); // leaves Save enabled
+        }
+        const Pairs changed = pairsOf(editor.window);
+        editor.fx.boxes().expect(MsgResult::Cancel);
+        editor->mnuNew->trigger();
+        QCOMPARE(editor.fx.boxes().calls().size(), 1);
+        QCOMPARE(editor.fx.boxes().lastCall().text, question);
+        QCOMPARE(pairsOf(editor.window), changed);
     }
 
     // Leaving through the main window: it hides while the editor is open and opens the list handed back.

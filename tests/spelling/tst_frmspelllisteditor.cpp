@@ -364,9 +364,11 @@ private slots:
             e->mnuNew->trigger();
         }
         const MsgBoxCall box = e.fx.boxes().lastCall();
-        QCOMPARE(box.text, QStringLiteral("Save list before exit?"));
+        QCOMPARE(box.text, QStringLiteral("Save the changes to 'Wörter' first?"));
         QCOMPARE(box.buttons, MsgButtons::YesNoCancel);
         QCOMPARE(e->entries(), entries);
+        // Cancel keeps the changes; a list read in their place has none.
+        QCOMPARE(e->mnuSave->isEnabled(), MsgResult(answer) == MsgResult::Cancel);
         // The file on disk is untouched unless the learner says Yes.
         QCOMPARE(fileBytes(e.list), singleListBytes({"Haus"}));
     }
