@@ -5,12 +5,15 @@ Usage: check_install.py CMAKE BUILD_DIR VERSION
 
 Checks that `cmake --install` puts the program, its data, the desktop file, the icons, the AppStream
 metainfo and the man page where a Linux desktop looks for them; validates the desktop file and the
-metainfo (desktop-file-validate, appstreamcli: scripts/setup.sh installs both); and runs the installed
-program with --version and --help without a display, which must print and exit 0.
+metainfo (desktop-file-validate, appstreamcli: scripts/setup.sh installs both); checks that the man page
+names the folder the data went to and the menu items as the program shows them; and runs the installed
+program without a display: --version and --help print and exit 0, an unknown option exits 2.
 Exit status 0 when everything passes, 1 otherwise.
 """
+import gzip
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -24,13 +27,38 @@ EXPECTED = [
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     "share/icons/hicolor/scalable/apps/lexomand.svg",
-    "share/man/man1/lexomand.1",
+    "share/man/man1/lexomand.1.gz",
+    "share/doc/lexomand/copyright",
 ] + [f"share/icons/hicolor/{s}x{s}/apps/lexomand.png" for s in (16, 22, 24, 32, 48, 64, 128, 256)]
 
 
 def run(command, env=None):
     result = subprocess.run(command, capture_output=True, text=True, env=env, timeout=120)
     return result.returncode, result.stdout + result.stderr
+
+
+def man_page_problems(root):
+    """What the installed man page gets wrong about this install and the program's menus."""
+    page = root / "share/man/man1/lexomand.1.gz"
+    if not page.is_file():
+        return []
+    text = gzip.decompress(page.read_bytes()).decode("utf-8")
+    problems = []
+    data = f"{root}/share/lexomand"
+    if f".I {data}/lang\\-*.lng" not in text:
+        problems.append(f"man page: FILES does not name {data}/lang-*.lng")
+    if "@" in re.sub(r"[\w.-]+@[\w.-]+", "", text):
+        problems.append("man page: a placeholder was left unconfigured")
+    if "semicolon" not in text:
+        problems.append("man page: semicolon-separated import is not mentioned")
+    # A menu item named as "Menu \(-> Item" must read as the program shows it (the English texts).
+    english = (root / "share/lexomand/lang-English.lng").read_bytes().decode("cp1252")
+    texts = {line.split("=", 1)[1].strip() for line in english.splitlines() if "=" in line}
+    for menu, item in re.findall(r"(\w+) \\\(-> ([^)]+)\)", text):
+        for name in (menu, item):
+            if name not in texts:
+                problems.append(f"man page: no menu item reads {name!r}")
+    return problems
 
 
 def main():
@@ -48,6 +76,8 @@ def main():
         # The sound module sits in the library folder, whose name depends on the system (lib, lib64, ...).
         if not list(root.glob("lib*/**/lexomand/lexomand-sound.so")):
             problems.append("not installed: <libdir>/lexomand/lexomand-sound.so")
+
+        problems += man_page_problems(root)
 
         validators = [
             ["desktop-file-validate", str(root / f"share/applications/{APP_ID}.desktop")],
@@ -71,6 +101,14 @@ def main():
         code, output = run([program, "--help"], env)
         if code != 0 or "--version" not in output:
             problems.append(f"lexomand --help: exit {code}, printed {output!r}")
+        code, output = run([program, "--help", "Tiere.txt"], env)
+        if code != 0 or "--version" not in output:
+            problems.append(f"lexomand --help Tiere.txt: exit {code}, printed {output!r}")
+        result = subprocess.run([program, "--bogus"], capture_output=True, text=True, env=env, timeout=120)
+        if (result.returncode != 2 or result.stdout or "unknown option '--bogus'" not in result.stderr
+                or "Usage: lexomand" not in result.stderr):
+            problems.append(f"lexomand --bogus: exit {result.returncode}, printed {result.stdout!r}, "
+                            f"complained {result.stderr!r}")
 
     for problem in problems:
         print(problem)
