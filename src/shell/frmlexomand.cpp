@@ -20,6 +20,7 @@
 #include "shell/recentlists.h"
 #include "widgets/appearance.h"
 #include "widgets/fitlayout.h"
+#include "widgets/listdrops.h"
 
 namespace {
 using layout::named;
@@ -279,27 +280,17 @@ void frmLexomand::closeEvent(QCloseEvent* event)
 
 void frmLexomand::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (mnuOpenList->isEnabled() && event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    listDrops::acceptAsCopy(event, mnuOpenList->isEnabled());
 }
 
 void frmLexomand::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (mnuOpenList->isEnabled() && event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    listDrops::acceptAsCopy(event, mnuOpenList->isEnabled());
 }
 
 void frmLexomand::dropEvent(QDropEvent* event)
 {
-    // Only while no test runs, only the first file, and only a name ending exactly in ".txt".
-    if (!mnuOpenList->isEnabled() || !event->mimeData()->hasUrls())
-        return;
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile())
-        return;
-    const QString path = urls.first().toLocalFile();
-    if (!path.endsWith(QLatin1String(".txt"), Qt::CaseSensitive))
-        return;
-    event->acceptProposedAction();
-    openListAndStart(path);
+    // Only while no test runs, and only the first list of the files dropped.
+    if (listDrops::acceptAsCopy(event, mnuOpenList->isEnabled()))
+        openListAndStart(listDrops::listPath(event->mimeData()));
 }

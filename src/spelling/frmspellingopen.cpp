@@ -22,6 +22,7 @@
 #include "spelling/frmspelllisteditor.h"
 #include "spelling/mainwindowlink.h"
 #include "widgets/accesskeys.h"
+#include "widgets/listdrops.h"
 #include "widgets/modformfunctions.h"
 
 using mogLanguage::translate;
@@ -118,18 +119,14 @@ void frmSpelling::dragEnterEvent(QDragEnterEvent* event)
 
 void frmSpelling::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (mnuOpenList->isEnabled() && event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    listDrops::acceptAsCopy(event, mnuOpenList->isEnabled());
 }
 
 void frmSpelling::dropEvent(QDropEvent* event)
 {
-    // Only while no test runs, and only the first of the files dropped.
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!mnuOpenList->isEnabled() || urls.isEmpty() || !urls.first().isLocalFile())
-        return;
-    event->acceptProposedAction();
-    Form_OLEDragDrop(urls.first().toLocalFile());
+    // Only while no test runs, and only the first list of the files dropped.
+    if (listDrops::acceptAsCopy(event, mnuOpenList->isEnabled()))
+        Form_OLEDragDrop(listDrops::listPath(event->mimeData()));
 }
 
 void frmSpelling::Form_OLEDragDrop(const QString& path)
