@@ -62,7 +62,8 @@ void frmTestMode::buildControls()
     txtNumWords->setAlignment(Qt::AlignRight);
     txtNumWords->setFixedWidth(px(numberWidth));
     lblWordsTxt = named(new QLabel(QStringLiteral("words"), frameTestModeOptions), "lblWordsTxt");
-    lblWordsTxt->setBuddy(txtNumWords);
+    // The count's option has no words of its own: "words" after the box carries its access key.
+    lblWordsTxt->setBuddy(optWords);
     optAll = named(new QRadioButton(QStringLiteral("All"), frameTestModeOptions), "optAll");
     m_countGroup = new QButtonGroup(this);
     m_countGroup->addButton(optWords);
@@ -211,7 +212,7 @@ void frmTestMode::loadCaptions()
     chkRandom->setText(translate(QStringLiteral("Random")));
     lblWordsTxt->setText(translate(QStringLiteral("words")));
     // The count box and its option both stand before "words".
-    accessibleName::nameAfter(lblWordsTxt, txtNumWords);
+    txtNumWords->setAccessibleName(accessibleName::spoken(lblWordsTxt->text()));
     optWords->setAccessibleName(accessibleName::spoken(lblWordsTxt->text()));
     optAll->setText(translate(QStringLiteral("All")));
     frameInfo->setTitle(translate(QStringLiteral("Selected Mode")));

@@ -23,11 +23,11 @@ private slots:
                                       << ""
                                       << "&Guess"
                                       << "g";
-        QTest::newRow("first_free_letter") << "Start test"
-                                           << "s"
-                                           << ""
-                                           << "S&tart test"
-                                           << "st";
+        QTest::newRow("next_word_first") << "Start test"
+                                         << "s"
+                                         << ""
+                                         << "Start &test"
+                                         << "st";
         QTest::newRow("capital_counts_as_its_letter") << "Save"
                                                       << "s"
                                                       << ""
@@ -36,18 +36,29 @@ private slots:
         QTest::newRow("reserved_letter_skipped") << "Add Words"
                                                  << ""
                                                  << "aous"
-                                                 << "A&dd Words"
-                                                 << "d";
+                                                 << "Add &Words"
+                                                 << "w";
         QTest::newRow("own_key_kept") << "&Remove"
                                       << "r"
                                       << ""
                                       << "&Remove"
                                       << "r";
-        QTest::newRow("umlaut_is_a_letter") << "Über"
+        // Many keyboards have no key for an umlaut: the key is always an ASCII letter.
+        QTest::newRow("umlaut_never_a_key") << "Über"
                                             << ""
                                             << ""
-                                            << "&Über"
-                                            << "ü";
+                                            << "Ü&ber"
+                                            << "b";
+        QTest::newRow("umlaut_word_passed_over") << "Über Lexomand"
+                                                 << ""
+                                                 << ""
+                                                 << "Über &Lexomand"
+                                                 << "l";
+        QTest::newRow("sharp_s_never_a_key") << "ß"
+                                             << ""
+                                             << ""
+                                             << "ß"
+                                             << "";
         QTest::newRow("digits_and_spaces_skipped") << "1 Ok"
                                                    << ""
                                                    << ""
@@ -56,8 +67,8 @@ private slots:
         QTest::newRow("literal_ampersand_doubled") << "Tom & Jerry"
                                                    << "t"
                                                    << ""
-                                                   << "T&om && Jerry"
-                                                   << "to";
+                                                   << "Tom && &Jerry"
+                                                   << "tj";
         QTest::newRow("ampersand_before_key") << "R & B"
                                               << "r"
                                               << ""
@@ -129,6 +140,47 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, plain);
         QCOMPARE(accessKeys::withoutKey(text), plain);
+    }
+
+    // The texts of one menu or window: keys a learner can guess, each text its own, never an umlaut.
+    void withKeys_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("reserved");
+        QTest::addColumn<QStringList>("keyed");
+        QTest::newRow("file_menu")
+            << QStringList{"Open List",          "Open ListEditor",      "Open WordFinder",
+                           "Open ArticleFinder", "Open Spelling Helper", "Exit"}
+            << "" << QStringList{"Open &List",          "Open L&istEditor",      "Open &WordFinder",
+                                 "Open &ArticleFinder", "Open &Spelling Helper", "&Exit"};
+        QTest::newRow("file_menu_german")
+            << QStringList{"Liste öffnen", "Listeneditor öffnen", "Wortsuche öffnen", "Beenden"} << ""
+            << QStringList{"&Liste öffnen", "L&isteneditor öffnen", "&Wortsuche öffnen", "&Beenden"};
+        QTest::newRow("help_menu_german") << QStringList{"Sonderzeichen (ü~ ß)", "Über Fehler 742",
+                                                         "Programmaktualisierungen", "Über Lexomand"}
+                                          << ""
+                                          << QStringList{"&Sonderzeichen (ü~ ß)", "Über &Fehler 742",
+                                                         "&Programmaktualisierungen", "Über &Lexomand"};
+        QTest::newRow("umlaut_first")
+            << QStringList{"Ändern", "Übungsmodus"} << "" << QStringList{"Ä&ndern", "Ü&bungsmodus"};
+        // "Aktualisieren" could take many letters, "OK" only two: it moves for OK.
+        QTest::newRow("key_moved_for_a_later_text")
+            << QStringList{"Aktualisieren", "OK"} << "aous" << QStringList{"Ak&tualisieren", "O&K"};
+        QTest::newRow("reserved_letter_rather_than_none")
+            << QStringList{"Kiki", "Ik", "Ok"} << "aous" << QStringList{"&Kiki", "&Ik", "&Ok"};
+        QTest::newRow("own_keys_kept_first_wins")
+            << QStringList{"&Open", "&Ok", "Cancel"} << "aous" << QStringList{"&Open", "O&k", "&Cancel"};
+        QTest::newRow("no_letters_no_key") << QStringList{"742", "ß"} << "" << QStringList{"742", "ß"};
+    }
+
+    void withKeys()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, reserved);
+        QFETCH(QStringList, keyed);
+        QSet<QChar> used;
+        const QSet<QChar> reservedKeys(reserved.begin(), reserved.end());
+        QCOMPARE(accessKeys::withKeys(texts, used, reservedKeys), keyed);
     }
 
     // A key two buttons bring with them stays with the first; a text set while the window is shown gets a
