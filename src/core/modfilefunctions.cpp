@@ -4,11 +4,18 @@
 #include "core/modlistformat.h"
 #include "core/textcodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace modFileFunctions {
 namespace {
@@ -194,35 +201,144 @@ QString lineOf(const QString& entry)
     return modListFormat::encodeField(line);
 }
 
+// A save writes the new list beside the old one under the list's own name, this mark and six random
+// letters or digits, then renames it over the list. A save cut short (the program killed before the rename)
+// leaves that file behind; the next save of the same list removes it. Only names of exactly this form are
+// ours.
+constexpr QLatin1StringView saveMark(".lexomand-save-");
+constexpr qsizetype saveSuffixLength = 6;
+
+bool isAsciiLetterOrDigit(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+bool isSaveLeftoverOf(QStringView name, QStringView listName)
+{
+    if (!name.startsWith(listName))
+        return false;
+    const QStringView rest = name.sliced(listName.size());
+    if (rest.size() != saveMark.size() + saveSuffixLength || !rest.startsWith(saveMark))
+        return false;
+    const QStringView suffix = rest.sliced(saveMark.size());
+    return std::all_of(suffix.begin(), suffix.end(), isAsciiLetterOrDigit);
+}
+
+// Removes the files that saves of this list cut short have left beside it, except one another save is
+// writing now: a save holds a lock on its file while it lives, and the system drops it when a process dies.
+void removeSaveLeftovers(const QString& target)
+{
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    const QString listName = info.fileName();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (!isSaveLeftoverOf(name, listName))
+            continue;
+        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status
+        {
+        };
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(leftover.constData());
+        ::close(fd);
+    }
+}
+
+// A new temporary file for a save of target, locked for as long as it is open: its descriptor and name, or
+// -1 with errno telling why.
+int createSaveFile(const QString& target, QByteArray& name)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString suffix;
+        for (qsizetype i = 0; i < saveSuffixLength; ++i)
+            suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        name = QFile::encodeName(target + saveMark + suffix);
+        // Made with the usual permissions (0666 less the umask), as any new file of the learner's.
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        // A save of the same list elsewhere may have taken the new file for a leftover in the moment before
+        // the lock: then it is gone, and another name is tried.
+        struct stat opened
+        {
+        };
+        struct stat named
+        {
+        };
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+            ::stat(name.constData(), &named) == 0 && opened.st_ino == named.st_ino &&
+            opened.st_dev == named.st_dev)
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes all of bytes to fd: 0, or the errno of the write that failed. A write can stop short without an
+// error (a full disk, a size limit); only the next one tells why.
+int writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        written += n;
+    }
+    return 0;
+}
+
+// Replaces the file at path with text, whole or not at all: the new text goes into a temporary file beside
+// it, which is flushed to the disk and then renamed over the old file. A link is followed, so that the list
+// it points to is replaced and the link stays; the list keeps its permissions.
 WriteResult writeText(const QString& path, const QString& text)
 {
     const QByteArray bytes = encodeText(text);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    // A write can stop short without an error (a full disk, a size limit); only the next one tells why.
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return {false, reason};
-        }
-        written += n;
-    }
-    // The last bytes may still sit in Qt's buffer, and commit() would rename the file over the old one
-    // without seeing that they never reached the disk.
-    errno = 0;
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        // Qt loses the system's reason on this path; errno still holds it.
-        const int systemError = errno;
-        const QString reason = systemError != 0 ? qt_error_string(systemError) : file.errorString();
-        file.cancelWriting();
-        return {false, reason};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing
+    {
+    };
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return {false, qt_error_string(EISDIR)};
+
+    removeSaveLeftovers(target);
+    QByteArray tempName;
+    const int fd = createSaveFile(target, tempName);
+    if (fd < 0)
+        return {false, qt_error_string(errno)};
+    int error = 0;
+    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
+        error = errno;
+    if (error == 0)
+        error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    // Renamed while the lock holds, so that no save of this list elsewhere takes it for a leftover. The
+    // text is on the disk already: closing has nothing left to fail on.
+    if (error == 0 && ::rename(tempName.constData(), targetName.constData()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(tempName.constData());
+    ::close(fd);
+    if (error != 0)
+        return {false, qt_error_string(error)};
     return {true, {}};
 }
 

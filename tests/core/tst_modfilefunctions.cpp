@@ -8,13 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace modFileFunctions;
 
@@ -101,6 +106,9 @@ private slots:
     void failedSmallWriteKeepsOldFile();
     void writeIntoImpossiblePlace_data();
     void writeIntoImpossiblePlace();
+    void saveKilledPartWayIsCleanedUp();
+    void saveRemovesOnlyItsOwnLeftovers();
+    void saveFollowsLinksAndKeepsPermissions();
 };
 
 void ListFilesTest::fileNameOf_data()
@@ -841,6 +849,99 @@ void ListFilesTest::writeIntoImpossiblePlace()
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"folder", "plain.txt"}));
+}
+
+// A save killed before its rename (here by the file-size limit's signal, part way through the write) leaves
+// the old list whole and its own file beside it, under a name the next save of that list knows and removes.
+void ListFilesTest::saveKilledPartWayIsCleanedUp()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    const QByteArray old = "Lexomand#\r\nder Hund\r\ndog\r\n";
+    QVERIFY(writeBytes(path, old));
+    QStringList answers;
+    QStringList questions;
+    for (int i = 0; i < 2000; ++i) {
+        answers << QString("Antwort %1").arg(i);
+        questions << QString("question %1").arg(i);
+    }
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit small{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &small);
+        writeDoubleList(path, answers, questions);
+        _exit(0); // not reached: the write past the limit ends the process
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGXFSZ);
+
+    QCOMPARE(contentsOf(path), old);
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 2);
+    const QString leftover = left.at(0) == "list.txt" ? left.at(1) : left.at(0);
+    QVERIFY2(QRegularExpression("^list\\.txt\\.lexomand-save-[A-Za-z0-9]{6}$").match(leftover).hasMatch(),
+             qPrintable(leftover));
+
+    QVERIFY(writeDoubleList(path, answers, questions).ok);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+    QCOMPARE(modFileFunctions::readDoubleList(path, FieldMode::Text).answers, answers);
+}
+
+// Files of other names, other lists' leftovers and the file of a save still being written stay.
+void ListFilesTest::saveRemovesOnlyItsOwnLeftovers()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    const QStringList gone = {"list.txt.lexomand-save-Ab12Cd", "list.txt.lexomand-save-000000"};
+    const QStringList kept = {"list.txt.ZuloWi",
+                              "list.txt.lexomand-save-Ab12C",
+                              "list.txt.lexomand-save-Ab12Cde",
+                              "list.txt.lexomand-save-Ab-2Cd",
+                              "other.txt.lexomand-save-Ab12Cd",
+                              "xlist.txt.lexomand-save-Ab12Cd",
+                              "list.txt.lexomand-save-Busy00"};
+    for (const QString& name : gone + kept)
+        QVERIFY(writeBytes(dir.filePath(name), "Lexomand#\r\na\r\nb\r\n"));
+    // Another save of the list is still writing this one: it holds its lock.
+    const int busy =
+        ::open(QFile::encodeName(dir.filePath("list.txt.lexomand-save-Busy00")).constData(), O_RDONLY);
+    QVERIFY(busy >= 0);
+    QCOMPARE(::flock(busy, LOCK_EX), 0);
+
+    QVERIFY(writeSingleList(path, {"Haus"}).ok);
+    ::close(busy);
+    QStringList expected = kept + QStringList{"list.txt"};
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    QCOMPARE(contentsOf(path), QByteArray("Lexomand-Single#\r\nHaus\r\n"));
+}
+
+// A list reached through a link is replaced where it lies; the link stays, and the list keeps its
+// permissions.
+void ListFilesTest::saveFollowsLinksAndKeepsPermissions()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString real = dir.filePath("real.txt");
+    const QString link = dir.filePath("link.txt");
+    QVERIFY(writeBytes(real, "Lexomand-Single#\r\nalt\r\n"));
+    QVERIFY(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(QFile::link(real, link));
+
+    QVERIFY(writeSingleList(link, {"neu"}).ok);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contentsOf(real), QByteArray("Lexomand-Single#\r\nneu\r\n"));
+    QCOMPARE(QFile::permissions(real) & QFileDevice::Permissions(0x7077),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 LEXOMAND_TEST(ListFilesTest)
