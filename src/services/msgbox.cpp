@@ -67,7 +67,14 @@ int msgBoxTitleWidth(const QString& title, const QFont& font)
 
 MsgResult msgBox(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
 {
-    const MsgBoxCall call{text, title.isEmpty() ? QStringLiteral("Lexomand") : title, buttons, icon};
+    return msgBox(parent, text, title, buttons, icon, {});
+}
+
+MsgResult msgBox(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                 const QStringList& buttonTexts)
+{
+    const MsgBoxCall call{text, title.isEmpty() ? QStringLiteral("Lexomand") : title, buttons, icon,
+                          buttonTexts};
     // A copy, so that a responder may replace itself while it answers.
     if (const MsgBoxResponder answer = responder())
         return answer(call);
@@ -95,6 +102,12 @@ MsgResult msgBox(QWidget* parent, const QString& text, const QString& title, Msg
         first = QMessageBox::Yes;
         escape = QMessageBox::Cancel;
         break;
+    }
+    const QList<QMessageBox::StandardButton> order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    if (buttons != MsgButtons::Ok) {
+        for (qsizetype i = 0; i < buttonTexts.size() && i < order.size(); ++i)
+            if (QAbstractButton* button = box.button(order.at(i)))
+                button->setText(buttonTexts.at(i));
     }
     box.setDefaultButton(first);
     // Escape and the close button both press this one.

@@ -114,6 +114,52 @@ private slots:
         QCOMPARE(boxParent, &parent);
     }
 
+    // Buttons that say what they do still give Yes, No and Cancel; Escape and the close box give Cancel.
+    void namedButtons_data()
+    {
+        QTest::addColumn<int>(
+            "press"); // a QMessageBox::StandardButton, or 0 for Escape, -1 for the close box
+        QTest::addColumn<MsgResult>("result");
+        QTest::newRow("keep") << int(QMessageBox::Yes) << MsgResult::Yes;
+        QTest::newRow("swap") << int(QMessageBox::No) << MsgResult::No;
+        QTest::newRow("escape") << 0 << MsgResult::Cancel;
+        QTest::newRow("close_box") << -1 << MsgResult::Cancel;
+    }
+
+    void namedButtons()
+    {
+        QFETCH(int, press);
+        QStringList shown;
+        ModalHelper::onNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                shown << box->button(which)->text();
+            if (press > 0)
+                box->button(QMessageBox::StandardButton(press))->click();
+            else if (press == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+        });
+        const QStringList texts = {"Keep", "Swap", "Cancel"};
+        QTEST(msgBox(nullptr, "Keep them?", "", MsgButtons::YesNoCancel, MsgIcon::Question, texts), "result");
+        QCOMPARE(shown, texts);
+    }
+
+    void namedButtonsReachTheResponder()
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.expect(MsgResult::No);
+        QCOMPARE(msgBox(nullptr, "Keep them?", "", MsgButtons::YesNoCancel, MsgIcon::Question,
+                        {"Keep", "Swap", "Cancel"}),
+                 MsgResult::No);
+        QCOMPARE(boxes.lastCall().buttonTexts, (QStringList{"Keep", "Swap", "Cancel"}));
+        boxes.expect(MsgResult::Ok);
+        msgBox(nullptr, "Plain");
+        QVERIFY(boxes.lastCall().buttonTexts.isEmpty());
+    }
+
     // A box with a short text is still wide enough for its whole title and the title bar's buttons.
     void boxIsWideEnoughForItsTitle_data()
     {
