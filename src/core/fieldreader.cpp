@@ -84,8 +84,11 @@ FieldReader::FieldReader(QString text) : m_text(std::move(text)) {}
 FieldReader FieldReader::fromFileBytes(QByteArray bytes)
 {
     StoredText stored = storedText(bytes);
-    if (stored.utf16)
-        return FieldReader(std::move(stored.text));
+    if (stored.utf16) {
+        FieldReader reader(std::move(stored.text));
+        reader.m_inexactLine = stored.inexactLine;
+        return reader;
+    }
     FieldReader reader;
     reader.m_bytes = std::move(bytes);
     reader.m_fromBytes = true;

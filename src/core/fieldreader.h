@@ -34,6 +34,9 @@ public:
     static std::optional<FieldReader> openFile(const QString& path, qsizetype partSize = 512 * 1024);
     // True when reading the file failed part-way: the fields read are not the whole file.
     bool failed() const { return m_failed; }
+    // The first line (from 1) of a UTF-16 text with a unit that could not be read as a character (now
+    // U+FFFD); 0 when the text was read exactly (StoredText::inexactLine).
+    qint64 inexactLine() const { return m_inexactLine; }
 
     bool atEnd() const;
     // False when the text is already at its end (reading past the end is an error for every caller).
@@ -67,4 +70,5 @@ private:
     std::shared_ptr<QFile> m_file; // the file read a part at a time, until it is read to its end
     qsizetype m_partSize = 0;
     bool m_failed = false;
+    qint64 m_inexactLine = 0;
 };

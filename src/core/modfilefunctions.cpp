@@ -152,6 +152,7 @@ PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook,
     if (reader->failed())
         return {ReadStatus::CannotOpen, list.kind, {}, {}};
     list.status = whole ? ReadStatus::Ok : ReadStatus::OddFields;
+    list.inexactLine = reader->inexactLine();
     return list;
 }
 
@@ -188,6 +189,7 @@ PairColumns readColumns(const QString& path, const std::function<bool(QStringVie
         return {ReadStatus::CannotOpen, list.kind, {}, {}};
     list.answers.squeeze();
     list.questions.squeeze();
+    list.inexactLine = reader->inexactLine();
     return list;
 }
 
@@ -429,6 +431,7 @@ EntryList readSingleList(const QString& path, FieldMode mode, bool applyDecodeHo
     if (reader->failed())
         return {ReadStatus::CannotOpen, list.kind, {}};
     list.status = ReadStatus::Ok;
+    list.inexactLine = reader->inexactLine();
     return list;
 }
 
@@ -441,6 +444,7 @@ PairList readOldList(const QString& path)
     FieldReader reader = FieldReader::fromFileBytes(std::move(*bytes));
     list.status =
         readChosenPairs(reader, FieldMode::Text, false, {}, list) ? ReadStatus::Ok : ReadStatus::OddFields;
+    list.inexactLine = reader.inexactLine();
     return list;
 }
 

@@ -25,6 +25,9 @@ QString generalValue(const QString& field);
 enum class ReadStatus { Ok, CannotOpen, WrongKind, OddFields };
 enum class FieldMode { Text, GeneralValue };
 
+// inexactLine, in every list read: the first line of a damaged UTF-16 list with characters that could not
+// be read (they are U+FFFD now, and would be saved so); 0 when the list was read exactly.
+
 // answers: the first field of each pair (the German side); questions: the second.
 struct PairList
 {
@@ -32,6 +35,7 @@ struct PairList
     QString kind;
     QStringList answers;
     QStringList questions;
+    qint64 inexactLine = 0;
 };
 
 // Reads a two-column list. WrongKind when the first field is not a "Double" header (kind then tells what it
@@ -50,6 +54,7 @@ struct PairColumns
     QString kind;
     TextList answers;
     TextList questions;
+    qint64 inexactLine = 0;
 };
 // With keepAnswer, only the pairs whose answer it keeps (given each answer as readPairColumns holds it).
 PairColumns readPairColumns(const QString& path, const std::function<bool(QStringView)>& keepAnswer = {});
@@ -63,6 +68,7 @@ struct EntryList
     ReadStatus status = ReadStatus::CannotOpen;
     QString kind;
     QStringList entries;
+    qint64 inexactLine = 0;
 };
 
 // Reads a single-column list ("Single" header, else WrongKind), one entry per field, as readDoubleList.

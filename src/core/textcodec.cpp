@@ -100,6 +100,52 @@ qsizetype decodeUtf8(QChar* out, const unsigned char* in, qsizetype size)
     }
     return out - begin;
 }
+// The line (from 1) that text[0, at) ends in: CR, LF and CRLF each end one line.
+qint64 lineAt(const QString& text, qsizetype at)
+{
+    qint64 line = 1;
+    for (qsizetype i = 0; i < at; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\n' || (c == u'\r' && !(i + 1 < text.size() && text.at(i + 1) == u'\n')))
+            ++line;
+    }
+    return line;
+}
+
+// UTF-16 text in either byte order. A unit that cannot be read as a character (a surrogate without its
+// partner, a last byte alone) becomes U+FFFD; inexactLine is then the first line where that happened.
+QString decodeUtf16(QByteArrayView bytes, bool little, qint64& inexactLine)
+{
+    const qsizetype units = bytes.size() / 2;
+    QString text(units + bytes.size() % 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto unitAt = [in, little](qsizetype i) {
+        return char16_t(little ? in[2 * i] | in[2 * i + 1] << 8 : in[2 * i] << 8 | in[2 * i + 1]);
+    };
+    qsizetype firstInexact = -1;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t c = unitAt(i);
+        if (QChar::isHighSurrogate(c) && i + 1 < units && QChar::isLowSurrogate(unitAt(i + 1))) {
+            out[i] = QChar(c);
+            out[i + 1] = QChar(unitAt(i + 1));
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            out[i] = QChar::ReplacementCharacter;
+            if (firstInexact < 0)
+                firstInexact = i;
+        } else {
+            out[i] = QChar(c);
+        }
+    }
+    if (bytes.size() % 2 != 0) {
+        out[units] = QChar::ReplacementCharacter;
+        if (firstInexact < 0)
+            firstInexact = units;
+    }
+    inexactLine = firstInexact < 0 ? 0 : lineAt(text, firstInexact);
+    return text;
+}
 } // namespace
 
 StoredText storedText(const QByteArray& bytes)
@@ -108,10 +154,8 @@ StoredText storedText(const QByteArray& bytes)
     const bool little = bytes.startsWith("\xFF\xFE");
     if (little || bytes.startsWith("\xFE\xFF")) {
         // The mark itself is skipped here; a second one would be a character of the text.
-        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         stored.utf16 = true;
-        stored.text = decoder(QByteArrayView(bytes).sliced(2));
+        stored.text = decodeUtf16(QByteArrayView(bytes).sliced(2), little, stored.inexactLine);
         qsizetype end = stored.text.size();
         while (end > 0 && stored.text.at(end - 1) == QChar(ctrlZ))
             --end;

@@ -15,12 +15,16 @@ QByteArray encodeText(const QString& text);
 // that it never holds a decoded copy of the whole. A UTF-16 file is decoded whole into text (it has no
 // 8-bit parts to decode one by one); any other file's text is the bytes [begin, end): without a UTF-8
 // byte-order mark and a closing Ctrl-Z.
+// A UTF-16 unit that no other completes (a lone surrogate), or a last byte without its partner, cannot be
+// read as any character: it becomes U+FFFD, and inexactLine names the first line (from 1) where that
+// happened; 0 when every character was read as it was written. 8-bit text is always read exactly.
 struct StoredText
 {
     bool utf16 = false;
     QString text;
     qsizetype begin = 0;
     qsizetype end = 0;
+    qint64 inexactLine = 0;
 };
 StoredText storedText(const QByteArray& bytes);
 

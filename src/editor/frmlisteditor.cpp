@@ -431,6 +431,7 @@ ListFileContent frmListEditor::readListFile(const QString& path) const
     if (list.status == modFileFunctions::ReadStatus::Ok) {
         content.outcome = ListFileContent::Outcome::Read;
         content.columns = {std::move(list.answers), std::move(list.questions)};
+        content.inexactLine = list.inexactLine;
     } else if (list.status == modFileFunctions::ReadStatus::WrongKind &&
                list.kind == QLatin1String("Single")) {
         content.outcome = ListFileContent::Outcome::WrongKind;
@@ -503,6 +504,7 @@ bool frmListEditor::loadOldList(const QString& path)
     // As read from its file: nothing to save until it changes.
     mnuSave->setEnabled(false);
     listLoaded(path);
+    reportInexactText(path, list.inexactLine);
     return true;
 }
 

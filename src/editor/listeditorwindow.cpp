@@ -47,7 +47,7 @@ ListEditorWindow::ListEditorWindow(QWidget* owner)
                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     CommonDialog1.DefaultExt = QStringLiteral(".txt");
-    CommonDialog1.Filter = QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
+    CommonDialog1.Filter = CommonDialog::wordListFilter();
 }
 
 QAction* ListEditorWindow::fileCommand(const char* name, const QString& caption, const QKeySequence& shortcut,
@@ -140,6 +140,16 @@ void ListEditorWindow::reportNotAList()
     msgBox(this, translate(QStringLiteral("Not a valid list")));
 }
 
+void ListEditorWindow::reportInexactText(const QString& path, qint64 line)
+{
+    if (line <= 0)
+        return;
+    msgBox(this,
+           translate(QStringLiteral("list_inexact"))
+               .arg(QString::number(line), modFileFunctions::fileNameOf(path)),
+           {}, MsgButtons::Ok, MsgIcon::Warning);
+}
+
 void ListEditorWindow::watchEntryField(QLineEdit* field)
 {
     new EntryFieldFilter(field);
@@ -185,6 +195,7 @@ bool ListEditorWindow::loadList(const QString& path, bool replace)
     if (replace)
         mnuSave->setEnabled(false);
     listLoaded(path);
+    reportInexactText(path, content.inexactLine);
     return true;
 }
 

@@ -17,6 +17,8 @@ struct ListFileContent
     enum class Outcome { Read, WrongKind, NotAList };
     Outcome outcome = Outcome::NotAList;
     QList<QStringList> columns;
+    // The first line with characters that could not be read exactly (a damaged UTF-16 file); 0: none.
+    qint64 inexactLine = 0;
 };
 
 // The file side that the list editors share: the File menu's common commands, the current file (the file
@@ -95,6 +97,9 @@ protected:
     void setRowsFromCurrentFile(bool fromFile) { m_rowsFromCurrentFile = fromFile; }
     void reportMissingFile(const QString& path);
     void reportNotAList();
+    // Tells the learner, once for the file, that some of its characters could not be read and stand
+    // replaced in the rows (and so in the list when it is saved). Nothing when line is 0.
+    void reportInexactText(const QString& path, qint64 line);
     // An entry field of the editor: Ctrl+X leaves the editor through the File menu instead of cutting text,
     // and the field's whole text is selected when it gets the focus.
     void watchEntryField(QLineEdit* field);

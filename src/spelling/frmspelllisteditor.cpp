@@ -243,6 +243,7 @@ ListFileContent frmSpellListEditor::readListFile(const QString& path) const
     if (list.status == modFileFunctions::ReadStatus::Ok) {
         content.outcome = ListFileContent::Outcome::Read;
         content.columns = {std::move(list.entries)};
+        content.inexactLine = list.inexactLine;
     } else if (list.status == modFileFunctions::ReadStatus::WrongKind &&
                list.kind == QLatin1String("Double")) {
         content.outcome = ListFileContent::Outcome::WrongKind;

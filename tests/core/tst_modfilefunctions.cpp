@@ -92,6 +92,8 @@ private slots:
     void summarizeList();
     void unicodeAndDosLists_data();
     void unicodeAndDosLists();
+    void damagedUtf16NamesItsFirstBadLine_data();
+    void damagedUtf16NamesItsFirstBadLine();
     void columnsReadAsPairs_data();
     void columnsReadAsPairs();
     void badInputNeverBreaksAReader_data();
@@ -476,6 +478,49 @@ void ListFilesTest::unicodeAndDosLists_data()
         << QStringList{"bear\x1A"};
     QTest::newRow("ctrl-z alone is an empty file")
         << QByteArray("\x1A") << ReadStatus::WrongKind << "False" << QStringList{} << QStringList{};
+}
+
+// A UTF-16 list with a unit that is no character: the list is still read, and the first line where a
+// character was replaced is named, in every reader the windows use.
+void ListFilesTest::damagedUtf16NamesItsFirstBadLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("line");
+    QTest::addColumn<QString>("answer");
+
+    const auto le = QSysInfo::LittleEndian;
+    const QString high(QChar(0xD83D));
+    const QString low(QChar(0xDE00));
+    QTest::newRow("whole pair read exactly")
+        << utf16("Lexomand#\r\nHund\r\ndog " + high + low + "\r\n", le) << qint64(0) << "Hund";
+    QTest::newRow("lone high surrogate on line 3")
+        << utf16("Lexomand#\r\nHund\r\ndog" + high + "\r\nKatze\r\n" + high + "cat\r\n", le) << qint64(3)
+        << "Hund";
+    QTest::newRow("lone low surrogate on line 2, big endian")
+        << utf16("Lexomand#\r\nH" + low + "und\r\ndog\r\n", QSysInfo::BigEndian) << qint64(2)
+        << QString("H") + QChar(QChar::ReplacementCharacter) + "und";
+    QTest::newRow("reversed pair, lines ended by LF alone")
+        << utf16("Lexomand#\nHund\ndog\nKatze" + low + high + "\ncat\n", le) << qint64(4) << "Hund";
+    QTest::newRow("a last byte without its partner")
+        << utf16("Lexomand#\r\nHund\r\ndog", le) + "x" << qint64(3) << "Hund";
+}
+
+void ListFilesTest::damagedUtf16NamesItsFirstBadLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, line);
+    QFETCH(QString, answer);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    QVERIFY(writeBytes(path, bytes));
+
+    const PairList list = modFileFunctions::readDoubleList(path, FieldMode::Text);
+    QCOMPARE(list.status, ReadStatus::Ok);
+    QCOMPARE(list.answers.value(0), answer);
+    QCOMPARE(list.inexactLine, line);
+    QCOMPARE(modFileFunctions::readPairColumns(path).inexactLine, line);
 }
 
 void ListFilesTest::unicodeAndDosLists()

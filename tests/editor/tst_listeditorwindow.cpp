@@ -166,6 +166,35 @@ private slots:
         QCOMPARE(pairsOf(editor.window), Pairs({{answer, "word"}}));
     }
 
+    // A UTF-16 list with a character that cannot be read opens, and the learner hears once where, before a
+    // save would keep the replacement mark; an intact list opens without a word.
+    void damagedTextIsReportedOnce()
+    {
+        Editor editor;
+        const QString path = editor.path("Kaputt.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString text = QStringLiteral("Lexomand#\r\nHund\r\ndog\r\nKatze") + QChar(0xD83D) +
+                             QStringLiteral("\r\ncat\r\n");
+        file.write("\xFF\xFE");
+        file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        file.close();
+
+        editor.fx.boxes().expect(MsgResult::Ok);
+        QVERIFY(editor->loadList(path, true));
+        QCOMPARE(editor.fx.boxes().calls().size(), 1);
+        const MsgBoxCall warning = editor.fx.boxes().lastCall();
+        QCOMPARE(warning.icon, MsgIcon::Warning);
+        QVERIFY2(warning.text.contains(QStringLiteral("line 4 of 'Kaputt.txt'")),
+                 qPrintable(describeBox(warning)));
+        QCOMPARE(rows(editor->lstGerman).value(1),
+                 QStringLiteral("Katze") + QChar(QChar::ReplacementCharacter));
+
+        const QString intact = writeList(editor.fx.workFolder(), "Heil.txt", tiere);
+        QVERIFY(editor->loadList(intact, true));
+        QCOMPARE(editor.fx.boxes().calls().size(), 1);
+    }
+
     void emptyListIsNotSaved_data()
     {
         QTest::addColumn<bool>("saveAs");
