@@ -4,9 +4,11 @@
 
 #include <QDate>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "core/drillcycle.h"
 #include "drill/frmscorename.h"
@@ -14,7 +16,6 @@
 #include "services/modregistry.h"
 #include "services/moglanguage.h"
 #include "widgets/fitlayout.h"
-#include "widgets/fittedtext.h"
 
 using mogLanguage::translate;
 
@@ -29,28 +30,27 @@ constexpr int clientHeight = 3735;
 constexpr int viewOnlyHeight = 3300;
 constexpr int viewOnlyRise = clientHeight - viewOnlyHeight;
 
-// The table: five framed columns of eight rows.
+// The table: five columns of eight rows under their titles.
+constexpr int tableLeft = 120;
 constexpr int tableTop = 90;
+constexpr int tableWidth = 7800;
 constexpr int tableHeight = 2280;
-constexpr int cellInset = 90; // from the frame's left edge, and as much again on the right
-constexpr int firstRowTop = 300;
 constexpr int rowHeight = 240;
+constexpr int cellPadding = 6; // pixels a cell keeps free on each side of its text
 
 struct Column
 {
-    const char* frameName;
-    const char* labelPrefix;
-    int left;
-    int width;
+    const char* title; // its language key
+    int width;         // twips
     Qt::Alignment alignment;
 };
 
 constexpr Column columns[] = {
-    {"fraName", "lblHSname", 120, 2100, Qt::AlignLeft | Qt::AlignVCenter},
-    {"fraDate", "lblHSdate", 2280, 1500, Qt::AlignLeft | Qt::AlignVCenter},
-    {"fraListSize", "lblHSlistSize", 3840, 900, Qt::AlignCenter},
-    {"fraListName", "lblHSlistName", 4800, 2100, Qt::AlignLeft | Qt::AlignVCenter},
-    {"fraScore", "lblHSscore", 6960, 960, Qt::AlignCenter},
+    {"Name", 2160, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Date", 1560, Qt::AlignLeft | Qt::AlignVCenter},
+    {"List Size", 960, Qt::AlignCenter},
+    {"List Name", 2160, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Score", 960, Qt::AlignCenter},
 };
 
 // Below the table, in twips.
@@ -75,16 +75,17 @@ constexpr int figureValueHeight = 300;
 
 constexpr int scorePoints = 18; // the final score under the table
 
-void setBold(QLabel* label, bool bold)
-{
-    QFont font = label->font();
-    font.setBold(bold);
-    label->setFont(font);
-}
-
 QString readStored(const QString& valueName)
 {
     return modRegistry::getSetting(valueName, QString());
+}
+
+// A long name or list name keeps the table's width and shows whole as the cell's tool tip.
+void showCellTip(QTableWidgetItem* cell, int columnWidth)
+{
+    const bool cut =
+        QFontMetrics(cell->font()).horizontalAdvance(cell->text()) > columnWidth - 2 * cellPadding;
+    cell->setToolTip(cut ? cell->text() : QString());
 }
 } // namespace
 
@@ -102,33 +103,39 @@ frmScore::frmScore(QWidget* owner, const std::optional<TestResult>& result)
         showViewOnlyLayout();
     else
         offerScore();
+    fitTable();
     fitLayout::growToFit(this);
 }
 
 void frmScore::buildControls()
 {
-    std::array<QLabel*, rowCount>* labelArrays[] = {&lblHSname, &lblHSdate, &lblHSlistSize, &lblHSlistName,
-                                                    &lblHSscore};
-    QGroupBox** frames[] = {&fraName, &fraDate, &fraListSize, &fraListName, &fraScore};
-    for (int c = 0; c < 5; ++c) {
-        const Column& column = columns[c];
-        auto* frame = named(new QGroupBox(this), QString::fromLatin1(column.frameName));
-        frame->setGeometry(layout::twipsRect(column.left, tableTop, column.width, tableHeight));
-        *frames[c] = frame;
-        for (int row = 1; row <= rowCount; ++row) {
-            auto* label =
-                named(new QLabel(frame), QString::fromLatin1(column.labelPrefix) + QString::number(row));
-            label->setGeometry(layout::twipsRect(cellInset, firstRowTop + (row - 1) * rowHeight,
-                                                 column.width - 2 * cellInset, rowHeight));
-            label->setAlignment(column.alignment);
-            // Names are shown as typed, never as markup.
-            label->setTextFormat(Qt::PlainText);
-            // A long name or list name keeps the table's width and shows whole as a tool tip.
-            if (c == 0 || c == 3)
-                label->setProperty(fitLayout::keepWidthProperty, true);
-            (*labelArrays[c])[row - 1] = label;
+    // Read-only, no selection: the arrow keys move through the cells, and Tab leaves the table.
+    tblHighScores = named(new QTableWidget(rowCount, columnCount, this), QStringLiteral("tblHighScores"));
+    tblHighScores->setGeometry(layout::twipsRect(tableLeft, tableTop, tableWidth, tableHeight));
+    tblHighScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblHighScores->setSelectionMode(QAbstractItemView::NoSelection);
+    tblHighScores->setTabKeyNavigation(false);
+    tblHighScores->setShowGrid(false);
+    tblHighScores->setWordWrap(false);
+    tblHighScores->setCornerButtonEnabled(false);
+    tblHighScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblHighScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblHighScores->verticalHeader()->hide();
+    tblHighScores->horizontalHeader()->setSectionsClickable(false);
+    tblHighScores->horizontalHeader()->setHighlightSections(false);
+    for (int c = 0; c < columnCount; ++c) {
+        auto* title = new QTableWidgetItem;
+        title->setTextAlignment(columns[c].alignment);
+        tblHighScores->setHorizontalHeaderItem(c, title);
+        for (int row = 0; row < rowCount; ++row) {
+            // Names are shown as typed: a table item is never markup.
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(columns[c].alignment);
+            cell->setFlags(Qt::ItemIsEnabled);
+            tblHighScores->setItem(row, c, cell);
         }
     }
+    tblHighScores->setCurrentCell(0, 0);
 
     frameScores = named(new QGroupBox(this), QStringLiteral("frameScores"));
     frameScores->setGeometry(pixels(frameScoresTwips));
@@ -171,11 +178,9 @@ void frmScore::buildControls()
 void frmScore::loadCaptions()
 {
     setWindowTitle(translate(QStringLiteral("High Scores")));
-    fraName->setTitle(translate(QStringLiteral("Name")));
-    fraDate->setTitle(translate(QStringLiteral("Date")));
-    fraListSize->setTitle(translate(QStringLiteral("List Size")));
-    fraListName->setTitle(translate(QStringLiteral("List Name")));
-    fraScore->setTitle(translate(QStringLiteral("Score")));
+    tblHighScores->setAccessibleName(windowTitle());
+    for (int c = 0; c < columnCount; ++c)
+        tblHighScores->horizontalHeaderItem(c)->setText(translate(QLatin1String(columns[c].title)));
     frameScores->setTitle(translate(QStringLiteral("Results")));
     lblTotalCaption->setText(translate(QStringLiteral("Total")));
     lblCorrectCaption->setText(translate(QStringLiteral("Correct")));
@@ -288,23 +293,56 @@ QVector<highScoreTable::Row> frmScore::rowsOnScreen() const
 {
     QVector<highScoreTable::Row> rows;
     rows.reserve(m_filledRows);
+    auto cell = [this](int row, Column column) { return tblHighScores->item(row, column)->text(); };
     for (int i = 0; i < m_filledRows; ++i)
-        rows.append({lblHSname[i]->text(), lblHSdate[i]->text(), lblHSlistSize[i]->text(),
-                     lblHSlistName[i]->text(), lblHSscore[i]->text()});
+        rows.append({cell(i, NameColumn), cell(i, DateColumn), cell(i, ListSizeColumn),
+                     cell(i, ListNameColumn), cell(i, ScoreColumn)});
     return rows;
+}
+
+void frmScore::fitTable()
+{
+    // Columns as designed, wider where a title needs it; rows as tall as the font needs. The window grows
+    // by what the table grows, and what stands below the table moves down as far.
+    QHeaderView* header = tblHighScores->horizontalHeader();
+    const QFontMetrics titleMetrics(header->font());
+    const QRect designed = tblHighScores->geometry();
+    int width = 2 * tblHighScores->frameWidth();
+    for (int c = 0; c < columnCount; ++c) {
+        const int title = titleMetrics.horizontalAdvance(tblHighScores->horizontalHeaderItem(c)->text());
+        // The last column takes what the others leave of the designed width.
+        const int planned = c + 1 < columnCount ? px(columns[c].width) : designed.width() - width;
+        const int column = qMax(planned, title + 2 * cellPadding);
+        header->resizeSection(c, column);
+        width += column;
+    }
+    QFont bold = tblHighScores->font();
+    bold.setBold(true);
+    const int row = qMax(px(rowHeight), QFontMetrics(bold).height() + 4);
+    tblHighScores->verticalHeader()->setMinimumSectionSize(0);
+    tblHighScores->verticalHeader()->setDefaultSectionSize(row);
+    const int height = 2 * tblHighScores->frameWidth() + header->sizeHint().height() + rowCount * row;
+    const int wider = qMax(0, width - designed.width());
+    const int taller = qMax(0, height - designed.height());
+    tblHighScores->setGeometry(designed.adjusted(0, 0, wider, taller));
+    for (QWidget* below : {static_cast<QWidget*>(frameScores), static_cast<QWidget*>(lblScore),
+                           static_cast<QWidget*>(btnClear), static_cast<QWidget*>(btnOk)})
+        below->move(below->x() + (below == btnClear || below == btnOk ? wider : 0), below->y() + taller);
+    setFixedSize(size() + QSize(wider, taller));
+    for (int i = 0; i < rowCount; ++i)
+        for (int c = 0; c < columnCount; ++c)
+            showCellTip(tblHighScores->item(i, c), header->sectionSize(c));
 }
 
 void frmScore::showRow(int row, const highScoreTable::Row& texts, bool bold)
 {
-    const int i = row - 1;
-    const std::pair<QLabel*, const QString*> cells[] = {{lblHSname[i], &texts.name},
-                                                        {lblHSdate[i], &texts.date},
-                                                        {lblHSlistSize[i], &texts.listSize},
-                                                        {lblHSlistName[i], &texts.listName},
-                                                        {lblHSscore[i], &texts.score}};
-    for (const auto& [label, text] : cells) {
-        label->setText(*text);
-        setBold(label, bold);
-        fittedText::tipWhenCut(label); // a long name or list name shows whole as a tool tip
+    const QString* values[] = {&texts.name, &texts.date, &texts.listSize, &texts.listName, &texts.score};
+    for (int c = 0; c < columnCount; ++c) {
+        QTableWidgetItem* cell = tblHighScores->item(row - 1, c);
+        cell->setText(*values[c]);
+        QFont font = tblHighScores->font();
+        font.setBold(bold);
+        cell->setFont(font);
+        showCellTip(cell, tblHighScores->horizontalHeader()->sectionSize(c));
     }
 }

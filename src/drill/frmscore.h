@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVector>
 
-#include <array>
 #include <optional>
 
 #include "core/highscoretable.h"
@@ -12,6 +11,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTableWidget;
 
 // What a finished test hands to the table.
 struct TestResult
@@ -43,17 +43,11 @@ public:
     void btnClear_Click();
     void btnOk_Click();
 
-    // The five columns; element i is row i + 1 of the table.
-    QGroupBox* fraName;
-    QGroupBox* fraDate;
-    QGroupBox* fraListSize;
-    QGroupBox* fraListName;
-    QGroupBox* fraScore;
-    std::array<QLabel*, rowCount> lblHSname;
-    std::array<QLabel*, rowCount> lblHSdate;
-    std::array<QLabel*, rowCount> lblHSlistSize;
-    std::array<QLabel*, rowCount> lblHSlistName;
-    std::array<QLabel*, rowCount> lblHSscore;
+    // The table's columns, left to right.
+    enum Column { NameColumn, DateColumn, ListSizeColumn, ListNameColumn, ScoreColumn, columnCount };
+    // The table: row 0 is the best score. A real table, so that a screen reader walks it cell by cell with
+    // each cell's column and row, and the keyboard moves through it.
+    QTableWidget* tblHighScores;
 
     QGroupBox* frameScores;
     QLabel* lblTotalCaption;
@@ -76,8 +70,9 @@ private:
     void clearHighScores();
     void showViewOnlyLayout();
 
-    // The labels are the table: rows are read from and written back to them.
+    // The rows as the table shows them.
     QVector<highScoreTable::Row> rowsOnScreen() const;
+    void fitTable();
     void showRow(int row, const highScoreTable::Row& texts, bool bold);
 
     std::optional<TestResult> m_result;

@@ -156,6 +156,10 @@ void frmWrong::loadCaptions()
     lblGerman->setText(translate(QStringLiteral("Answer")));
     lblYourGuess->setText(translate(QStringLiteral("Your Guess")));
     Label1->setText(translate(QStringLiteral("frmWrong Message")));
+    // The field the learner types in, which has the focus, carries what to type: a screen reader says it
+    // with the field's name.
+    accessibleName::announce(inputBox,
+                             translate(QStringLiteral("Please type")) + QStringLiteral(": ") + m_answer);
 }
 
 void frmWrong::sizeText()

@@ -134,6 +134,8 @@ void frmFindArticle::btnFind_Click()
     const qsizetype found = m_index.find(typed);
     lblWholeWord->setText(found >= 0 ? m_nouns.at(found) : translate(QStringLiteral("Not found")));
     txtNounIn->clear();
+    // The result stands in a label the focus never reaches: the noun box, which keeps the focus, says it.
+    accessibleName::announce(txtNounIn, lblWholeWord->text());
 }
 
 bool frmFindArticle::txtNounIn_KeyDown(int keyCode, int modifierMask)

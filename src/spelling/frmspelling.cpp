@@ -30,8 +30,8 @@ using layout::named;
 using layout::px;
 using layout::twipsRect;
 
-// The window in twips. The streak, time and seconds panels lie below its lower edge: their figures are
-// kept up to date, but not seen.
+// The window in twips. The streak, time and seconds panels lie below its lower edge, hidden: their
+// figures are kept up to date, but not seen.
 constexpr int clientWidth = 7980;
 constexpr int clientHeight = 3720;
 constexpr int wordLeft = 240;
@@ -223,6 +223,9 @@ void frmSpelling::buildControls()
     for (const Place& place : places)
         client->findChild<QWidget*>(QLatin1String(place.control))
             ->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
+    // Below the window's edge nobody sees them: hidden, so that screen readers do not report them either.
+    for (QWidget* unseen : {fraStreak, freElapsedTime, fraSecPerWord})
+        unseen->hide();
 
     const std::pair<QTimer**, const char*> timers[] = {
         {&tmrDelay, "tmrDelay"}, {&tmrRightWrong, "tmrRightWrong"}, {&tmrTimer, "tmrTimer"}};
@@ -237,7 +240,7 @@ void frmSpelling::buildControls()
     tmrTimer->setInterval(1000);
 
     CommonDialogList.DialogTitle = QStringLiteral("Open List");
-    CommonDialogList.Filter = QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
+    CommonDialogList.Filter = CommonDialog::wordListFilter();
     CommonDialogList.DefaultExt = QStringLiteral(".txt");
 }
 

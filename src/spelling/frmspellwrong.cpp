@@ -114,6 +114,10 @@ void frmSpellWrong::Form_Load(const QString& attempt)
     lblEnglish->setText(translate(QStringLiteral("Question")));
     lblYourGuess->setText(translate(QStringLiteral("Your Guess")));
     Label1->setText(translate(QStringLiteral("frmWrong Message")));
+    // The field the learner types in, which has the focus, carries what to type: a screen reader says it
+    // with the field's name.
+    accessibleName::announce(inputBox,
+                             translate(QStringLiteral("Please type")) + QStringLiteral(": ") + m_word);
 }
 
 void frmSpellWrong::OKbutton_Click()

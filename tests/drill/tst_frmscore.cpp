@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QAccessible>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -57,26 +60,34 @@ void storeFullTable()
     modRegistry::saveSettings(values);
 }
 
+// The cell of the table in row 1 to 8.
+const QTableWidgetItem* cell(const frmScore& scores, int row, frmScore::Column column)
+{
+    return scores.tblHighScores->item(row - 1, column);
+}
+
 QStringList shownRow(const frmScore& scores, int row)
 {
-    const int i = row - 1;
-    return {scores.lblHSname[i]->text(), scores.lblHSdate[i]->text(), scores.lblHSlistSize[i]->text(),
-            scores.lblHSlistName[i]->text(), scores.lblHSscore[i]->text()};
+    QStringList texts;
+    for (int c = 0; c < frmScore::columnCount; ++c)
+        texts.append(cell(scores, row, frmScore::Column(c))->text());
+    return texts;
 }
 
 bool rowIsBold(const frmScore& scores, int row)
 {
-    const int i = row - 1;
-    return scores.lblHSname[i]->font().bold() && scores.lblHSdate[i]->font().bold() &&
-           scores.lblHSlistSize[i]->font().bold() && scores.lblHSlistName[i]->font().bold() &&
-           scores.lblHSscore[i]->font().bold();
+    for (int c = 0; c < frmScore::columnCount; ++c) {
+        if (!cell(scores, row, frmScore::Column(c))->font().bold())
+            return false;
+    }
+    return true;
 }
 
 int boldRows(const frmScore& scores)
 {
     int count = 0;
     for (int row = 1; row <= 8; ++row)
-        count += scores.lblHSname[row - 1]->font().bold() ? 1 : 0;
+        count += cell(scores, row, frmScore::NameColumn)->font().bold() ? 1 : 0;
     return count;
 }
 
@@ -148,7 +159,8 @@ private slots:
         QCOMPARE(scores.lblCorrect->text(), QStringLiteral("18"));
         QCOMPARE(scores.lblPercent->text(), QStringLiteral("90"));
         QCOMPARE(scores.windowTitle(), QStringLiteral("High Scores"));
-        QCOMPARE(scores.fraListName->title(), QStringLiteral("List Name"));
+        QCOMPARE(scores.tblHighScores->horizontalHeaderItem(frmScore::ListNameColumn)->text(),
+                 QStringLiteral("List Name"));
         QCOMPARE(scores.frameScores->title(), QStringLiteral("Results"));
         QCOMPARE(scores.lblPercentCaption->text(), QStringLiteral("Percent"));
         QCOMPARE(scores.btnClear->text(), QStringLiteral("Clear"));
@@ -206,9 +218,9 @@ private slots:
         store(2, {"Schwach", "01.02.24", "20", "Tiere", "100"});
         typeNameWhenAsked(QStringLiteral("Neu"));
         frmScore scores(fixture.owner(), finished(460, 20, 18));
-        QCOMPARE(scores.lblHSname[0]->text(), QStringLiteral("Alt"));
-        QCOMPARE(scores.lblHSname[1]->text(), QStringLiteral("Neu"));
-        QCOMPARE(scores.lblHSname[2]->text(), QStringLiteral("Schwach"));
+        QCOMPARE(cell(scores, 1, frmScore::NameColumn)->text(), QStringLiteral("Alt"));
+        QCOMPARE(cell(scores, 2, frmScore::NameColumn)->text(), QStringLiteral("Neu"));
+        QCOMPARE(cell(scores, 3, frmScore::NameColumn)->text(), QStringLiteral("Schwach"));
         QVERIFY(!rowIsBold(scores, 1) && rowIsBold(scores, 2) && !rowIsBold(scores, 3));
         QCOMPARE(storedRow(2).first(), QStringLiteral("Neu"));
         QCOMPARE(storedRow(3), QStringList({"Schwach", "01.02.24", "20", "Tiere", "100"}));
@@ -230,7 +242,7 @@ private slots:
         }
         typeNameWhenAsked(QStringLiteral("Neu"));
         frmScore scores(fixture.owner(), finished(500, 20, 18));
-        QCOMPARE(scores.lblHSname[3]->text(), QStringLiteral("Neu"));
+        QCOMPARE(cell(scores, 4, frmScore::NameColumn)->text(), QStringLiteral("Neu"));
         QCOMPARE(storedRow(3), QStringList({"Vier", "d4", "10", "d", "600"}));
         QCOMPARE(storedRow(4), QStringList({"Neu", today(), "20", "Tiere", "500"}));
         QCOMPARE(stored(QStringLiteral("name5")), absent);
@@ -270,8 +282,8 @@ private slots:
         frmScore::newName = QStringLiteral("Voriger");
         ModalHelper::onNextModal([](QWidget* modal) { modal->close(); });
         frmScore scores(fixture.owner(), finished(460, 20, 18));
-        QCOMPARE(scores.lblHSname[0]->text(), QStringLiteral("Alt"));
-        QCOMPARE(scores.lblHSname[1]->text(), QString());
+        QCOMPARE(cell(scores, 1, frmScore::NameColumn)->text(), QStringLiteral("Alt"));
+        QCOMPARE(cell(scores, 2, frmScore::NameColumn)->text(), QString());
         QCOMPARE(boldRows(scores), 0);
         QCOMPARE(scores.lblScore->text(), QStringLiteral("460"));
         QCOMPARE(storedRow(1).first(), QStringLiteral("Alt"));
@@ -306,38 +318,42 @@ private slots:
         QCOMPARE(scores.lblScore->text(), QStringLiteral("0"));
     }
 
-    // The design in pixels at 15 twips a pixel; a label's place is within its frame.
+    // The design in pixels at 15 twips a pixel; a label's place is within its frame. The table is as
+    // designed or, where its titles and rows need more room, larger: what stands below it moves down as
+    // far, the buttons at the right move right as far, and the window grows as much.
     void layout_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("fraName") << "fraName" << QRect(8, 6, 140, 152);
-        QTest::newRow("fraDate") << "fraDate" << QRect(152, 6, 100, 152);
-        QTest::newRow("fraListSize") << "fraListSize" << QRect(256, 6, 60, 152);
-        QTest::newRow("fraListName") << "fraListName" << QRect(320, 6, 140, 152);
-        QTest::newRow("fraScore") << "fraScore" << QRect(464, 6, 64, 152);
-        QTest::newRow("lblHSname1") << "lblHSname1" << QRect(6, 20, 128, 16);
-        QTest::newRow("lblHSscore8") << "lblHSscore8" << QRect(6, 132, 52, 16);
-        QTest::newRow("frameScores") << "frameScores" << QRect(8, 164, 216, 66);
-        QTest::newRow("lblTotalCaption") << "lblTotalCaption" << QRect(6, 20, 64, 16);
-        QTest::newRow("lblCorrect") << "lblCorrect" << QRect(76, 38, 64, 20);
-        QTest::newRow("lblPercent") << "lblPercent" << QRect(146, 38, 64, 20);
-        QTest::newRow("lblScore") << "lblScore" << QRect(240, 170, 160, 56);
-        QTest::newRow("btnClear") << "btnClear" << QRect(404, 201, 60, 24);
-        QTest::newRow("btnOk") << "btnOk" << QRect(470, 193, 58, 40);
+        QTest::addColumn<bool>("below");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("frameScores") << "frameScores" << QRect(8, 164, 216, 66) << true << false;
+        QTest::newRow("lblTotalCaption") << "lblTotalCaption" << QRect(6, 20, 64, 16) << false << false;
+        QTest::newRow("lblCorrect") << "lblCorrect" << QRect(76, 38, 64, 20) << false << false;
+        QTest::newRow("lblPercent") << "lblPercent" << QRect(146, 38, 64, 20) << false << false;
+        QTest::newRow("lblScore") << "lblScore" << QRect(240, 170, 160, 56) << true << false;
+        QTest::newRow("btnClear") << "btnClear" << QRect(404, 201, 60, 24) << true << true;
+        QTest::newRow("btnOk") << "btnOk" << QRect(470, 193, 58, 40) << true << true;
     }
 
     void layout()
     {
         QFETCH(QString, control);
         QFETCH(QRect, geometry);
+        QFETCH(bool, below);
+        QFETCH(bool, right);
         DialogFixture fixture;
         storeFullTable();
         ModalWatcher guard([](QWidget* modal) { modal->close(); });
         frmScore scores(fixture.owner(), finished(0, 20, 0));
         QCOMPARE(guard.seen(), QStringList());
-        QCOMPARE(scores.findChild<QWidget*>(control)->geometry(), geometry);
-        QCOMPARE(scores.size(), QSize(536, 249)); // 8040 by 3735 twips
+        const QRect table = scores.tblHighScores->geometry();
+        QCOMPARE(table.topLeft(), QPoint(8, 6));
+        const QSize grown = table.size() - QSize(520, 152);
+        QVERIFY(grown.width() >= 0 && grown.height() >= 0);
+        QCOMPARE(scores.findChild<QWidget*>(control)->geometry(),
+                 geometry.translated(right ? grown.width() : 0, below ? grown.height() : 0));
+        QCOMPARE(scores.size(), QSize(536, 249) + grown); // 8040 by 3735 twips
         QCOMPARE(scores.minimumSize(), scores.maximumSize());
         QCOMPARE(scores.lblScore->font().pointSize(), 18);
     }
@@ -352,9 +368,11 @@ private slots:
         QVERIFY(view.frameScores->isHidden());
         QVERIFY(view.lblScore->isHidden());
         // The buttons move up as far as the window shrinks: 3735 to 3300 twips, 29 pixels.
-        QCOMPARE(view.btnOk->geometry(), QRect(470, 164, 58, 40));
-        QCOMPARE(view.btnClear->geometry(), QRect(404, 172, 60, 24));
-        QCOMPARE(view.size(), QSize(536, 220));
+        const QSize grown = view.tblHighScores->size() - QSize(520, 152);
+        QCOMPARE(view.btnOk->geometry(), QRect(470, 164, 58, 40).translated(grown.width(), grown.height()));
+        QCOMPARE(view.btnClear->geometry(),
+                 QRect(404, 172, 60, 24).translated(grown.width(), grown.height()));
+        QCOMPARE(view.size(), QSize(536, 220) + grown);
         QCOMPARE(shownRow(view, 8), QStringList({"Spieler8", "01.02.24", "10", "Tiere", "400"}));
         QCOMPARE(boldRows(view), 0);
         QCOMPARE(guard.seen(), QStringList());
@@ -364,6 +382,58 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Return);
         QVERIFY(!view.isVisible());
         QCOMPARE(view.result(), int(QDialog::Accepted));
+    }
+
+    // A screen reader walks the table cell by cell, each cell named by its text under its column's title;
+    // the keyboard moves through it and leaves it with Tab, and nothing in it can be changed.
+    void tableForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("scoreTitle");
+        QTest::newRow("English") << "English"
+                                 << "Score";
+        QTest::newRow("Deutsch") << "Deutsch"
+                                 << "Punkte";
+    }
+
+    void tableForScreenReaders()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, scoreTitle);
+        DialogFixture fixture;
+        fixture.texts().setLanguage(language);
+        storeFullTable();
+        frmScore view(fixture.owner(), std::nullopt);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTableWidget* table = view.tblHighScores;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Table);
+        QCOMPARE(accessible->text(QAccessible::Name), view.windowTitle());
+        QAccessibleTableInterface* grid = accessible->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), 8);
+        QCOMPARE(grid->columnCount(), 5);
+        QAccessibleInterface* score = grid->cellAt(1, frmScore::ScoreColumn);
+        QVERIFY(score);
+        QCOMPARE(score->text(QAccessible::Name), QStringLiteral("1000"));
+        const QList<QAccessibleInterface*> titles = score->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles.first()->text(QAccessible::Name), scoreTitle);
+
+        table->setFocus();
+        QVERIFY(table->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(table->currentRow(), 0);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Right);
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentColumn(), int(frmScore::DateColumn));
+        for (Qt::Key key : {Qt::Key_F2, Qt::Key_X, Qt::Key_Space})
+            QTest::keyClick(table, key);
+        QVERIFY(!table->findChild<QLineEdit*>()); // no cell editor opened
+        QCOMPARE(shownRow(view, 2), QStringList({"Spieler2", "01.02.24", "10", "Tiere", "1000"}));
+        QVERIFY(!table->tabKeyNavigation()); // Tab goes on to the buttons
     }
 
     void clear_data()
@@ -425,9 +495,9 @@ private slots:
         DialogFixture fixture;
         store(1, {name, "01.02.24", "10", listName, "900"});
         frmScore view(fixture.owner(), std::nullopt);
-        QCOMPARE(view.lblHSname[0]->toolTip(), nameCut ? name : QString());
-        QCOMPARE(view.lblHSlistName[0]->toolTip(), listNameCut ? listName : QString());
-        QCOMPARE(view.lblHSname[0]->text(), name);
+        QCOMPARE(cell(view, 1, frmScore::NameColumn)->toolTip(), nameCut ? name : QString());
+        QCOMPARE(cell(view, 1, frmScore::ListNameColumn)->toolTip(), listNameCut ? listName : QString());
+        QCOMPARE(cell(view, 1, frmScore::NameColumn)->text(), name);
         QCOMPARE(view.size().width(), 536); // the table is no wider for it
     }
 };

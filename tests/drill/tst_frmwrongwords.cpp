@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "appfixture.h"
@@ -234,9 +235,10 @@ private slots:
                 order.append(nameWindow->objectName());
                 ModalHelper::onNextModal([&](QWidget* scores) {
                     order.append(scores->objectName());
-                    for (const char* label :
-                         {"lblHSname1", "lblHSlistSize1", "lblHSlistName1", "lblHSscore1", "lblScore"})
-                        scoreRow.append(scores->findChild<QLabel*>(QString::fromLatin1(label))->text());
+                    auto* table = scores->findChild<QTableWidget*>(QStringLiteral("tblHighScores"));
+                    for (int column : {0, 2, 3, 4})
+                        scoreRow.append(table->item(0, column)->text());
+                    scoreRow.append(scores->findChild<QLabel*>(QStringLiteral("lblScore"))->text());
                     ModalHelper::onNextModal([&](QWidget* review) {
                         order.append(review->objectName());
                         reviewQuestions = rows(review->findChild<QListWidget*>(QStringLiteral("lstEnglish")));

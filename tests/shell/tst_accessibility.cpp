@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -63,6 +64,22 @@ QStringList unnamedControls(QWidget* window)
             unnamed << describe(widget);
     }
     return unnamed;
+}
+
+// Every control that is shown, and so reported to screen readers, though it lies wholly outside its
+// window where nobody sees it.
+QStringList controlsOutside(QWidget* window)
+{
+    QStringList outside;
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->isWindow() || !widget->isVisibleTo(window))
+            continue;
+        const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (!window->rect().intersects(place))
+            outside << describe(widget);
+    }
+    return outside;
 }
 
 // What is wrong with the access keys of the window's shown buttons (with its menu bar's titles) and of the
@@ -211,6 +228,61 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         const QStringList keyFaults = accessKeyFaults(window.get());
         QVERIFY2(keyFaults.isEmpty(), qPrintable(keyFaults.join(QStringLiteral("; "))));
+        const QStringList outside = controlsOutside(window.get());
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+    }
+
+    // A result or a correction shown in a label is said by the field that has the focus: it carries the
+    // text as its description, which screen readers read out when it changes. (Offscreen Qt has no
+    // accessibility back end, so the change event itself cannot be seen here.)
+    void resultsAndCorrectionsAreAnnounced_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        for (const QString& language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
+            const QByteArray in = language.toLatin1();
+            QTest::addRow("find_article_found %s", in.data()) << language << "frmFindArticle"
+                                                              << "Katze"
+                                                              << "die Katze";
+            QTest::addRow("find_article_not_found %s", in.data())
+                << language << "frmFindArticle"
+                << "Maus" << (language == QLatin1String("English") ? "Not found" : "Nicht gefunden");
+            QTest::addRow("wrong %s", in.data()) << language << "frmWrong" << QString() << "der Hund";
+            QTest::addRow("spell_wrong %s", in.data()) << language << "frmSpellWrong" << QString() << "Hund";
+        }
+    }
+
+    void resultsAndCorrectionsAreAnnounced()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        DialogFixture fixture;
+        fixture.texts().setLanguage(language);
+        const QString list = writeDoubleList(fixture.workFolder());
+        std::unique_ptr<QDialog> dialog;
+        if (window == QLatin1String("frmFindArticle"))
+            dialog = std::make_unique<frmFindArticle>(fixture.owner(), list);
+        else if (window == QLatin1String("frmWrong"))
+            dialog = std::make_unique<frmWrong>(fixture.owner(), "dog", "der Hund", "der Hun", false);
+        else
+            dialog = std::make_unique<frmSpellWrong>(fixture.owner(), "Hund", "Hun");
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* field = qobject_cast<QLineEdit*>(dialog->focusWidget());
+        QVERIFY(field);
+        if (!typed.isEmpty()) {
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(dialog->focusWidget(), field);
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(accessible);
+        const QString description = accessible->text(QAccessible::Description);
+        QVERIFY2(description.endsWith(said), qPrintable(description));
     }
 
     // The main window and the Spelling Helper, as the program builds them, during a test.
@@ -246,6 +318,11 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         keyFaults = accessKeyFaults(spelling);
         QVERIFY2(keyFaults.isEmpty(), qPrintable(keyFaults.join(QStringLiteral("; "))));
+        // Panels below the window's edge are hidden, not merely out of sight.
+        for (QWidget* window : {static_cast<QWidget*>(main), static_cast<QWidget*>(spelling)}) {
+            const QStringList outside = controlsOutside(window);
+            QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+        }
     }
 };
 
