@@ -93,7 +93,7 @@ void frmWrongWords::buildControls()
     btnClose->setDefault(true);
 
     CommonDialog1.DefaultExt = QStringLiteral(".txt");
-    CommonDialog1.Filter = QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
+    CommonDialog1.Filter = CommonDialog::wordListFilter();
 
     connect(btnSave, &QPushButton::clicked, this, &frmWrongWords::btnSave_Click);
     connect(btnClose, &QPushButton::clicked, this, &frmWrongWords::btnClose_Click);

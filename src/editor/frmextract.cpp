@@ -73,7 +73,7 @@ void frmExtract::buildControls()
     lstGerman->setFocus();
 
     CommonDialog1.DefaultExt = QStringLiteral(".txt");
-    CommonDialog1.Filter = QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
+    CommonDialog1.Filter = CommonDialog::wordListFilter();
 
     connect(btnSaveAs, &QPushButton::clicked, this, &frmExtract::btnSaveAs_Click);
     connect(btnHelp, &QPushButton::clicked, this, &frmExtract::btnHelp_Click);

@@ -8,6 +8,7 @@
 #include "services/modregistry.h"
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
+#include "services/programfolder.h"
 #include <QSettings>
 
 namespace {
@@ -34,7 +35,20 @@ QString qtDescription(QString description)
     description.remove(trailingPatterns);
     return description.trimmed();
 }
+
+// The descriptions the program's own filters give, which are texts of the language files.
+QString translatedDescription(const QString& description)
+{
+    static const QStringList ownDescriptions{QStringLiteral("Lexomand Word Lists"),
+                                             QStringLiteral("Lexomand v1-3 Word Lists")};
+    return ownDescriptions.contains(description) ? mogLanguage::translate(description) : description;
+}
 } // namespace
+
+QString CommonDialog::wordListFilter()
+{
+    return QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
+}
 
 QString CommonDialog::qtFilter() const
 {
@@ -44,7 +58,7 @@ QString CommonDialog::qtFilter() const
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = qtPatterns(parts[i + 1]);
-        const QString description = qtDescription(parts[i]);
+        const QString description = translatedDescription(qtDescription(parts[i]));
         filters << (description.isEmpty() ? patterns
                                           : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
@@ -81,7 +95,10 @@ QString CommonDialog::startFolder() const
 {
     if (FileName.contains(QLatin1Char('/')))
         return QFileInfo(FileName).absolutePath();
-    for (const QString& folder : {modRegistry::loadLastListFolder(), InitDir}) {
+    // The example lists are where a new learner finds something to open; the program folder itself (the bin
+    // folder of an installed program) holds nothing a learner opens.
+    const QString examples = QDir(programFolder()).filePath(QStringLiteral("examples"));
+    for (const QString& folder : {modRegistry::loadLastListFolder(), InitDir, examples}) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             return folder;
     }

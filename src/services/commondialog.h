@@ -23,10 +23,14 @@ public:
     bool ShowOpen(QWidget* parent = nullptr);
     bool ShowSave(QWidget* parent = nullptr);
 
-    // Filter in Qt's form: "Description (*.txt);;Other (*.lst)".
+    // The filter of the program's word lists, "Lexomand Word Lists (*.txt)|*.txt".
+    static QString wordListFilter();
+    // Filter in Qt's form: "Description (*.txt);;Other (*.lst)", the program's own descriptions (those of
+    // its word lists) in the interface language.
     QString qtFilter() const;
     // The folder the dialog opens in: that of FileName when it names one, else that of the last list
-    // opened, else InitDir, else the home folder; never the process's working folder.
+    // opened, else InitDir, else the example lists of the program folder, else the home folder; never the
+    // process's working folder, nor the program's own.
     QString startFolder() const;
 
     enum class Mode { Open, Save };

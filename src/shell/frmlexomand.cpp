@@ -185,7 +185,7 @@ void frmLexomand::buildControls()
         timer->setTimerType(Qt::PreciseTimer);
 
     CommonDialogList.DialogTitle = QStringLiteral("Open List");
-    CommonDialogList.Filter = QStringLiteral("Lexomand Word Lists (*.txt)|*.txt");
+    CommonDialogList.Filter = CommonDialog::wordListFilter();
     CommonDialogList.DefaultExt = QStringLiteral(".txt");
 }
 

@@ -21,7 +21,6 @@
 #include "core/random.h"
 #include "services/msgbox.h"
 #include "services/modregistry.h"
-#include "services/programfolder.h"
 #include "services/moglanguage.h"
 #include "shell/recentlists.h"
 #include "widgets/accesskeys.h"
@@ -283,8 +282,6 @@ void frmLexomand::mnuOpenList_Click()
     if (!isListOpen())
         CommonDialogList.FileName.clear();
     const QString remembered = CommonDialogList.FileName;
-    if (remembered.isEmpty())
-        CommonDialogList.InitDir = programFolder();
     CommonDialogList.ShowOpen(this);
     if (!doOpen())
         CommonDialogList.FileName = remembered;

@@ -18,7 +18,6 @@
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
 #include "services/modregistry.h"
-#include "services/programfolder.h"
 #include "spelling/frmspelllisteditor.h"
 #include "spelling/mainwindowlink.h"
 #include "widgets/accesskeys.h"
@@ -99,8 +98,6 @@ bool frmSpelling::openInstead(const QString& path, QString before)
 void frmSpelling::mnuOpenList_Click()
 {
     const QString before = CommonDialogList.FileName;
-    if (before.isEmpty())
-        CommonDialogList.InitDir = programFolder();
     // Cancelled, the dialog keeps the list's path: the list opens again, as in the main window.
     CommonDialogList.ShowOpen(this);
     openInstead(CommonDialogList.FileName, before);

@@ -44,7 +44,7 @@ void ScriptedFileDialogs::cancel()
 std::optional<QString> ScriptedFileDialogs::answer(const CommonDialog& dialog, CommonDialog::Mode mode)
 {
     m_calls.append({mode, dialog.DialogTitle, dialog.Filter, dialog.DefaultExt, dialog.InitDir,
-                    dialog.FileName, dialog.startFolder()});
+                    dialog.FileName, dialog.startFolder(), dialog.qtFilter()});
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
     ++m_unexpected;

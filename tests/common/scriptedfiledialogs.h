@@ -17,6 +17,7 @@ struct FileDialogCall
     QString initDir;
     QString fileName;    // the dialog's file name when it was shown
     QString startFolder; // the folder it opened in
+    QString shownFilter; // the filter as the dialog shows it, in the interface language (Qt's form)
 };
 
 // Answers the file dialogs of a test from a queue and records each one. A dialog with no queued answer

@@ -5,12 +5,14 @@
 #include "scriptedfiledialogs.h"
 #include "scriptedmessageboxes.h"
 #include "services/modregistry.h"
+#include "services/programfolder.h"
 #include "tempsettings.h"
 #include "testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +55,37 @@ private slots:
     {
         QFETCH(QString, filter);
         QFETCH(QString, qtFilter);
+        LanguageFixture texts("English");
+        CommonDialog dialog;
+        dialog.Filter = filter;
+        QCOMPARE(dialog.qtFilter(), qtFilter);
+    }
+
+    // The program's own filter reads in the interface language; a description of another is left alone.
+    void filterInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("qtFilter");
+        QTest::newRow("word_lists_English")
+            << "English" << CommonDialog::wordListFilter() << "Lexomand Word Lists (*.txt)";
+        QTest::newRow("word_lists_Deutsch")
+            << "Deutsch" << CommonDialog::wordListFilter() << "Lexomand-Wortlisten (*.txt)";
+        QTest::newRow("old_lists_Deutsch")
+            << "Deutsch"
+            << "Lexomand Word Lists (*.txt)|*.txt|Lexomand v1-3 Word Lists (*.lst)|*.lst"
+            << "Lexomand-Wortlisten (*.txt);;Lexomand-Wortlisten v1-3 (*.lst)";
+        QTest::newRow("other_description_Deutsch") << "Deutsch"
+                                                   << "Word lists|*.txt"
+                                                   << "Word lists (*.txt)";
+    }
+
+    void filterInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, filter);
+        QFETCH(QString, qtFilter);
+        LanguageFixture texts(language);
         CommonDialog dialog;
         dialog.Filter = filter;
         QCOMPARE(dialog.qtFilter(), qtFilter);
@@ -157,7 +190,7 @@ private slots:
         QTest::addColumn<QString>("fileName"); // "LIST/" stands for the folder of a list
         QTest::addColumn<QString>("lastList"); // the last list opened, as stored; "GONE/" a removed folder
         QTest::addColumn<QString>("initDir");
-        QTest::addColumn<QString>("expected"); // LIST, LAST, INIT or HOME
+        QTest::addColumn<QString>("expected"); // LIST, LAST, INIT, EXAMPLES or HOME
         QTest::newRow("name_with_folder") << "LIST/Tiere.txt"
                                           << "LAST/Farben.txt"
                                           << "INIT"
@@ -178,6 +211,19 @@ private slots:
                                           << "GONE/Farben.txt"
                                           << "INIT"
                                           << "INIT";
+        // The program folder holds example lists (EXAMPLES); the home folder when it has none.
+        QTest::newRow("init_dir_before_examples") << ""
+                                                  << ""
+                                                  << "INIT"
+                                                  << "INIT";
+        QTest::newRow("examples_of_the_program") << ""
+                                                 << ""
+                                                 << ""
+                                                 << "EXAMPLES";
+        QTest::newRow("last_folder_gone_examples") << ""
+                                                   << "GONE/Farben.txt"
+                                                   << ""
+                                                   << "EXAMPLES";
         QTest::newRow("nothing_known") << ""
                                        << ""
                                        << ""
@@ -191,13 +237,20 @@ private slots:
         QFETCH(QString, initDir);
         QFETCH(QString, expected);
         TempSettings settings;
-        QTemporaryDir list, last, init;
+        QTemporaryDir list, last, init, program;
+        const QString examples = QDir(program.path()).filePath("examples");
+        if (expected == "EXAMPLES" || QString(QTest::currentDataTag()).endsWith("before_examples"))
+            QVERIFY(QDir().mkpath(examples));
+        const QString programBefore = programFolder();
+        setProgramFolder(program.path());
+        const auto restore = qScopeGuard([&] { setProgramFolder(programBefore); });
         const QString gone = QDir(last.path()).filePath("weg");
         auto place = [&](QString text) {
             return text.replace("LIST", list.path())
                 .replace("LAST", last.path())
                 .replace("INIT", init.path())
-                .replace("GONE", gone);
+                .replace("GONE", gone)
+                .replace("EXAMPLES", examples);
         };
         if (!lastList.isEmpty())
             modRegistry::saveLastListFolder(place(lastList));
@@ -215,6 +268,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         CommonDialog dialog;
+        LanguageFixture texts("English");
         dialog.DialogTitle = "Save Selected Words to File";
         dialog.Filter = "Lexomand Word Lists (*.txt)|*.txt";
         dialog.DefaultExt = ".txt";
