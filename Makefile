@@ -11,7 +11,7 @@ export XDG_RUNTIME_DIR ?= $(CURDIR)/$(BUILD)/runtime
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: setup build run test test-normal test-asan bench format format-check clean
+.PHONY: setup build run test test-normal test-asan bench deb format format-check clean
 
 setup:
 	@./scripts/setup.sh
@@ -43,6 +43,12 @@ bench: setup
 	cmake --build $(BENCH) -j $(JOBS)
 	@set -e; for b in $(BENCH)/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b"; fi; done
+
+# A Debian package of the release build, installing to /usr: build/lexomand_<version>_<arch>.deb.
+deb: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXOMAND_WERROR=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB
 
 # Every C++ file of the tree in the project's format (.clang-format).
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
