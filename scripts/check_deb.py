@@ -26,6 +26,7 @@ EXPECTED = [
     "./usr/share/icons/hicolor/48x48/apps/lexomand.png",
     "./usr/share/man/man1/lexomand.1.gz",
     "./usr/share/doc/lexomand/copyright",
+    "./usr/share/doc/lexomand/changelog.gz",
 ]
 
 
@@ -53,7 +54,7 @@ def control_problems(control, version):
 def main():
     cpack, build, version = sys.argv[1:4]
     with tempfile.TemporaryDirectory(prefix="lexomand-deb-") as out:
-        code, output = run([cpack, "-G", "DEB", "-B", out, "--config", str(pathlib.Path(build) / "CPackConfig.cmake")],
+        code, output = run([cpack, "-G", "DEB", "-B", out, "--config", str(pathlib.Path(build).resolve() / "CPackConfig.cmake")],
                            cwd=build)
         packages = list(pathlib.Path(out).glob("*.deb"))
         if code != 0 or len(packages) != 1:
