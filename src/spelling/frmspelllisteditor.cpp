@@ -17,6 +17,7 @@
 #include "widgets/layout.h"
 #include "widgets/pairlistmodel.h"
 #include "widgets/umlautentry.h"
+#include "widgets/wholeentries.h"
 
 using mogLanguage::translate;
 
@@ -72,6 +73,7 @@ void frmSpellListEditor::buildControls()
     lstEnglish->setSelectionMode(QAbstractItemView::SingleSelection);
     lstEnglish->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstEnglish->setUniformItemSizes(true);
+    wholeEntries::show(lstEnglish);
     lstEnglish->setGeometry(twipsRect(margin, listTop, columnWidth, listHeight));
 
     txtEnglish = named(new QLineEdit(client), "txtEnglish");

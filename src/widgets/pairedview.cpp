@@ -1,5 +1,7 @@
 #include "widgets/pairedview.h"
 
+#include "widgets/wholeentries.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QListView>
@@ -62,6 +64,7 @@ void PairedView::watch(QListView* list, bool followOnClick)
 {
     list->setUniformItemSizes(true);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    wholeEntries::show(list);
     list->viewport()->installEventFilter(this);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, list] { followScroll(list); });
     if (followOnClick) {
