@@ -1,9 +1,17 @@
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <thread>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include "benchapp.h"
 #include "core/listimport.h"
@@ -61,10 +69,56 @@ void readExport(benchmark::State& state)
     const QString path = exportFile(Format(state.range(0)), state.range(1));
     for (auto _ : state) {
         const listImport::ImportedList list = listImport::readFile(path);
-        if (!list.ok() || list.answers.size() != state.range(1))
+        if (!list.ok() || list.pairs.size() != state.range(1))
             state.SkipWithError("wrong import");
-        benchmark::DoNotOptimize(list.answers.data());
+        benchmark::DoNotOptimize(list.pairs.answer(0).data());
     }
+}
+
+// The resident memory of this process, in bytes.
+qint64 residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    qint64 size = 0;
+    qint64 resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The most memory the import of a file takes beyond what the process held before, per byte of the file:
+// the resident size is sampled every millisecond while the file is read.
+void peakMemoryPerFileByte(benchmark::State& state)
+{
+    const Format format = Format(state.range(0));
+    const qint64 megabytes = state.range(1);
+    // Pairs that make a file of about that size (a CSV row is about 26 bytes, a .kvtml entry about 130).
+    const qint64 pairs = megabytes * 1024 * 1024 / (format == Kvtml ? 130 : 26);
+    const QString path = exportFile(format, pairs);
+    const qint64 fileBytes = QFileInfo(path).size();
+    double worst = 0;
+    for (auto _ : state) {
+        malloc_trim(0); // what earlier runs freed goes back to the system, so that it cannot hide this run's
+        const qint64 before = residentBytes();
+        std::atomic<qint64> peak{before};
+        std::atomic<bool> done{false};
+        std::thread sampler([&] {
+            while (!done) {
+                peak = std::max(peak.load(), residentBytes());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        {
+            const listImport::ImportedList list = listImport::readFile(path);
+            peak = std::max(peak.load(), residentBytes());
+            if (!list.ok() || list.pairs.size() != pairs)
+                state.SkipWithError("wrong import");
+        }
+        done = true;
+        sampler.join();
+        worst = std::max(worst, double(peak - before) / double(fileBytes));
+    }
+    state.counters["file_MB"] = double(fileBytes) / (1024.0 * 1024.0);
+    state.counters["peak_bytes_per_file_byte"] = worst;
 }
 
 // The import as the learner sees it: read, taken into the list editor's models and index, and shown.
@@ -95,6 +149,11 @@ void withFormatsAndSizes(benchmark::internal::Benchmark* bench)
 } // namespace
 
 BENCHMARK(readExport)->Apply(withFormatsAndSizes);
+BENCHMARK(peakMemoryPerFileByte)
+    ->ArgsProduct({{Csv, Kvtml}, {10, 100}})
+    ->ArgNames({"format", "MB"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(importIntoEditor)->Apply(withFormatsAndSizes)->Iterations(3);
 
 LEXOMAND_BENCH_MAIN()

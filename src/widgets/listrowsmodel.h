@@ -6,11 +6,13 @@
 
 #include "core/textlist.h"
 
+#include "widgets/wholeentries.h"
+
 // Chosen rows of a list for a list view: row i shows the entry at the i-th chosen index, in the order
 // given. Two such models given the same indexes over the two sides of a list show the chosen pairs side
 // by side. The list and the indexes are shared, never copied, so that a million found rows take no more
 // than their indexes. Read-only for the view.
-class ListRowsModel : public QAbstractListModel
+class ListRowsModel : public QAbstractListModel, public wholeEntries::Lengths
 {
     Q_OBJECT
 
@@ -32,6 +34,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    qsizetype entryLength(int row) const override { return m_entries.view(m_rows.at(row)).size(); }
 
 private:
     TextList m_entries;

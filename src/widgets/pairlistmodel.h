@@ -3,11 +3,13 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include "widgets/wholeentries.h"
+
 // One side of a two-column list for a list view: row i shows text i, and the model of the other side
 // shows the other half of pair i at the same row. Read-only for the view (nothing to edit, drag or drop).
 // A whole side is replaced in one call, so that a million rows show without a pause when the view has
 // uniform item sizes (as a PairedView gives it).
-class PairListModel : public QAbstractListModel
+class PairListModel : public QAbstractListModel, public wholeEntries::Lengths
 {
     Q_OBJECT
 
@@ -31,6 +33,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    qsizetype entryLength(int row) const override { return m_texts.at(row).size(); }
 
 private:
     QStringList m_texts;

@@ -12,16 +12,18 @@ namespace {
 class WholeEntryDelegate : public QStyledItemDelegate
 {
 public:
-    explicit WholeEntryDelegate(QListView* list) : QStyledItemDelegate(list), m_list(list)
+    explicit WholeEntryDelegate(QListView* list)
+        : QStyledItemDelegate(list), m_list(list),
+          m_lengths(dynamic_cast<const wholeEntries::Lengths*>(list->model()))
     {
         QAbstractItemModel* model = list->model();
-        connect(model, &QAbstractItemModel::modelReset, this, &WholeEntryDelegate::findLongest);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &WholeEntryDelegate::findLongest);
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { findLongest(false); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { findLongest(false); });
         connect(model, &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex&, int first, int last) {
                     if (m_longestRow >= first)
                         m_longestRow += last - first + 1;
-                    lookAt(first, last);
+                    lookAtChanged(first, last);
                 });
         connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 [this](const QModelIndex&, int first, int last) {
@@ -32,16 +34,16 @@ public:
                 });
         connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
             if (m_longestRow < 0)
-                findLongest();
+                findLongest(true);
         });
         connect(model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                     if (m_longestRow >= topLeft.row() && m_longestRow <= bottomRight.row())
-                        findLongest(); // the longest may have become shorter
+                        findLongest(true); // the longest may have become shorter
                     else
-                        lookAt(topLeft.row(), bottomRight.row());
+                        lookAtChanged(topLeft.row(), bottomRight.row());
                 });
-        findLongest();
+        findLongest(true);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -68,37 +70,51 @@ public:
     }
 
 private:
-    int length(int row) const
+    qsizetype length(int row) const
     {
+        if (m_lengths)
+            return m_lengths->entryLength(row);
         return m_list->model()->index(row, 0).data(Qt::DisplayRole).toString().size();
     }
 
-    void lookAt(int first, int last)
+    // Whether rows [first, last] hold a longer entry than the longest so far.
+    bool lookAt(int first, int last)
     {
         const int before = m_longestRow;
         for (int row = first; row <= last; ++row) {
-            const int characters = length(row);
+            const qsizetype characters = length(row);
             if (m_longestRow < 0 || characters > m_longestLength) {
                 m_longestRow = row;
                 m_longestLength = characters;
             }
         }
-        if (m_longestRow != before)
+        return m_longestRow != before;
+    }
+
+    // Rows changed in place: a longer entry changes every row's size, which the view must hear of.
+    void lookAtChanged(int first, int last)
+    {
+        if (lookAt(first, last))
             emit sizeHintChanged(m_list->model()->index(0, 0));
     }
 
-    void findLongest()
+    // After a reset, which lays out all rows again anyway (a second layout of a million rows would cost as
+    // much again), and after the longest went, whose size the view must hear of.
+    void findLongest(bool tellView)
     {
         m_longestRow = -1;
         m_longestLength = 0;
         const int rows = m_list->model()->rowCount();
         if (rows > 0)
             lookAt(0, rows - 1);
+        if (tellView)
+            emit sizeHintChanged(m_list->model()->index(0, 0));
     }
 
     QListView* m_list;
+    const wholeEntries::Lengths* m_lengths; // null: the lengths are taken from the texts
     int m_longestRow = -1;
-    int m_longestLength = 0;
+    qsizetype m_longestLength = 0;
 };
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QListView;
 
 // Lets a list view show its longest entries whole: the view scrolls sideways (a horizontal scroll bar
@@ -10,4 +12,13 @@ class QListView;
 // list stays cheap. The view's model must be set before, and stay.
 namespace wholeEntries {
 void show(QListView* list);
-}
+
+// A model that tells the length of a row's text without making the text: a list of a million rows is
+// searched for its longest entry in a few milliseconds instead of a tenth of a second.
+class Lengths
+{
+public:
+    virtual ~Lengths() = default;
+    virtual qsizetype entryLength(int row) const = 0;
+};
+} // namespace wholeEntries
