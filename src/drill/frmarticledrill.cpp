@@ -15,6 +15,7 @@
 #include "drill/frmwrongwords.h"
 #include "services/moglanguage.h"
 #include "services/msgbox.h"
+#include "widgets/accessiblename.h"
 #include "widgets/appearance.h"
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
@@ -354,6 +355,16 @@ void frmArticleDrill::askNext()
     lblSeveral->setVisible(m_drill->nounHasSeveralArticles());
     setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Keys")));
     setAnswerButtons(true);
+    announce(m_drill->hint().isEmpty() ? m_drill->noun()
+                                       : m_drill->noun() + QStringLiteral(", ") + m_drill->hint());
+}
+
+void frmArticleDrill::announce(const QString& text)
+{
+    // The noun and the correction stand in labels the focus never reaches: the control with the focus (an
+    // article button, or the window's first one) carries them for a screen reader.
+    QWidget* focused = focusWidget() ? focusWidget() : btnDer;
+    accessibleName::announce(focused, text);
 }
 
 void frmArticleDrill::showNoun(const QString& text, const QColor& colour)
@@ -373,6 +384,7 @@ void frmArticleDrill::showEntry()
 {
     showNoun(m_drill->entry(), wrongColour);
     setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Correct")));
+    announce(translate(QStringLiteral("Wrong")) + QStringLiteral(": ") + m_drill->entry());
 }
 
 void frmArticleDrill::answer(Article article)

@@ -91,6 +91,8 @@ private:
     void doTest();
     void askNext();
     void showNoun(const QString& text, const QColor& colour);
+    // Tells a screen reader what the drill shows now, on the control that has the focus.
+    void announce(const QString& text);
     void showEntry();
     void updateStats();
     void showSummary();

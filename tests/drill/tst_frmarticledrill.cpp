@@ -121,12 +121,16 @@ private slots:
             const QString noun = drill->lblNoun->text();
             QVERIFY2(entries.contains(noun), qPrintable(noun));
             QCOMPARE(drill->lblHint->text(), hints.value(noun));
+            // A screen reader hears the noun and its hint on the focused control.
+            QVERIFY(drill->focusWidget());
+            QCOMPARE(drill->focusWidget()->accessibleDescription(), noun + ", " + hints.value(noun));
             QVERIFY(!drill->lblSeveral->isVisible());
             asked.append(noun);
             const QString entry = entries.value(noun);
             if (noun == QLatin1String("Katze") && !asked.mid(0, asked.size() - 1).contains(noun)) {
                 press(drill, Qt::Key_1); // der
                 QCOMPARE(drill->lblNoun->text(), entry);
+                QCOMPARE(drill->focusWidget()->accessibleDescription(), "Wrong: " + entry);
                 QVERIFY(drill->imgWrong->isVisible());
                 QCOMPARE(drill->txtWrong->text(), QStringLiteral("1"));
                 QCOMPARE(drill->streakDisp->text(), QStringLiteral("0"));
