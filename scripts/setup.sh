@@ -9,7 +9,7 @@ packages=(
   xvfb xauth ccache clang-format python3
   fonts-dejavu-core
   qt6-translations-l10n desktop-file-utils appstream
-  dpkg-dev file
+  dpkg-dev file lld
 )
 
 missing=()
