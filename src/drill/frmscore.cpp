@@ -192,10 +192,8 @@ void frmScore::loadCaptions()
 void frmScore::loadHighScores()
 {
     // Stored rows without a name are left out and the rows after them close up.
-    const QVector<highScoreTable::Row> rows = highScoreTable::readRows(readStored);
-    m_filledRows = int(rows.size());
-    for (int row = 1; row <= m_filledRows; ++row)
-        showRow(row, rows.at(row - 1), false);
+    m_rows = highScoreTable::readRows(readStored);
+    showRows(0);
 }
 
 void frmScore::showViewOnlyLayout()
@@ -217,7 +215,7 @@ void frmScore::offerScore()
     lblPercent->setText(QString::number(drillCycle::percentRight(result.score, result.total)));
 
     // A full table takes a new score only when it beats the last row; an equal one does not.
-    if (!highScoreTable::earnsPlace(rowsOnScreen(), m_newScore))
+    if (!highScoreTable::earnsPlace(m_rows, m_newScore))
         return;
     if (insertScore())
         saveHighScores();
@@ -232,8 +230,8 @@ bool frmScore::insertScore()
         if (!nameWindow.nameGiven())
             return false;
     }
-    m_newRow = {newName, m_today, lblTotal->text(), highScoreTable::listNameOf(m_result->listPath),
-                lblScore->text()};
+    m_newRow = {newName, m_today, QString::number(m_result->total),
+                highScoreTable::listNameOf(m_result->listPath), QString::number(m_newScore)};
     return true;
 }
 
@@ -259,22 +257,20 @@ void frmScore::saveHighScores()
     });
     if (!stored) {
         // Nothing could be written: the learner still sees the score in the table it was shown.
-        rows = rowsOnScreen();
+        rows = m_rows;
         place = highScoreTable::insertPlace(rows, m_newScore);
         highScoreTable::insertRow(rows, place, m_newRow);
     }
-    m_filledRows = int(rows.size());
-    for (int row = 1; row <= rowCount; ++row)
-        showRow(row, row <= m_filledRows ? rows.at(row - 1) : highScoreTable::Row{}, row == place);
+    m_rows = rows;
+    showRows(place);
 }
 
 void frmScore::clearHighScores()
 {
     // Every value of all eight rows, whether it exists or not.
     modRegistry::deleteSettings(highScoreTable::allValueNames());
-    for (int row = 1; row <= rowCount; ++row)
-        showRow(row, {}, false);
-    m_filledRows = 0;
+    m_rows.clear();
+    showRows(0);
 }
 
 void frmScore::btnClear_Click()
@@ -287,17 +283,6 @@ void frmScore::btnClear_Click()
 void frmScore::btnOk_Click()
 {
     accept();
-}
-
-QVector<highScoreTable::Row> frmScore::rowsOnScreen() const
-{
-    QVector<highScoreTable::Row> rows;
-    rows.reserve(m_filledRows);
-    auto cell = [this](int row, Column column) { return tblHighScores->item(row, column)->text(); };
-    for (int i = 0; i < m_filledRows; ++i)
-        rows.append({cell(i, NameColumn), cell(i, DateColumn), cell(i, ListSizeColumn),
-                     cell(i, ListNameColumn), cell(i, ScoreColumn)});
-    return rows;
 }
 
 void frmScore::fitTable()
@@ -334,15 +319,19 @@ void frmScore::fitTable()
             showCellTip(tblHighScores->item(i, c), header->sectionSize(c));
 }
 
-void frmScore::showRow(int row, const highScoreTable::Row& texts, bool bold)
+void frmScore::showRows(int boldRow)
 {
-    const QString* values[] = {&texts.name, &texts.date, &texts.listSize, &texts.listName, &texts.score};
-    for (int c = 0; c < columnCount; ++c) {
-        QTableWidgetItem* cell = tblHighScores->item(row - 1, c);
-        cell->setText(*values[c]);
+    const highScoreTable::Row empty;
+    for (int row = 1; row <= rowCount; ++row) {
+        const highScoreTable::Row& texts = row <= m_rows.size() ? m_rows.at(row - 1) : empty;
+        const QString* values[] = {&texts.name, &texts.date, &texts.listSize, &texts.listName, &texts.score};
         QFont font = tblHighScores->font();
-        font.setBold(bold);
-        cell->setFont(font);
-        showCellTip(cell, tblHighScores->horizontalHeader()->sectionSize(c));
+        font.setBold(row == boldRow);
+        for (int c = 0; c < columnCount; ++c) {
+            QTableWidgetItem* cell = tblHighScores->item(row - 1, c);
+            cell->setText(*values[c]);
+            cell->setFont(font);
+            showCellTip(cell, tblHighScores->horizontalHeader()->sectionSize(c));
+        }
     }
 }

@@ -70,13 +70,14 @@ private:
     void clearHighScores();
     void showViewOnlyLayout();
 
-    // The rows as the table shows them.
-    QVector<highScoreTable::Row> rowsOnScreen() const;
     void fitTable();
-    void showRow(int row, const highScoreTable::Row& texts, bool bold);
+    // Shows m_rows in the table, the row boldRow (from 1; 0 for none) in bold, the rest of it empty.
+    void showRows(int boldRow);
 
     std::optional<TestResult> m_result;
-    int m_filledRows = 0;
+    // The table's rows, best first, as stored (or as shown when they could not be stored); the table shows
+    // them and is never read back.
+    QVector<highScoreTable::Row> m_rows;
     qint64 m_newScore = 0;
     highScoreTable::Row m_newRow; // the row insertScore makes and saveHighScores enters
     QString m_today;
