@@ -8,7 +8,6 @@
 
 #include "core/modfilefunctions.h"
 #include "services/modregistry.h"
-#include "shell/frmlexomand.h"
 
 namespace recentLists {
 namespace {
@@ -92,14 +91,16 @@ QString entryText(int number, const QString& path, const QFontMetrics& metrics)
 }
 } // namespace
 
-RecentListsMenu::RecentListsMenu(frmLexomand* window) : QObject(window), m_window(window)
+RecentListsMenu::RecentListsMenu(QMenu* menu, QAction* before, QAction* openList,
+                                 std::function<void(const QString&)> open, QObject* parent)
+    : QObject(parent), m_menu(menu), m_openList(openList), m_open(std::move(open))
 {
     m_separator = new QAction(this);
     m_separator->setSeparator(true);
     m_separator->setObjectName(QStringLiteral("mnuRecentLine"));
-    window->mnuFile->insertAction(window->mnuExit, m_separator);
+    menu->insertAction(before, m_separator);
     m_separator->setVisible(false);
-    connect(window->mnuFile, &QMenu::aboutToShow, this, &RecentListsMenu::refresh);
+    connect(menu, &QMenu::aboutToShow, this, &RecentListsMenu::refresh);
 }
 
 void RecentListsMenu::refresh()
@@ -114,9 +115,9 @@ void RecentListsMenu::refresh()
     if (!gone.isEmpty())
         recentLists::forget(gone);
 
-    const QFontMetrics metrics(m_window->mnuFile->font());
+    const QFontMetrics metrics(m_menu->font());
     // Lists open only while Open List does: never during a test.
-    const bool enabled = m_window->mnuOpenList->isEnabled();
+    const bool enabled = m_openList->isEnabled();
     for (int i = 0; i < shown.size(); ++i) {
         const QString path = shown.at(i);
         auto* entry = new QAction(entryText(i + 1, path, metrics), this);
@@ -125,7 +126,7 @@ void RecentListsMenu::refresh()
         entry->setStatusTip(path);
         entry->setEnabled(enabled);
         connect(entry, &QAction::triggered, this, [this, path] { open(path); });
-        m_window->mnuFile->insertAction(m_separator, entry);
+        m_menu->insertAction(m_separator, entry);
         m_entries.append(entry);
     }
     m_separator->setVisible(!m_entries.isEmpty());
@@ -133,11 +134,6 @@ void RecentListsMenu::refresh()
 
 void RecentListsMenu::open(const QString& path)
 {
-    if (!m_window->mnuOpenList->isEnabled())
-        return;
-    // As Open List: a list that does not open leaves the one that was open (or none) as it was.
-    const QString remembered = m_window->isListOpen() ? m_window->CommonDialogList.FileName : QString();
-    m_window->CommonDialogList.FileName = path;
-    if (!m_window->doOpen())
-        m_window->CommonDialogList.FileName = remembered;
+    if (m_openList->isEnabled())
+        m_open(path);
 }

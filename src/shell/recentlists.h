@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
-class frmLexomand;
+class QMenu;
 
 // The lists opened last in the main window, newest first, kept in the settings ("RecentList1" to
 // "RecentList5"), so that every instance of the program sees the same ones.
@@ -20,14 +22,16 @@ void forget(const QStringList& paths);
 QStringList withOpened(const QStringList& lists, const QString& path);
 } // namespace recentLists
 
-// The recent lists in the main window's File menu, above Exit: rebuilt each time the menu opens, lists whose
-// files have gone are dropped then, and choosing one opens it as Open List does.
+// The recent lists in a File menu, above the item `before`: rebuilt each time the menu opens, lists whose
+// files have gone are dropped then. They can be chosen only while `openList` (the menu's Open List) is
+// enabled, and choosing one hands its path to `open`.
 class RecentListsMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit RecentListsMenu(frmLexomand* window);
+    RecentListsMenu(QMenu* menu, QAction* before, QAction* openList, std::function<void(const QString&)> open,
+                    QObject* parent);
 
     void refresh();
     // The entries shown now, newest first.
@@ -36,7 +40,9 @@ public:
 private:
     void open(const QString& path);
 
-    frmLexomand* m_window;
+    QMenu* m_menu;
+    QAction* m_openList;
+    std::function<void(const QString&)> m_open;
     QAction* m_separator;
     QList<QAction*> m_entries;
 };
