@@ -336,8 +336,7 @@ void frmTestMode::btnClose_Click()
     options.doRandom = chkRandom->isChecked();
     options.checkGrammar = chkGrammar->isChecked();
     options.askEnglish = optAskEnglish->isChecked();
-    modRegistry::saveTestModes(options.ModeIsPractice, options.doRandom, options.askEnglish,
-                               options.checkGrammar);
+    modRegistry::saveTestOptions(options);
     accept();
 }
 

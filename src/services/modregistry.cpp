@@ -100,22 +100,21 @@ void saveSoundsOn(bool flag)
     saveFlag(QStringLiteral("SoundsOn"), flag);
 }
 
-TestModes readTestModes()
+void loadTestOptions(TestOptions& options)
 {
-    TestModes modes;
-    modes.modeIsPractice = readFlag(QStringLiteral("ModeIsPractice"));
-    modes.doRandom = readFlag(QStringLiteral("doRandom"));
-    modes.askEnglish = readFlag(QStringLiteral("askEnglish"));
-    modes.checkGrammar = readFlag(QStringLiteral("checkGrammar"));
-    return modes;
+    options.ModeIsPractice = readFlag(QStringLiteral("ModeIsPractice"));
+    options.doRandom = readFlag(QStringLiteral("doRandom"));
+    options.askEnglish = readFlag(QStringLiteral("askEnglish"));
+    options.checkGrammar = readFlag(QStringLiteral("checkGrammar"));
+    options.optAll = true;
 }
 
-void saveTestModes(bool practice, bool random, bool normalDirection, bool grammar)
+void saveTestOptions(const TestOptions& options)
 {
-    saveFlag(QStringLiteral("ModeIsPractice"), practice);
-    saveFlag(QStringLiteral("doRandom"), random);
-    saveFlag(QStringLiteral("askEnglish"), normalDirection);
-    saveFlag(QStringLiteral("checkGrammar"), grammar);
+    saveFlag(QStringLiteral("ModeIsPractice"), options.ModeIsPractice);
+    saveFlag(QStringLiteral("doRandom"), options.doRandom);
+    saveFlag(QStringLiteral("askEnglish"), options.askEnglish);
+    saveFlag(QStringLiteral("checkGrammar"), options.checkGrammar);
 }
 
 QString getLargeTextSetting()

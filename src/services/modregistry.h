@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/drillstate.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,15 +40,11 @@ void saveShowTranslation(bool flag);
 bool loadSoundsOn();
 void saveSoundsOn(bool flag);
 
-struct TestModes
-{
-    bool modeIsPractice = true;
-    bool doRandom = true;
-    bool askEnglish = true;
-    bool checkGrammar = true;
-};
-TestModes readTestModes();
-void saveTestModes(bool practice, bool random, bool normalDirection, bool grammar);
+// The test options the settings keep ("ModeIsPractice", "doRandom", "askEnglish", "checkGrammar"; each
+// true when absent) into options; every pair is used (optAll), and the word count is left as it was.
+void loadTestOptions(TestOptions& options);
+// Stores those four of the options.
+void saveTestOptions(const TestOptions& options);
 
 // The stored text of "LargeText" ("True" when absent), unconverted: each caller reads it with readBool.
 QString getLargeTextSetting();

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "services/modloadtestmodes.h"
 #include "core/modfilefunctions.h"
 #include "services/msgbox.h"
 #include "services/programfolder.h"
@@ -47,7 +46,7 @@ bool frmLexomand::Form_Load()
     btnStartEnd->setEnabled(false);
     btnGuess->setEnabled(false);
     guess->setEnabled(false);
-    modLoadTestModes::loadTestModes(m_options);
+    modRegistry::loadTestOptions(m_options);
     soundsOn = modRegistry::loadSoundsOn();
     LargeText = modRegistry::readBool(modRegistry::getLargeTextSetting(), true);
     const std::optional<QString> file = getLanguageFile();

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "services/modloadtestmodes.h"
+#include "services/modregistry.h"
 #include "services/soundplayer.h"
 #include "shell/frmbkg.h"
 #include "shell/frmlexomand.h"
@@ -55,7 +55,7 @@ public:
     void reloadTestOptions() override
     {
         TestOptions options = m_main->testOptions();
-        modLoadTestModes::loadTestModes(options);
+        modRegistry::loadTestOptions(options);
         m_main->setTestOptions(options);
     }
     bool largeText() const override { return m_main->largeTextIsOn(); }

@@ -12,6 +12,16 @@
 using namespace modRegistry;
 
 namespace {
+TestOptions options(bool practice, bool random, bool askEnglish, bool grammar)
+{
+    TestOptions stored;
+    stored.ModeIsPractice = practice;
+    stored.doRandom = random;
+    stored.askEnglish = askEnglish;
+    stored.checkGrammar = grammar;
+    return stored;
+}
+
 // The values as another process would see them: a fresh object, nothing cached.
 QMap<QString, QVariant> storedValues()
 {
@@ -138,11 +148,15 @@ private slots:
     void firstStartDefaults()
     {
         TempSettings settings;
-        const TestModes modes = readTestModes();
-        QVERIFY(modes.modeIsPractice);
+        TestOptions modes;
+        modes.selectedNumWords = 7;
+        loadTestOptions(modes);
+        QVERIFY(modes.ModeIsPractice);
         QVERIFY(modes.doRandom);
         QVERIFY(modes.askEnglish);
         QVERIFY(modes.checkGrammar);
+        QVERIFY(modes.optAll);
+        QCOMPARE(modes.selectedNumWords, 7);
         QVERIFY(loadShowTranslation());
         QVERIFY(loadSoundsOn());
         QCOMPARE(getLargeTextSetting(), "True");
@@ -153,7 +167,7 @@ private slots:
     void wrappersWriteTheirNames()
     {
         TempSettings settings;
-        saveTestModes(false, true, false, true);
+        saveTestOptions(options(false, true, false, true));
         saveShowTranslation(false);
         saveSoundsOn(false);
         saveLargeTextSetting(false);
@@ -164,8 +178,9 @@ private slots:
             {"LargeText", QString("False")}};
         QCOMPARE(storedValues(), expected);
 
-        const TestModes modes = readTestModes();
-        QVERIFY(!modes.modeIsPractice);
+        TestOptions modes;
+        loadTestOptions(modes);
+        QVERIFY(!modes.ModeIsPractice);
         QVERIFY(modes.doRandom);
         QVERIFY(!modes.askEnglish);
         QVERIFY(modes.checkGrammar);
@@ -173,7 +188,7 @@ private slots:
         QVERIFY(!loadSoundsOn());
         QCOMPARE(getLargeTextSetting(), "False");
 
-        saveTestModes(true, false, true, false);
+        saveTestOptions(options(true, false, true, false));
         QCOMPARE(storedValues().value("ModeIsPractice"), QVariant(QString("True")));
         QCOMPARE(storedValues().value("doRandom"), QVariant(QString("False")));
         saveLargeTextSetting(true);
@@ -186,8 +201,9 @@ private slots:
         TempSettings settings;
         writeIniByHand("ModeIsPractice=0\ndoRandom=maybe\naskEnglish=false\ncheckGrammar=-1\n"
                        "SoundsOn=FALSE\nLargeText=false\nShowTranslation=\n");
-        const TestModes modes = readTestModes();
-        QVERIFY(!modes.modeIsPractice);
+        TestOptions modes;
+        loadTestOptions(modes);
+        QVERIFY(!modes.ModeIsPractice);
         QVERIFY(modes.doRandom);
         QVERIFY(!modes.askEnglish);
         QVERIFY(modes.checkGrammar);

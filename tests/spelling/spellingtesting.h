@@ -44,7 +44,12 @@ struct SpellingApp
     explicit SpellingApp(bool practice = false, bool random = false, bool normalDirection = true,
                          bool largeText = true)
     {
-        modRegistry::saveTestModes(practice, random, normalDirection, true);
+        TestOptions stored;
+        stored.ModeIsPractice = practice;
+        stored.doRandom = random;
+        stored.askEnglish = normalDirection;
+        stored.checkGrammar = true;
+        modRegistry::saveTestOptions(stored);
         modRegistry::saveSoundsOn(false);
         modRegistry::saveLargeTextSetting(largeText);
         started = app.start();
