@@ -112,8 +112,8 @@ void BM_requeueRandom(benchmark::State& state)
 }
 
 // A whole practice drill of every pair of a list, in random order, every answer right: the start on
-// lists already read, then for each answer what the main window does (decide, ask, judge, book, count,
-// figures). The lists are built untimed. "per_answer" is the time divided by the answers.
+// lists already read, then for each answer what the main window does (ask, then submitAnswer: judge, book,
+// count, figures, decide). The lists are built untimed. "per_answer" is the time divided by the answers.
 void BM_practiceDrillAllRight(benchmark::State& state)
 {
     const qsizetype pairs = state.range(0);
@@ -134,16 +134,17 @@ void BM_practiceDrillAllRight(benchmark::State& state)
         DrillState drill;
         drill.totNum = int(pairs);
         state.ResumeTiming();
-        drillSession::startTestPrep(drill, std::move(ger), std::move(eng), options,
-                                    drillSession::vocabularyDrill, draw);
-        while (drillSession::doTest(drill, options) != drillSession::Next::End) {
+        drillSession::Next next = drillSession::startTest(drill, std::move(ger), std::move(eng), options,
+                                                          drillSession::vocabularyDrill, draw);
+        while (next != drillSession::Next::End) {
             drillSession::getwords(drill, options, draw);
             const QString typed = drill.ger;
-            if (!drillSession::judge(drill, options, drillSession::vocabularyDrill, typed).right)
+            const drillSession::Answer answer = drillSession::submitAnswer(
+                drill, options, drillSession::vocabularyDrill, typed, draw, locale);
+            if (!answer.verdict.right)
                 state.SkipWithError("a right answer was judged wrong");
-            drillSession::correct(drill);
-            drillSession::countAnswer(drill);
-            benchmark::DoNotOptimize(drillSession::updateStats(drill, locale));
+            benchmark::DoNotOptimize(answer.stats);
+            next = answer.next;
         }
         answers = drill.total;
         if (answers != pairs)

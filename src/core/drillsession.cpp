@@ -206,6 +206,33 @@ std::optional<qint64> finalScore(const DrillState& state, const Policy& policy)
     return drillCycle::finalScore(state.total, state.score, state.longestStreak, state.elapsedSeconds);
 }
 
+Next startTest(DrillState& state, QStringList answers, QStringList questions, const TestOptions& options,
+               const Policy& policy, const Draw& draw)
+{
+    startTestPrep(state, std::move(answers), std::move(questions), options, policy, draw);
+    resetClock(state);
+    return doTest(state, options);
+}
+
+Answer submitAnswer(DrillState& state, const TestOptions& options, const Policy& policy, const QString& typed,
+                    const Draw& draw, const QLocale& locale)
+{
+    Answer answer;
+    answer.question = state.eng;
+    answer.expected = expectedAnswer(state, policy);
+    answer.verdict = judge(state, options, policy, typed);
+    if (answer.verdict.right) {
+        correct(state);
+    } else {
+        answer.teaseEmptyAnswer = wrong(state, policy, typed, draw).teaseEmptyAnswer;
+        requeueWrong(state, options);
+    }
+    countAnswer(state);
+    answer.stats = updateStats(state, locale);
+    answer.next = doTest(state, options);
+    return answer;
+}
+
 void unloadList(DrillState& state)
 {
     state.engList.clear();

@@ -152,6 +152,31 @@ QString clockText(const DrillState& state);
 // without scores or a test in which nothing was answered.
 std::optional<qint64> finalScore(const DrillState& state, const Policy& policy);
 
+// The start of a test: startTestPrep, resetClock, then doTest says whether the first question comes (the
+// working lists may be empty). The window shows the figures and proceeds by the answer.
+Next startTest(DrillState& state, QStringList answers, QStringList questions, const TestOptions& options,
+               const Policy& policy, const Draw& draw);
+
+// One answer booked, and what the window shows for it.
+struct Answer
+{
+    Verdict verdict;
+    bool teaseEmptyAnswer = false;
+    // The pair on screen when the answer was given, for the correction window: the text shown and the one
+    // that was due.
+    QString question;
+    QString expected;
+    Stats stats; // the figures once the answer is counted
+    Next next = Next::End;
+};
+
+// btnGuess_Click's steps in their order: judge; a right answer is booked by correct, a wrong one by wrong
+// (which may draw the tease) and requeueWrong; then countAnswer, updateStats and doTest. The window shows
+// the reminder, the tease, the sound and the correction afterwards. Only the clock runs on meanwhile, so
+// after a window that waited for the learner the figures are taken again (updateStats) for the time spent.
+Answer submitAnswer(DrillState& state, const TestOptions& options, const Policy& policy, const QString& typed,
+                    const Draw& draw, const QLocale& locale = QLocale());
+
 // unloadListCompletely: no list any more. The working lists and the wrong pairs are emptied, the counters,
 // the streaks and totNum go to 0, and no pair is on screen.
 void unloadList(DrillState& state);

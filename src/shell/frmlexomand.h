@@ -20,6 +20,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+namespace drillSession {
+enum class Next;
+struct Stats;
+} // namespace drillSession
 
 // The main window: owns the open two-column list, the drill state and the test options, and opens the
 // drill's windows with what each of them shows or edits.
@@ -70,9 +74,11 @@ public:
     std::function<void(const QString& path)> singleListHandler;
 
     // The test engine.
-    bool startTestPrep(); // false when the list cannot be read any more: no test starts
-    bool startTestWith(modFileFunctions::PairList list);
-    void doTest();
+    // What follows the start; none when the list cannot be read any more and no test starts.
+    std::optional<drillSession::Next> startTestPrep();
+    std::optional<drillSession::Next> startTestWith(modFileFunctions::PairList list);
+    // The next question now or after the delay, or the end of the test with its score and review.
+    void proceed(drillSession::Next next);
     void askNext();
     void getwords();
     bool chooseWordRandom();
@@ -82,14 +88,12 @@ public:
 
     // Answers.
     void btnGuess_Click();
-    void correct();
-    void wrong();
     bool guess_KeyDown(int keyCode, int modifierMask);
     bool btnGuess_KeyDown(int keyCode, int modifierMask);
 
     // Statistics and the clock.
     void updateStats();
-    void resetClock();
+    void showStats(const drillSession::Stats& stats);
     void showClock();
     void tmrTimer_Timer();
     void setElapsedSeconds(qint64 seconds) { m_drill.elapsedSeconds = seconds; }

@@ -29,14 +29,13 @@ constexpr const drillSession::Policy& policy = drillSession::vocabularyDrill;
 void frmLexomand::mnuStart_Click()
 {
     menuInitsStart();
-    if (!startTestPrep()) {
+    if (const std::optional<drillSession::Next> next = startTestPrep())
+        proceed(*next);
+    else
         menuInitsEnd();
-        return;
-    }
-    doTest();
 }
 
-bool frmLexomand::startTestPrep()
+std::optional<drillSession::Next> frmLexomand::startTestPrep()
 {
     const QString path = CommonDialogList.FileName;
     modFileFunctions::PairList list;
@@ -45,7 +44,7 @@ bool frmLexomand::startTestPrep()
     return startTestWith(std::move(list));
 }
 
-bool frmLexomand::startTestWith(modFileFunctions::PairList list)
+std::optional<drillSession::Next> frmLexomand::startTestWith(modFileFunctions::PairList list)
 {
     // A list deleted or spoilt since it was opened starts no test; the learner is told why.
     if (list.status != modFileFunctions::ReadStatus::Ok) {
@@ -55,23 +54,23 @@ bool frmLexomand::startTestWith(modFileFunctions::PairList list)
             reportMissingFile(CommonDialogList.FileName);
         else
             msgBox(this, translate(QStringLiteral("Not a valid list")));
-        return false;
+        return std::nullopt;
     }
     btnGuess->setEnabled(true);
     guess->setEnabled(true);
-    drillSession::startTestPrep(m_drill, std::move(list.answers), std::move(list.questions), m_options,
-                                policy, rnd);
+    const drillSession::Next next = drillSession::startTest(
+        m_drill, std::move(list.answers), std::move(list.questions), m_options, policy, rnd);
     longestStreakDisp->setText(QStringLiteral("0"));
-    resetClock();
+    showClock();
     updateStats();
     lblSecPerWord->setText(QStringLiteral("0"));
     tmrTimer->start();
-    return true;
+    return next;
 }
 
-void frmLexomand::doTest()
+void frmLexomand::proceed(drillSession::Next next)
 {
-    switch (drillSession::doTest(m_drill, m_options)) {
+    switch (next) {
     case drillSession::Next::Ask:
         askNext();
         return;
@@ -156,40 +155,30 @@ void frmLexomand::btnGuess_Click()
     if (guess->isEnabled())
         guess->setFocus();
     btnGuess->setEnabled(false);
-    const drillSession::Verdict verdict = drillSession::judge(m_drill, m_options, policy, guess->text());
-    if (verdict.right) {
-        correct();
+    const QString typed = guess->text();
+    const drillSession::Answer answer = drillSession::submitAnswer(m_drill, m_options, policy, typed, rnd);
+    if (answer.verdict.right) {
+        imgRight->show();
+        tmrRightWrong->start();
+        sound(true);
+        showStats(answer.stats);
     } else {
-        if (verdict.capitalReminder)
+        if (answer.verdict.capitalReminder)
             msgBox(this, translate(QStringLiteral("Don't forget to capitalize your nouns!")),
                    translate(QStringLiteral("Always Capitalize the Nouns!")), MsgButtons::Ok,
                    MsgIcon::Warning);
-        wrong();
+        if (answer.teaseEmptyAnswer)
+            msgBox(this, translate(QStringLiteral("You're not even going to try?!")),
+                   translate(QStringLiteral("Oops!")), MsgButtons::Ok, MsgIcon::Question);
+        sound(false);
+        {
+            frmWrong correction(this, answer.question, answer.expected, typed, LargeText);
+            correction.exec();
+        }
+        // The seconds per word count the time the correction took.
+        updateStats();
     }
-    drillSession::countAnswer(m_drill);
-    updateStats();
-    doTest();
-}
-
-void frmLexomand::correct()
-{
-    drillSession::correct(m_drill);
-    imgRight->show();
-    tmrRightWrong->start();
-    sound(true);
-}
-
-void frmLexomand::wrong()
-{
-    if (drillSession::wrong(m_drill, policy, guess->text(), rnd).teaseEmptyAnswer)
-        msgBox(this, translate(QStringLiteral("You're not even going to try?!")),
-               translate(QStringLiteral("Oops!")), MsgButtons::Ok, MsgIcon::Question);
-    sound(false);
-    {
-        frmWrong correction(this, m_drill.eng, m_drill.ger, guess->text(), LargeText);
-        correction.exec();
-    }
-    drillSession::requeueWrong(m_drill, m_options);
+    proceed(answer.next);
 }
 
 bool frmLexomand::guess_KeyDown(int keyCode, int modifierMask)
@@ -215,7 +204,11 @@ bool frmLexomand::btnGuess_KeyDown(int keyCode, int modifierMask)
 
 void frmLexomand::updateStats()
 {
-    const drillSession::Stats stats = drillSession::updateStats(m_drill);
+    showStats(drillSession::updateStats(m_drill));
+}
+
+void frmLexomand::showStats(const drillSession::Stats& stats)
+{
     txtCorrect->setText(QString::number(stats.correct));
     txtWrong->setText(QString::number(stats.wrong));
     txtPercent->setText(QString::number(stats.percent));
@@ -223,13 +216,6 @@ void frmLexomand::updateStats()
     longestStreakDisp->setText(QString::number(stats.longestStreak));
     if (!stats.secondsPerWord.isEmpty())
         lblSecPerWord->setText(stats.secondsPerWord);
-}
-
-void frmLexomand::resetClock()
-{
-    lblTimer->setText(QStringLiteral("00:00"));
-    drillSession::resetClock(m_drill);
-    tmrTimer->stop();
 }
 
 void frmLexomand::showClock()

@@ -225,8 +225,8 @@ void frmLexomand::readListInBackground(const QString& path)
             return;
         }
         menuInitsStart();
-        if (startTestWith(std::move(read->pairs)))
-            doTest();
+        if (const std::optional<drillSession::Next> next = startTestWith(std::move(read->pairs)))
+            proceed(*next);
         else
             menuInitsEnd();
         emit listReadFinished();

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include "core/drillstate.h"
 #include "services/commondialog.h"
 
@@ -13,6 +15,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+namespace drillSession {
+enum class Next;
+struct Stats;
+} // namespace drillSession
 
 // The Spelling Helper: drills the spelling of the words of a single-column list, or of one side of a
 // two-column list with the other side shown as the translation. The word shows until the learner starts
@@ -59,14 +65,15 @@ public:
     void takeListFromMainWindow(const QString& path);
 
     // The test, on the main window's cycle.
-    void doTest();
+    // The next word now or after the delay, or the end of the test with its review.
+    void proceed(drillSession::Next next);
     void updateStats();
+    void showStats(const drillSession::Stats& stats);
     // The next word, as the main window's drill chooses it (in list order, or chooseWordRandom of the cycle).
     void getwords();
-    void correct();
-    void wrong();
     void endTest();
-    bool startTestPrep(); // false when the list cannot be read any more: no test starts
+    // What follows the start; none when the list cannot be read any more and no test starts.
+    std::optional<drillSession::Next> startTestPrep();
     void menuInitsStart();
     void menuInitsEnd();
     void mnuStart_Click();

@@ -36,8 +36,8 @@ bool frmSpelling::isTestRunning() const
 void frmSpelling::mnuStart_Click()
 {
     menuInitsStart();
-    if (startTestPrep())
-        doTest();
+    if (const std::optional<drillSession::Next> next = startTestPrep())
+        proceed(*next);
     else
         menuInitsEnd();
 }
@@ -48,7 +48,7 @@ void frmSpelling::setAnswerBox(bool on)
     guess->setEnabled(on);
 }
 
-bool frmSpelling::startTestPrep()
+std::optional<drillSession::Next> frmSpelling::startTestPrep()
 {
     setAnswerBox(true);
     const QString path = CommonDialogList.FileName;
@@ -63,24 +63,22 @@ bool frmSpelling::startTestPrep()
             reportMissingFile(path);
         else
             msgBox(this, translate(QStringLiteral("Not a valid list")));
-        return false;
+        return std::nullopt;
     }
-    drillSession::startTestPrep(m_drill, std::move(words.answers), std::move(words.questions), m_options,
-                                policy, rnd);
+    const drillSession::Next next = drillSession::startTest(
+        m_drill, std::move(words.answers), std::move(words.questions), m_options, policy, rnd);
     m_testIsSingle = m_singleList;
     longestStreakDisp->setText(QStringLiteral("0"));
-    drillSession::resetClock(m_drill);
     showClock();
     updateStats();
     lblComplete->hide();
     lblSecPerWord->setText(QStringLiteral("0"));
     tmrTimer->start();
-    return true;
+    return next;
 }
 
-void frmSpelling::doTest()
+void frmSpelling::proceed(drillSession::Next next)
 {
-    const drillSession::Next next = drillSession::doTest(m_drill, m_options);
     if (next == drillSession::Next::Ask) {
         askNext();
     } else if (next == drillSession::Next::AskAfterDelay) {
@@ -175,43 +173,32 @@ void frmSpelling::tmrRightWrong_Timer()
 void frmSpelling::btnGuess_Click()
 {
     btnGuess->setEnabled(false);
-    const drillSession::Verdict verdict = drillSession::judge(m_drill, m_options, policy, guess->text());
-    if (!verdict.right && verdict.capitalReminder)
-        msgBox(this, translate(QStringLiteral("Don't forget to capitalize your nouns!")),
-               translate(QStringLiteral("Always Capitalize the Nouns!")), MsgButtons::Ok, MsgIcon::Warning);
-    if (verdict.right)
-        correct();
-    else
-        wrong();
-    drillSession::countAnswer(m_drill);
-    updateStats();
-    doTest();
-}
-
-void frmSpelling::wrong()
-{
     const QString attempt = guess->text();
-    if (drillSession::wrong(m_drill, policy, attempt, rnd).teaseEmptyAnswer)
-        msgBox(this, translate(QStringLiteral("You're not even going to try?!")),
-               translate(QStringLiteral("Oops!")), MsgButtons::Ok, MsgIcon::Question);
-    m_link.sound(false);
-    {
-        frmSpellWrong correction(this, m_drill.eng, attempt);
-        correction.exec();
+    const drillSession::Answer answer = drillSession::submitAnswer(m_drill, m_options, policy, attempt, rnd);
+    if (answer.verdict.right) {
+        imgRight->show();
+        tmrRightWrong->start();
+        m_link.sound(true);
+        showStats(answer.stats);
+    } else {
+        if (answer.verdict.capitalReminder)
+            msgBox(this, translate(QStringLiteral("Don't forget to capitalize your nouns!")),
+                   translate(QStringLiteral("Always Capitalize the Nouns!")), MsgButtons::Ok,
+                   MsgIcon::Warning);
+        if (answer.teaseEmptyAnswer)
+            msgBox(this, translate(QStringLiteral("You're not even going to try?!")),
+                   translate(QStringLiteral("Oops!")), MsgButtons::Ok, MsgIcon::Question);
+        m_link.sound(false);
+        {
+            frmSpellWrong correction(this, answer.expected, attempt);
+            correction.exec();
+        }
+        imgWrong->show();
+        tmrRightWrong->start();
+        // The seconds per word count the time the correction took.
+        updateStats();
     }
-    imgWrong->show();
-    tmrRightWrong->start();
-    drillSession::requeueWrong(m_drill, m_options);
-}
-
-void frmSpelling::correct()
-{
-    drillSession::correct(m_drill);
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
-    imgRight->show();
-    tmrRightWrong->start();
-    m_link.sound(true);
+    proceed(answer.next);
 }
 
 bool frmSpelling::guess_KeyDown(int keyCode, int modifierMask)
@@ -271,7 +258,11 @@ bool frmSpelling::eventFilter(QObject* watched, QEvent* event)
 
 void frmSpelling::updateStats()
 {
-    const drillSession::Stats stats = drillSession::updateStats(m_drill);
+    showStats(drillSession::updateStats(m_drill));
+}
+
+void frmSpelling::showStats(const drillSession::Stats& stats)
+{
     const std::pair<QLabel*, int> figures[] = {{txtCorrect, stats.correct},
                                                {txtWrong, stats.wrong},
                                                {txtPercent, stats.percent},

@@ -29,44 +29,30 @@ struct FixedDraws
     }
 };
 
-// Runs the cycle the way a drill window does: start, then for each answer judge, book, count, update the
-// figures and ask the next pair. Each answer reports what the window would do next.
+// Runs the cycle the way a drill window does: start, then for each answer book it and ask the next pair.
+// Each answer reports what the window would do next.
 struct Drill
 {
     DrillState state;
     TestOptions options;
     drillSession::Policy policy;
     FixedDraws draws;
-    drillSession::Verdict lastVerdict;
-    bool teased = false;
+    drillSession::Answer last;
 
     Next start(const QStringList& answers, const QStringList& questions)
     {
         state.totNum = int(answers.size());
-        drillSession::startTestPrep(state, answers, questions, options, policy, draws.function());
-        drillSession::resetClock(state);
-        drillSession::updateStats(state);
-        return ask(drillSession::doTest(state, options));
+        return ask(drillSession::startTest(state, answers, questions, options, policy, draws.function()));
     }
 
     // The learner types an answer; a wrong one is then retyped in the correction window, which closes only on
-    // the answer of the pair on screen, as the state holds it while the window is open.
+    // the answer it was given as due.
     Next answer(const QString& typed, const QString& retyped = QString())
     {
-        lastVerdict = drillSession::judge(state, options, policy, typed);
-        teased = false;
-        if (lastVerdict.right) {
-            drillSession::correct(state);
-        } else {
-            teased = drillSession::wrong(state, policy, typed, draws.function()).teaseEmptyAnswer;
-            const QString& answerOnScreen = drillSession::expectedAnswer(state, policy);
-            if (!drillCycle::isRightAnswer(retyped, answerOnScreen))
-                QTest::qFail(qPrintable("the correction does not close on " + retyped), __FILE__, __LINE__);
-            drillSession::requeueWrong(state, options);
-        }
-        drillSession::countAnswer(state);
-        drillSession::updateStats(state);
-        return ask(drillSession::doTest(state, options));
+        last = drillSession::submitAnswer(state, options, policy, typed, draws.function(), QLocale::c());
+        if (!last.verdict.right && !drillCycle::isRightAnswer(retyped, last.expected))
+            QTest::qFail(qPrintable("the correction does not close on " + retyped), __FILE__, __LINE__);
+        return ask(last.next);
     }
 
     void seconds(int count)
@@ -101,6 +87,22 @@ QStringList numbered(const QString& prefix, int count)
     return texts;
 }
 
+// One answer of a whole test, and what submitAnswer must report for it.
+struct Step
+{
+    QString typed;
+    QString question; // the pair on screen, as the correction window gets it
+    QString expected;
+    bool right = false;
+    bool reminder = false;
+    bool tease = false;
+    int correct = 0;
+    int wrong = 0;
+    int longestStreak = 0;
+    Next next = Next::End;
+    QStringList waiting; // the questions still in the working lists afterwards, in order
+};
+
 // The number at the end of each text ("word12" -> "12"), joined with commas: a sequence a test can spell.
 QString numbersOf(const QStringList& texts)
 {
@@ -111,6 +113,8 @@ QString numbersOf(const QStringList& texts)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(Step)
+
 class DrillSessionTest : public QObject
 {
     Q_OBJECT
@@ -119,6 +123,8 @@ private slots:
     void practiceTest();
     void testModeTest();
     void spellingHelperTest();
+    void wholeTestsThroughSubmitAnswer_data();
+    void wholeTestsThroughSubmitAnswer();
     void listWithoutPairsEndsAtOnce();
     void seededSequence_data();
     void seededSequence();
@@ -148,8 +154,8 @@ void DrillSessionTest::practiceTest()
     // Wrong: the reminder, the pair recorded, and it goes behind the pair still waiting.
     drill.seconds(6);
     QCOMPARE(drill.answer("die katze", "die Katze"), Next::Ask);
-    QVERIFY(drill.lastVerdict.capitalReminder);
-    QVERIFY(!drill.teased);
+    QVERIFY(drill.last.verdict.capitalReminder);
+    QVERIFY(!drill.last.teaseEmptyAnswer);
     QCOMPARE(drill.state.wrongGer, QStringList{"die Katze"});
     QCOMPARE(drill.state.wrongEng, QStringList{"cat"});
     QCOMPARE(drill.state.gerList.toList(), QStringList({"das Pferd", "die Katze"}));
@@ -211,12 +217,12 @@ void DrillSessionTest::testModeTest()
     QCOMPARE(drill.answer("horse"), Next::AskAfterDelay);
     QCOMPARE(drill.state.eng, QStringLiteral("der Esel"));
     QCOMPARE(drill.answer("mule", "donkey"), Next::Ask);
-    QVERIFY(!drill.lastVerdict.capitalReminder);
+    QVERIFY(!drill.last.verdict.capitalReminder);
     QCOMPARE(drill.state.gerList.toList(), QStringList({"dog", "cat", "cow"})); // asked once, right or wrong
     QCOMPARE(drill.state.eng, QStringLiteral("der Hund"));
     drill.seconds(12);
     QCOMPARE(drill.answer("", "dog"), Next::End);
-    QVERIFY(drill.teased);
+    QVERIFY(drill.last.teaseEmptyAnswer);
     QCOMPARE(drill.draws.used, 4);
 
     QCOMPARE(drill.state.wrongGer, QStringList({"donkey", "dog"}));
@@ -258,7 +264,7 @@ void DrillSessionTest::spellingHelperTest()
     // The shown word is what must be typed; the reminder works on it. After a wrong answer the next word
     // still waits for the delay.
     QCOMPARE(drill.answer("der zug", "der Zug"), Next::AskAfterDelay);
-    QVERIFY(drill.lastVerdict.capitalReminder);
+    QVERIFY(drill.last.verdict.capitalReminder);
     QVERIFY(drill.state.lastWasCorrect);
     QCOMPARE(drill.state.wrongEng, QStringList{"der Zug"});
     QCOMPARE(drill.state.wrongGer, QStringList{"train"});
@@ -272,6 +278,81 @@ void DrillSessionTest::spellingHelperTest()
     drillSession::endTest(drill.state, drill.options);
     QVERIFY(!drill.state.lastWasCorrect);
     QCOMPARE(drill.state.TestLimit, 4);
+}
+
+void DrillSessionTest::wholeTestsThroughSubmitAnswer_data()
+{
+    QTest::addColumn<bool>("spelling");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QList<double>>("draws");
+    QTest::addColumn<QList<Step>>("steps");
+
+    // Each step: typed; question and expected answer; right, reminder, tease; correct, wrong, longest
+    // streak; what comes next; the questions still waiting.
+    // Practice, in list order: the empty answer is teased (.3), the missed pair goes behind the one waiting,
+    // comes back, is missed again without its capital and retyped right at last.
+    // clang-format off
+    QTest::newRow("practice") << false << 0 << QStringList{"der Hund", "die Katze", "das Pferd"}
+        << QStringList{"dog", "cat", "horse"} << QList<double>{0.3} << QList<Step>{
+        {"der Hund", "dog", "der Hund", true, false, false, 1, 0, 1, Next::AskAfterDelay, {"cat", "horse"}},
+        {"", "cat", "die Katze", false, false, true, 1, 1, 1, Next::Ask, {"horse", "cat"}},
+        {"das Pferd", "horse", "das Pferd", true, false, false, 2, 1, 1, Next::AskAfterDelay, {"cat"}},
+        {"die katze", "cat", "die Katze", false, true, false, 2, 2, 1, Next::Ask, {"cat"}},
+        {"die Katze", "cat", "die Katze", true, false, false, 3, 2, 1, Next::End, {}}};
+    // clang-format on
+    // The Spelling Helper spells the German side with its translation beside it: the word shown is the one
+    // due. Two of three words, cut at random (.9 drops the first); once a word was right, every later one
+    // waits for the delay, also after a wrong answer (teased at .4).
+    // clang-format off
+    QTest::newRow("spelling") << true << 2 << QStringList{"das Haus", "die Maus", "der Baum"}
+        << QStringList{"house", "mouse", "tree"} << QList<double>{0.9, 0.4} << QList<Step>{
+        {"die maus", "die Maus", "die Maus", false, true, false, 0, 1, 0, Next::Ask,
+         {"der Baum", "die Maus"}},
+        {"der Baum", "der Baum", "der Baum", true, false, false, 1, 1, 1, Next::AskAfterDelay, {"die Maus"}},
+        {"", "die Maus", "die Maus", false, false, true, 1, 2, 1, Next::AskAfterDelay, {"die Maus"}},
+        {" die Maus", "die Maus", "die Maus", true, false, false, 2, 2, 1, Next::End, {}}};
+    // clang-format on
+}
+
+void DrillSessionTest::wholeTestsThroughSubmitAnswer()
+{
+    QFETCH(bool, spelling);
+    QFETCH(int, count);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(QList<double>, draws);
+    QFETCH(QList<Step>, steps);
+
+    Drill drill;
+    drill.policy = spelling ? drillSession::spellingDrill : drillSession::vocabularyDrill;
+    drill.options.ModeIsPractice = true;
+    drill.options.optAll = count == 0;
+    drill.options.selectedNumWords = count;
+    drill.options.askEnglish = !spelling;
+    drill.options.checkGrammar = true;
+    drill.draws.values = draws;
+
+    QCOMPARE(drill.start(answers, questions), Next::Ask);
+    for (const Step& step : steps) {
+        const QString context = QStringLiteral("answer '%1'").arg(step.typed);
+        QCOMPARE(drill.state.eng, step.question);
+        const Next next = drill.answer(step.typed, step.expected);
+        const drillSession::Answer& answer = drill.last;
+        QVERIFY2(answer.question == step.question && answer.expected == step.expected, qPrintable(context));
+        QVERIFY2(answer.verdict.right == step.right, qPrintable(context));
+        QVERIFY2(answer.verdict.capitalReminder == step.reminder, qPrintable(context));
+        QVERIFY2(answer.teaseEmptyAnswer == step.tease, qPrintable(context));
+        QVERIFY2(answer.stats.correct == step.correct && answer.stats.wrong == step.wrong,
+                 qPrintable(context));
+        QVERIFY2(answer.stats.longestStreak == step.longestStreak, qPrintable(context));
+        QVERIFY2(answer.next == step.next && next == step.next, qPrintable(context));
+        QCOMPARE(drill.state.engList.toList(), step.waiting);
+    }
+    QCOMPARE(drill.state.score, steps.last().correct);
+    QCOMPARE(drill.state.total, steps.last().correct + steps.last().wrong);
+    QCOMPARE(drill.draws.used, draws.size());
 }
 
 void DrillSessionTest::listWithoutPairsEndsAtOnce()

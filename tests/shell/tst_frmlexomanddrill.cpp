@@ -357,6 +357,25 @@ private slots:
         QCOMPARE(w->drillState().wrongEng, QStringList({"bank", "bench"}));
     }
 
+    void theFiguresFollowTheCorrection()
+    {
+        AppFixture app;
+        frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
+        QVERIFY(w);
+        QString wrongWhileCorrecting;
+        ModalWatcher watcher([w, &wrongWhileCorrecting](QWidget* modal) {
+            wrongWhileCorrecting = w->txtWrong->text();
+            w->setElapsedSeconds(30); // the clock runs on while the learner retypes the answer
+            modal->close();
+        });
+        w->setElapsedSeconds(4);
+        answer(w, QStringLiteral("falsch"));
+        QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
+        QCOMPARE(wrongWhileCorrecting, QStringLiteral("0"));
+        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
+        QCOMPARE(w->lblSecPerWord->text(), QStringLiteral("30"));
+    }
+
     void enterTwiceBooksOneAnswer()
     {
         AppFixture app;

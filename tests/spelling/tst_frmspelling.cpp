@@ -203,6 +203,24 @@ private slots:
         QVERIFY(w->btnGuess->isEnabled());
     }
 
+    void theFiguresFollowTheCorrection()
+    {
+        SpellingApp s;
+        frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
+        w->mnuStart_Click();
+        QString wrongWhileCorrecting;
+        ModalHelper::onNextModal([w, &wrongWhileCorrecting](QWidget* modal) {
+            wrongWhileCorrecting = w->txtWrong->text();
+            w->setElapsedSeconds(30); // the clock runs on while the learner retypes the word
+            retypeAndClose(modal);
+        });
+        w->setElapsedSeconds(4);
+        spell(w, QStringLiteral("haus"));
+        QCOMPARE(wrongWhileCorrecting, QStringLiteral("0"));
+        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
+        QCOMPARE(w->lblSecPerWord->text(), QStringLiteral("30"));
+    }
+
     void theFirstWordsComeAtOnceUntilOneIsRight()
     {
         SpellingApp s;
