@@ -289,17 +289,17 @@ void frmLexomand::closeEvent(QCloseEvent* event)
 
 void frmLexomand::dragEnterEvent(QDragEnterEvent* event)
 {
-    listDrops::acceptAsCopy(event, mnuOpenList->isEnabled());
+    listDrops::acceptAsCopy(event, canOpenList());
 }
 
 void frmLexomand::dragMoveEvent(QDragMoveEvent* event)
 {
-    listDrops::acceptAsCopy(event, mnuOpenList->isEnabled());
+    listDrops::acceptAsCopy(event, canOpenList());
 }
 
 void frmLexomand::dropEvent(QDropEvent* event)
 {
     // Only while no test runs, and only the first list of the files dropped.
-    if (listDrops::acceptAsCopy(event, mnuOpenList->isEnabled()))
+    if (listDrops::acceptAsCopy(event, canOpenList()))
         openListAndStart(listDrops::listPath(event->mimeData()));
 }

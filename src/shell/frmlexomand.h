@@ -68,8 +68,12 @@ public:
     void menuInitsStart();
     void menuInitsEnd();
     void unloadListCompletely();
-    bool isListOpen() const;
-    bool isTestRunning() const;
+    // What the drill is doing, from which every menu and button state follows (applyPhase); while a list is
+    // read in the background the phase stays that of the list before it.
+    enum class Phase { NoList, ListOpen, Running };
+    Phase phase() const { return m_phase; }
+    bool isListOpen() const { return m_phase != Phase::NoList; }
+    bool isTestRunning() const { return m_phase == Phase::Running; }
     // The Spelling Helper installs this to take over single-column lists opened here.
     std::function<void(const QString& path)> singleListHandler;
 
@@ -177,6 +181,11 @@ private:
     bool acceptList(const QString& path, const modFileFunctions::ListSummary& summary);
     void readListInBackground(const QString& path);
     void holdListInput(bool hold);
+    void setPhase(Phase phase);
+    // Every menu item and button that depends on the phase or on a read in progress, set from them.
+    void applyPhase();
+    // Whether a list may be opened now: no test runs and no list is being read.
+    bool canOpenList() const { return m_phase != Phase::Running && !m_holdingInput; }
     void beginPendingRead();
     void reportMissingFile(const QString& path);
     void handOverSingleList(const QString& path);
@@ -192,7 +201,9 @@ private:
     BackgroundWork* m_listReading = nullptr;
     QString m_pendingRead;             // a list to read once the window has been painted
     QPointer<QObject> m_exposeWatcher; // waits for that paint
-    QList<bool> m_heldInput;           // what was enabled before a read took the list's controls away
+    Phase m_phase = Phase::NoList;
+    bool m_holdingInput = false; // a list is being read: nothing that acts on a list or a test may be used
+    QList<bool> m_heldAnswer;    // whether the answer box and Guess were enabled before the read
 
     DrillState m_drill;
     TestOptions m_options;

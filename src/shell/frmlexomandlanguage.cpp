@@ -41,9 +41,7 @@ QString menuTitle(const QString& text)
 bool frmLexomand::Form_Load()
 {
     m_drill.recNum = 1;
-    for (QAction* action : {mnuEnd, mnuStart, mnuOpenWordFinder, mnuArticle, mnuSelectMode})
-        action->setEnabled(false);
-    btnStartEnd->setEnabled(false);
+    setPhase(Phase::NoList);
     btnGuess->setEnabled(false);
     guess->setEnabled(false);
     modRegistry::loadTestOptions(m_options);

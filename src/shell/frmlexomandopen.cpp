@@ -56,16 +56,6 @@ private:
 };
 } // namespace
 
-bool frmLexomand::isListOpen() const
-{
-    return btnStartEnd->isEnabled();
-}
-
-bool frmLexomand::isTestRunning() const
-{
-    return mnuEnd->isEnabled();
-}
-
 void frmLexomand::reportMissingFile(const QString& path)
 {
     msgBox(this,
@@ -133,9 +123,7 @@ bool frmLexomand::acceptList(const QString& path, const modFileFunctions::ListSu
     }
     m_drill.totNum = int(summary.pairCount);
     modFormFunctions::setListCaption(this, QStringLiteral("Lexomand - "), path);
-    for (QAction* action : {mnuSelectMode, mnuOpenWordFinder, mnuArticle, mnuStart})
-        action->setEnabled(true);
-    btnStartEnd->setEnabled(true);
+    setPhase(Phase::ListOpen);
     m_drill.total = 0;
     m_drill.score = 0;
     updateStats();
@@ -239,30 +227,47 @@ void frmLexomand::readListInBackground(const QString& path)
 void frmLexomand::holdListInput(bool hold)
 {
     // While a list is read, nothing that acts on a list or a test may be used; the help, the display options
-    // and Exit stay.
-    const QList<QAction*> actions{mnuOpenList, mnuListEdit, mnuOpenWordFinder, mnuArticle,   mnuSpellHelp,
-                                  mnuStart,    mnuEnd,      mnuHighScores,     mnuSelectMode};
-    const QList<QWidget*> controls{btnStartEnd, btnGuess, guess};
+    // and Exit stay. The answer box and Guess follow the test's questions, so they get back what they had.
+    const QList<QWidget*> answer{btnGuess, guess};
+    if (hold == m_holdingInput)
+        return;
+    m_holdingInput = hold;
     if (hold) {
-        m_heldInput.clear();
-        for (QAction* action : actions) {
-            m_heldInput << action->isEnabled();
-            action->setEnabled(false);
-        }
-        for (QWidget* control : controls) {
-            m_heldInput << control->isEnabled();
+        m_heldAnswer.clear();
+        for (QWidget* control : answer) {
+            m_heldAnswer << control->isEnabled();
             control->setEnabled(false);
         }
-        return;
+    } else {
+        for (qsizetype i = 0; i < answer.size(); ++i)
+            answer.at(i)->setEnabled(m_heldAnswer.at(i));
     }
-    if (m_heldInput.size() != actions.size() + controls.size())
-        return;
-    qsizetype i = 0;
-    for (QAction* action : actions)
-        action->setEnabled(m_heldInput.at(i++));
-    for (QWidget* control : controls)
-        control->setEnabled(m_heldInput.at(i++));
-    m_heldInput.clear();
+    applyPhase();
+}
+
+void frmLexomand::setPhase(Phase phase)
+{
+    m_phase = phase;
+    applyPhase();
+}
+
+void frmLexomand::applyPhase()
+{
+    const bool open = m_phase != Phase::NoList;
+    const bool running = m_phase == Phase::Running;
+    const bool free = !m_holdingInput;
+    for (QAction* action : {mnuOpenList, mnuListEdit, mnuHighScores})
+        action->setEnabled(!running && free);
+    for (QAction* action : {mnuOpenWordFinder, mnuArticle, mnuStart, mnuSelectMode})
+        action->setEnabled(open && !running && free);
+    mnuEnd->setEnabled(running && free);
+    mnuSpellHelp->setEnabled(free);
+    mnuMode->menuAction()->setEnabled(!running);
+    btnStartEnd->setEnabled(open && free);
+    // Set only when it changes, so that the access key the button was given stays.
+    const QString caption = accessKeys::withoutKey(running ? mnuEnd->text() : mnuStart->text());
+    if (accessKeys::withoutKey(btnStartEnd->text()) != caption)
+        btnStartEnd->setText(caption);
 }
 
 void frmLexomand::handOverSingleList(const QString& path)
@@ -295,42 +300,27 @@ void frmLexomand::mnuEnd_Click()
 
 void frmLexomand::btnStartEnd_Click()
 {
-    if (mnuStart->isEnabled())
-        mnuStart_Click();
-    else
+    if (isTestRunning())
         mnuEnd_Click();
+    else
+        mnuStart_Click();
 }
 
 void frmLexomand::menuInitsStart()
 {
-    for (QAction* action :
-         {mnuOpenList, mnuListEdit, mnuOpenWordFinder, mnuArticle, mnuStart, mnuHighScores, mnuSelectMode})
-        action->setEnabled(false);
-    mnuMode->menuAction()->setEnabled(false);
-    mnuEnd->setEnabled(true);
-    btnStartEnd->setEnabled(true);
-    btnStartEnd->setText(accessKeys::withoutKey(mnuEnd->text()));
+    setPhase(Phase::Running);
 }
 
 void frmLexomand::menuInitsEnd()
 {
-    for (QAction* action :
-         {mnuOpenList, mnuListEdit, mnuOpenWordFinder, mnuArticle, mnuStart, mnuHighScores, mnuSelectMode})
-        action->setEnabled(true);
-    mnuMode->menuAction()->setEnabled(true);
-    mnuEnd->setEnabled(false);
-    btnStartEnd->setEnabled(true);
-    btnStartEnd->setText(accessKeys::withoutKey(mnuStart->text()));
+    setPhase(Phase::ListOpen);
 }
 
 void frmLexomand::unloadListCompletely()
 {
-    menuInitsEnd();
     CommonDialogList.FileName.clear();
     setWindowTitle(QStringLiteral("Lexomand"));
-    btnStartEnd->setEnabled(false);
-    for (QAction* action : {mnuSelectMode, mnuStart, mnuOpenWordFinder, mnuArticle})
-        action->setEnabled(false);
+    setPhase(Phase::NoList);
     scoFinalScore = 0;
     drillSession::unloadList(m_drill);
     numWordsd->setText(QStringLiteral("0"));

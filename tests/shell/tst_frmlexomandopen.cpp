@@ -214,6 +214,61 @@ private slots:
         QVERIFY(!w->engDisplay->text().isEmpty());
     }
 
+    // A second list dropped on an open one: the first stays open throughout the read (only held), and a
+    // second list that turns out bad leaves title, path, count and menus exactly as they were.
+    void secondListReadKeepsTheFirst_data()
+    {
+        QTest::addColumn<bool>("good");
+        QTest::newRow("good_second_list") << true;
+        QTest::newRow("bad_second_list") << false;
+    }
+
+    void secondListReadKeepsTheFirst()
+    {
+        QFETCH(bool, good);
+        AppFixture app;
+        const QString first = app.writeList(QStringLiteral("Tiere.txt"), animals);
+        const QString second = good ? writeLongList(app, 20000)
+                                    : app.writeFile(QStringLiteral("Kaputt.txt"),
+                                                    QByteArray("Lexomand#\r\nHund\r\ndog\r\nKatze\r\n"));
+        QVERIFY(app.start());
+        frmLexomand* w = app.main();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->CommonDialogList.FileName = first;
+        QVERIFY(w->doOpen());
+        const QString title = w->windowTitle();
+
+        bool heldWhileReading = false;
+        connect(w->listReading(), &BackgroundWork::started, this, [&] {
+            heldWhileReading = w->isListOpen() && !w->isTestRunning() && !w->mnuStart->isEnabled() &&
+                               !w->mnuOpenList->isEnabled() && !w->btnStartEnd->isEnabled();
+        });
+        if (!good)
+            app.boxes().expect(MsgResult::Ok);
+        dropFile(w, second);
+        QVERIFY(w->isReadingList());
+        QVERIFY(w->isListOpen());
+        app.waitForListRead();
+        QVERIFY(heldWhileReading);
+        QVERIFY(w->isListOpen());
+        if (good) {
+            QVERIFY(w->isTestRunning());
+            QCOMPARE(w->CommonDialogList.FileName, second);
+            QCOMPARE(w->drillState().totNum, 20000);
+            return;
+        }
+        QCOMPARE(app.boxes().calls().size(), 1);
+        QVERIFY(!w->isTestRunning());
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->CommonDialogList.FileName, first);
+        QCOMPARE(w->drillState().totNum, 3);
+        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        for (QAction* action : {w->mnuStart, w->mnuOpenList, w->mnuSelectMode, w->mnuOpenWordFinder})
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        QVERIFY(!w->mnuEnd->isEnabled());
+        QVERIFY(w->btnStartEnd->isEnabled());
+    }
+
     // A list that turns out bad once read is reported after the read, and nothing is left half open.
     void listRefusedAfterReading_data()
     {
