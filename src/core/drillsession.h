@@ -68,6 +68,13 @@ void startTestPrep(DrillState& state, QStringList answers, QStringList questions
 void startTestPrep(DrillState& state, TextList answers, TextList questions, const TestOptions& options,
                    const Policy& policy, const Draw& draw);
 
+// What a drill window is doing; its menus and buttons follow from it.
+enum class Phase {
+    NoList,   // nothing to drill
+    ListOpen, // a list is open, no test runs
+    Running,  // a test runs
+};
+
 // What the window does after the start and after every answer.
 enum class Next {
     Ask,           // show the next question now

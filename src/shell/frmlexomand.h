@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/drillsession.h"
 #include "core/drillstate.h"
 #include "core/modfilefunctions.h"
 #include "services/commondialog.h"
@@ -20,10 +21,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
-namespace drillSession {
-enum class Next;
-struct Stats;
-} // namespace drillSession
 
 // The main window: owns the open two-column list, the drill state and the test options, and opens the
 // drill's windows with what each of them shows or edits.
@@ -70,7 +67,7 @@ public:
     void unloadListCompletely();
     // What the drill is doing, from which every menu and button state follows (applyPhase); while a list is
     // read in the background the phase stays that of the list before it.
-    enum class Phase { NoList, ListOpen, Running };
+    using Phase = drillSession::Phase;
     Phase phase() const { return m_phase; }
     bool isListOpen() const { return m_phase != Phase::NoList; }
     bool isTestRunning() const { return m_phase == Phase::Running; }

@@ -292,13 +292,10 @@ void frmSpelling::connectHandlers()
 void frmSpelling::resetControls()
 {
     // The window as it is designed, every time it is loaded: no list, no test, nothing shown.
-    for (QAction* action : {mnuStart, mnuEnd, mnuTestOptions})
-        action->setEnabled(false);
-    for (QAction* action : {mnuOpenList, mnuListEditor, mnuNewSingle})
-        action->setEnabled(true);
-    for (QWidget* control :
-         {static_cast<QWidget*>(btnStartEnd), static_cast<QWidget*>(btnGuess), static_cast<QWidget*>(guess)})
-        control->setEnabled(false);
+    setPhase(Phase::NoList);
+    mnuNewSingle->setEnabled(true);
+    btnGuess->setEnabled(false);
+    guess->setEnabled(false);
     for (QWidget* hidden : {lblGer1, lblComplete, imgRight, imgWrong})
         hidden->hide();
     engDisplay->show();

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/drillsession.h"
 #include "core/drillstate.h"
 #include "services/commondialog.h"
 
@@ -51,8 +52,11 @@ public:
     bool singleList() const { return m_singleList; }
     bool showTranslation() const { return m_showTranslation; }
     bool testIsSingle() const { return m_testIsSingle; }
-    bool isListOpen() const;
-    bool isTestRunning() const;
+    // What the drill is doing, from which every menu and button state follows (applyPhase).
+    using Phase = drillSession::Phase;
+    Phase phase() const { return m_phase; }
+    bool isListOpen() const { return m_phase != Phase::NoList; }
+    bool isTestRunning() const { return m_phase == Phase::Running; }
     void setElapsedSeconds(qint64 seconds) { m_drill.elapsedSeconds = seconds; }
 
     // Its file name is the path of the open list; empty when none is open.
@@ -176,7 +180,9 @@ private:
     // Opens this list in place of the open one; when it does not open, the path goes back to before (a copy:
     // callers pass the list path itself, which this changes).
     bool openInstead(const QString& path, QString before);
-    void setTestMenus(bool testRunning);
+    void setPhase(Phase phase);
+    // Every menu item and button that depends on the phase, set from it.
+    void applyPhase();
     // False, after telling the learner why, for no path, a network path or a file that cannot be read.
     bool listCanBeRead(const QString& path);
     void reportMissingFile(const QString& path);
@@ -184,6 +190,7 @@ private:
     void takeListFromEditor(const QString& path, const QString& editorLastList);
 
     MainWindowLink& m_link;
+    Phase m_phase = Phase::NoList;
     DrillState m_drill;
     TestOptions m_options;
     bool m_singleList = false;

@@ -28,11 +28,6 @@ namespace {
 constexpr const drillSession::Policy& policy = drillSession::spellingDrill;
 } // namespace
 
-bool frmSpelling::isTestRunning() const
-{
-    return mnuEnd->isEnabled();
-}
-
 void frmSpelling::mnuStart_Click()
 {
     menuInitsStart();
@@ -151,10 +146,10 @@ void frmSpelling::mnuEnd_Click()
 
 void frmSpelling::btnStartEnd_Click()
 {
-    if (mnuStart->isEnabled())
-        mnuStart_Click();
-    else
+    if (isTestRunning())
         mnuEnd_Click();
+    else
+        mnuStart_Click();
 }
 
 void frmSpelling::tmrDelay_Timer()

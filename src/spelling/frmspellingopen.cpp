@@ -26,11 +26,6 @@
 
 using mogLanguage::translate;
 
-bool frmSpelling::isListOpen() const
-{
-    return btnStartEnd->isEnabled();
-}
-
 void frmSpelling::reportMissingFile(const QString& path)
 {
     const QString text = translate(QStringLiteral("File not found")) + QStringLiteral(": '%1'");
@@ -69,9 +64,7 @@ bool frmSpelling::doOpen()
     m_drill.totNum = int(count.words);
     modFormFunctions::setListCaption(
         this, translate(QStringLiteral("Spelling Helper")) + QStringLiteral(" - "), path);
-    mnuTestOptions->setEnabled(true);
-    mnuStart->setEnabled(true);
-    btnStartEnd->setEnabled(true);
+    setPhase(Phase::ListOpen);
     m_drill.total = 0;
     m_drill.score = 0;
     updateStats();
@@ -129,39 +122,49 @@ void frmSpelling::dropEvent(QDropEvent* event)
 void frmSpelling::Form_OLEDragDrop(const QString& path)
 {
     // Only a name that ends in ".txt" exactly; a list that opens is tested at once.
-    if (mnuOpenList->isEnabled() && path.endsWith(QLatin1String(".txt"), Qt::CaseSensitive) &&
+    if (!isTestRunning() && path.endsWith(QLatin1String(".txt"), Qt::CaseSensitive) &&
         openInstead(path, CommonDialogList.FileName))
         mnuStart_Click();
 }
 
-void frmSpelling::setTestMenus(bool testRunning)
+void frmSpelling::setPhase(Phase phase)
 {
-    // New List, Close and Show Translation stay available in both states.
-    for (QAction* idle : {mnuStart, mnuOpenList, mnuTestOptions, mnuListEditor})
-        idle->setEnabled(!testRunning);
-    mnuEnd->setEnabled(testRunning);
-    btnStartEnd->setEnabled(true);
-    btnStartEnd->setText(accessKeys::withoutKey((testRunning ? mnuEnd : mnuStart)->text()));
+    m_phase = phase;
+    applyPhase();
+}
+
+void frmSpelling::applyPhase()
+{
+    // New List, Close and Show Translation stay available in every phase.
+    const bool open = m_phase != Phase::NoList;
+    const bool running = m_phase == Phase::Running;
+    for (QAction* idle : {mnuOpenList, mnuListEditor})
+        idle->setEnabled(!running);
+    for (QAction* withList : {mnuStart, mnuTestOptions})
+        withList->setEnabled(open && !running);
+    mnuEnd->setEnabled(running);
+    btnStartEnd->setEnabled(open);
+    // Set only when it changes, so that the access key the button was given stays.
+    const QString caption = accessKeys::withoutKey((running ? mnuEnd : mnuStart)->text());
+    if (accessKeys::withoutKey(btnStartEnd->text()) != caption)
+        btnStartEnd->setText(caption);
 }
 
 void frmSpelling::menuInitsStart()
 {
-    setTestMenus(true);
+    setPhase(Phase::Running);
 }
 
 void frmSpelling::menuInitsEnd()
 {
-    setTestMenus(false);
+    setPhase(Phase::ListOpen);
 }
 
 void frmSpelling::unloadListCompletely()
 {
-    menuInitsEnd();
     CommonDialogList.FileName.clear();
     setWindowTitle(translate(QStringLiteral("Spelling Helper")));
-    btnStartEnd->setEnabled(false);
-    mnuTestOptions->setEnabled(false);
-    mnuStart->setEnabled(false);
+    setPhase(Phase::NoList);
     drillSession::unloadList(m_drill);
     numWordsd->setText(QStringLiteral("0"));
     updateStats();
