@@ -3,7 +3,7 @@
 #include "scriptedfiledialogs.h"
 #include "scriptedmessageboxes.h"
 #include "tempsettings.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QDialog>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "core/aboutmemory.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 constexpr qint64 kb = 1024;

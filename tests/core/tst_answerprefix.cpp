@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "core/answerprefix.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 class answerPrefixTest : public QObject
 {

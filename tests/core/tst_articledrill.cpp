@@ -1,7 +1,7 @@
 #include "core/articledrill.h"
 
 #include "core/keycodes.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "core/commandlineoptions.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "core/drillcycle.h"
 
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QMap>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "core/drillsession.h"
 
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "core/fieldreader.h"
 #include "core/textcodec.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/highscoretable.h"
 
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QMap>
 #include <QTest>

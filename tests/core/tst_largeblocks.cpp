@@ -1,5 +1,5 @@
 #include "core/largeblocks.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QString>

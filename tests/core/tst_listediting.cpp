@@ -1,6 +1,6 @@
 #include "core/listediting.h"
 #include "core/modgerlanguage.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "core/listimport.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>

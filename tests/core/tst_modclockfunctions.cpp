@@ -1,6 +1,6 @@
 #include "core/modclockfunctions.h"
 
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

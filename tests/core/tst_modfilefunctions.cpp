@@ -3,7 +3,7 @@
 #include "core/modlistformat.h"
 #include "core/wordsearch.h"
 #include "filesizelimit.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>

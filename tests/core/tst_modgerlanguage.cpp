@@ -1,7 +1,7 @@
 #include "core/modgerlanguage.h"
 #include "core/modstringfunctions.h"
 #include "core/keycodes.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "core/modmathfunctions.h"
 
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "core/spellinglists.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>

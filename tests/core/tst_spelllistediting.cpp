@@ -1,5 +1,5 @@
 #include "core/spelllistediting.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

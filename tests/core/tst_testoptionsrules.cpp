@@ -1,6 +1,6 @@
 #include "core/testoptionsrules.h"
 
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

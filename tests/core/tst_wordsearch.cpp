@@ -1,5 +1,5 @@
 #include "core/wordsearch.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QTest>

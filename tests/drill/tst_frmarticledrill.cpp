@@ -17,7 +17,7 @@
 #include "drill/frmwrongwords.h"
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 #include "textfit.h"
 
 namespace {

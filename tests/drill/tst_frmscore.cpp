@@ -18,7 +18,7 @@
 #include "modalhelper.h"
 #include "modalwatcher.h"
 #include "services/modregistry.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 const QString absent = QStringLiteral("<absent>");

@@ -7,7 +7,7 @@
 
 #include "dialogfixture.h"
 #include "drill/frmscorename.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 bool showAndActivate(QWidget* window)

@@ -15,7 +15,7 @@
 #include "drill/frmtestmode.h"
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 // Found by QCOMPARE through the type's own namespace.
 static bool operator==(const TestOptions& a, const TestOptions& b)

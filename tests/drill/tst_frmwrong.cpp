@@ -14,7 +14,7 @@
 #include "drill/frmwrong.h"
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 // The contrast of two colours as the accessibility guidelines reckon it: 1 (none) to 21.

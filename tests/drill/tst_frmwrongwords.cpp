@@ -13,7 +13,7 @@
 #include "drill/frmwrongwords.h"
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 QStringList rows(const QListWidget* list)

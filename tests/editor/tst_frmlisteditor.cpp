@@ -14,7 +14,7 @@
 #include "editor/frmlisteditor.h"
 #include "editortesting.h"
 #include "modalhelper.h"
-#include "testregistry.h"
+#include "testmain.h"
 #include "widgets/layout.h"
 
 using namespace editorTesting;

@@ -18,7 +18,7 @@
 #include "editor/frmlisteditor.h"
 #include "editortesting.h"
 #include "modalhelper.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 using namespace editorTesting;
 

@@ -16,7 +16,7 @@
 #include "editortesting.h"
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 using namespace editorTesting;
 

@@ -10,7 +10,7 @@
 #include "lookup/frmfindarticle.h"
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 using Pairs = QList<std::pair<QString, QString>>;

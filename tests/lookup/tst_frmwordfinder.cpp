@@ -10,7 +10,7 @@
 #include "appfixture.h"
 #include "lookup/frmwordfinder.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 #include "widgets/listrowsmodel.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "services/modregistry.h"
 #include "services/programfolder.h"
 #include "tempsettings.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>

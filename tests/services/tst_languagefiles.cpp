@@ -1,5 +1,5 @@
 #include "services/languagefiles.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

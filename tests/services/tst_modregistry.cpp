@@ -2,7 +2,7 @@
 
 #include "services/settingsbackend.h"
 #include "tempsettings.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>

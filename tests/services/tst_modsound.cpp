@@ -1,7 +1,7 @@
 #include "services/modsound.h"
 
 #include "services/soundplayer.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "services/moglanguage.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "modalhelper.h"
 #include "scriptedmessageboxes.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "services/programfolder.h"
 
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QCoreApplication>
 #include <QDir>

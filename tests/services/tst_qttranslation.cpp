@@ -14,7 +14,7 @@
 #include "languagefixture.h"
 #include "services/qttranslation.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 // Qt's texts as a learner meets them: the Yes button of a message box, the first entry of a text field's

@@ -2,7 +2,7 @@
 
 #include "tempsettings.h"
 #include "filesizelimit.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "services/sysmemory.h"
 
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QTest>
 

@@ -32,7 +32,7 @@
 #include "spelling/frmspelllisteditor.h"
 #include "spelling/frmspellwrong.h"
 #include "spelling/frmspellwrongwords.h"
-#include "testregistry.h"
+#include "testmain.h"
 #include "widgets/accesskeys.h"
 
 // A screen reader speaks a control's accessible name when the control takes the focus; a control without

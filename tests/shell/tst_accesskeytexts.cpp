@@ -37,7 +37,7 @@
 #include "spelling/frmspelllisteditor.h"
 #include "spelling/frmspellwrong.h"
 #include "spelling/frmspellwrongwords.h"
-#include "testregistry.h"
+#include "testmain.h"
 #include "widgets/accesskeys.h"
 
 // The access keys of every window and menu in every interface language, as the learner meets them: every

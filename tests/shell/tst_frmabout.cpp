@@ -12,7 +12,7 @@
 #include "widgets/addressbox.h"
 #include "shell/frmabout.h"
 #include "shell/frmerror742.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 constexpr qint64 mb = 1024 * 1024;

@@ -17,7 +17,7 @@
 #include "services/modregistry.h"
 #include "shell/frmdisplayoptions.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 QString stored(const QString& name)

@@ -20,7 +20,7 @@
 #include "shell/frmdisplayoptions.h"
 #include "services/modregistry.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 const QList<std::pair<QString, QString>> animals = {

@@ -10,7 +10,7 @@
 #include "modalwatcher.h"
 #include "core/random.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 QList<std::pair<QString, QString>> numbered(int count)

@@ -16,7 +16,7 @@
 #include "core/modfilefunctions.h"
 #include "shell/frmlexomand.h"
 #include "spelling/frmspelling.h"
-#include "testregistry.h"
+#include "testmain.h"
 #include "widgets/backgroundwork.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "modalhelper.h"
 #include "services/modregistry.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 // Whether the label shows the whole text in its font: wrapped at words, within its contents.

@@ -8,7 +8,7 @@
 #include "dialogfixture.h"
 #include "services/programfolder.h"
 #include "shell/frmselectlanguage.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 // Leaves exactly these files in the program folder: the real language files under their own names,

@@ -8,7 +8,7 @@
 #include "modalhelper.h"
 #include "programicon.h"
 #include "shell/frmlexomand.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 // The four windows of the Help menu: each opens modally over the main window with its texts, and its
 // Ok button closes it.

@@ -7,7 +7,7 @@
 #include "appfixture.h"
 #include "shell/frmlexomand.h"
 #include "spelling/frmspelling.h"
-#include "testregistry.h"
+#include "testmain.h"
 #include "widgets/listdrops.h"
 
 // A file dragged onto a window that opens lists: taken as a copy, or refused before the drop, so that the

@@ -36,7 +36,7 @@
 #include "spelling/frmspelllisteditor.h"
 #include "spelling/frmspellwrong.h"
 #include "spelling/frmspellwrongwords.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 // docs/names.md maps every object name the program gives to the code that holds it, so that a name a test,
 // a screen reader or a settings file knows can be looked up. Every window is built here and every named

@@ -6,7 +6,7 @@
 #include "services/modregistry.h"
 #include "shell/frmlexomand.h"
 #include "spelling/frmspelling.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 // The first Open dialog of the windows that open lists: it starts among the example lists (the program's
 // own folder is the bin folder once installed), and says what it shows in the interface language.

@@ -7,7 +7,7 @@
 #include "appfixture.h"
 #include "shell/frmlexomand.h"
 #include "shell/recentlists.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 const QList<std::pair<QString, QString>> animals = {{"der Hund", "dog"}, {"die Katze", "cat"}};

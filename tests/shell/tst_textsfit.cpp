@@ -26,7 +26,7 @@
 #include "spelling/frmspelllisteditor.h"
 #include "spelling/frmspellwrong.h"
 #include "spelling/mainwindowlink.h"
-#include "testregistry.h"
+#include "testmain.h"
 #include "textfit.h"
 
 #include <QDir>

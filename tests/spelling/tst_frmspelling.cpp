@@ -13,7 +13,7 @@
 #include "modalwatcher.h"
 #include "spelling/frmspelllisteditor.h"
 #include "spellingtesting.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 using namespace spellingTesting;
 

@@ -14,7 +14,7 @@
 #include "modalhelper.h"
 #include "spelling/frmspelllisteditor.h"
 #include "spellingtesting.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 using spellingTesting::fileBytes;
 using spellingTesting::singleListBytes;

@@ -7,7 +7,7 @@
 #include "dialogfixture.h"
 #include "modalhelper.h"
 #include "spelling/frmspellwrong.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 bool showAndActivate(QWidget* window)

@@ -9,7 +9,7 @@
 #include "dialogfixture.h"
 #include "modalhelper.h"
 #include "spelling/frmspellwrongwords.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 namespace {
 QStringList rows(const QListWidget* list)

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "testregistry.h"
+#include "testmain.h"
 #include "widgets/accesskeys.h"
 
 class AccessKeysTest : public QObject

@@ -1,5 +1,5 @@
 #include "widgets/backgroundwork.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "widgets/listrowsmodel.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QListView>
 #include <QSignalSpy>

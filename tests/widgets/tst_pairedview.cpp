@@ -1,7 +1,7 @@
 #include "widgets/pairedview.h"
 #include "core/modcollectionfunctions.h"
 #include "widgets/modlistboxfunctions.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -1,5 +1,5 @@
 #include "widgets/pairlistmodel.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QListView>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "widgets/umlautentry.h"
 #include "core/keycodes.h"
 #include "widgets/keys.h"
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "widgets/wholeentries.h"
 
-#include "testregistry.h"
+#include "testmain.h"
 
 #include <QHelpEvent>
 #include <QListView>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+namespace testsupport {
+// What every test program needs before its QApplication: the offscreen platform unless another is asked
+// for, and a private runtime folder when the environment gives none (Qt warns, and sounds need one).
+void prepareEnvironment();
+} // namespace testsupport
+
+// The main of a test program: one test class a program, run with the command line's test functions.
+#define LEXOMAND_TEST(Class)                                                                                 \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        testsupport::prepareEnvironment();                                                                   \
+        QApplication app(argc, argv);                                                                        \
+        Class test;                                                                                          \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
