@@ -13,10 +13,10 @@ class WholeEntryDelegate : public QStyledItemDelegate
 {
 public:
     explicit WholeEntryDelegate(QListView* list)
-        : QStyledItemDelegate(list), m_list(list),
+        : QStyledItemDelegate(list), m_model(list->model()),
           m_lengths(dynamic_cast<const wholeEntries::Lengths*>(list->model()))
     {
-        QAbstractItemModel* model = list->model();
+        QAbstractItemModel* model = m_model;
         connect(model, &QAbstractItemModel::modelReset, this, [this] { findLongest(false); });
         connect(model, &QAbstractItemModel::layoutChanged, this, [this] { findLongest(false); });
         connect(model, &QAbstractItemModel::rowsInserted, this,
@@ -74,7 +74,7 @@ private:
     {
         if (m_lengths)
             return m_lengths->entryLength(row);
-        return m_list->model()->index(row, 0).data(Qt::DisplayRole).toString().size();
+        return m_model->index(row, 0).data(Qt::DisplayRole).toString().size();
     }
 
     // Whether rows [first, last] hold a longer entry than the longest so far.
@@ -95,7 +95,7 @@ private:
     void lookAtChanged(int first, int last)
     {
         if (lookAt(first, last))
-            emit sizeHintChanged(m_list->model()->index(0, 0));
+            emit sizeHintChanged(m_model->index(0, 0));
     }
 
     // After a reset, which lays out all rows again anyway (a second layout of a million rows would cost as
@@ -104,14 +104,16 @@ private:
     {
         m_longestRow = -1;
         m_longestLength = 0;
-        const int rows = m_list->model()->rowCount();
+        const int rows = m_model->rowCount();
         if (rows > 0)
             lookAt(0, rows - 1);
         if (tellView)
-            emit sizeHintChanged(m_list->model()->index(0, 0));
+            emit sizeHintChanged(m_model->index(0, 0));
     }
 
-    QListView* m_list;
+    // The model, never the view: a view's own model (QListWidget's) empties itself while the view is
+    // destroyed, and the view is no view any more by then.
+    QAbstractItemModel* m_model;
     const wholeEntries::Lengths* m_lengths; // null: the lengths are taken from the texts
     int m_longestRow = -1;
     qsizetype m_longestLength = 0;

@@ -419,8 +419,13 @@ private slots:
         QVERIFY(score);
         QCOMPARE(score->text(QAccessible::Name), QStringLiteral("1000"));
         const QList<QAccessibleInterface*> titles = score->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(titles.size(), 1);
-        QCOMPARE(titles.first()->text(QAccessible::Name), scoreTitle);
+        // Qt makes the title cells for the caller and keeps them nowhere (Qt 6.4): they are the test's to
+        // delete.
+        const QString title = titles.isEmpty() ? QString() : titles.first()->text(QAccessible::Name);
+        const qsizetype titleCount = titles.size();
+        qDeleteAll(titles);
+        QCOMPARE(titleCount, 1);
+        QCOMPARE(title, scoreTitle);
 
         table->setFocus();
         QVERIFY(table->focusPolicy() & Qt::TabFocus);
