@@ -419,11 +419,12 @@ private slots:
         QVERIFY(score);
         QCOMPARE(score->text(QAccessible::Name), QStringLiteral("1000"));
         const QList<QAccessibleInterface*> titles = score->tableCellInterface()->columnHeaderCells();
-        // Qt makes the title cells for the caller and keeps them nowhere (Qt 6.4): they are the test's to
-        // delete.
+        // Qt makes the title cells for the caller and keeps them nowhere (Qt 6.4): registered, Qt deletes
+        // them.
         const QString title = titles.isEmpty() ? QString() : titles.first()->text(QAccessible::Name);
         const qsizetype titleCount = titles.size();
-        qDeleteAll(titles);
+        for (QAccessibleInterface* cell : titles)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
         QCOMPARE(titleCount, 1);
         QCOMPARE(title, scoreTitle);
 
