@@ -1,3 +1,4 @@
+#include "core/drillcycle.h"
 #include "core/random.h"
 
 #include "testmain.h"
@@ -5,7 +6,6 @@
 #include <QTest>
 
 #include <array>
-#include <cmath>
 
 class RandomTest : public QObject
 {
@@ -25,7 +25,8 @@ private slots:
         QVERIFY(draws(42) != draws(43));
     }
 
-    // floor(r * n) + 1 must pick every index of 1..n about equally often and never n + 1.
+    // The drill's pick of a pair from the generator's draws must reach every index of 1..n about equally
+    // often and never n + 1.
     void indexesStayInRangeAndSpread()
     {
         seedRnd(7);
@@ -35,7 +36,7 @@ private slots:
         for (int i = 0; i < draws; ++i) {
             const double r = rnd();
             QVERIFY(r >= 0.0 && r < 1.0);
-            const int index = int(std::floor(r * n)) + 1;
+            const int index = drillCycle::randomIndex(n, r);
             QVERIFY(index >= 1 && index <= n);
             ++counts[index - 1];
         }
