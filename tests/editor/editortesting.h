@@ -14,8 +14,11 @@
 
 #include "core/textcodec.h"
 #include "editor/frmlisteditor.h"
+#include "widgettesting.h"
 
 namespace editorTesting {
+using widgetTesting::fileBytes;
+using widgetTesting::rows;
 using Pairs = QList<std::pair<QString, QString>>; // answer, question
 
 inline QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes)
@@ -40,21 +43,6 @@ inline QByteArray listBytes(const Pairs& pairs)
 inline QString writeList(const QString& folder, const QString& name, const Pairs& pairs)
 {
     return writeFile(folder, name, listBytes(pairs));
-}
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline QStringList rows(const QListView* list)
-{
-    QStringList texts;
-    const QAbstractItemModel* model = list->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.append(model->index(row, 0).data().toString());
-    return texts;
 }
 
 inline Pairs pairsOf(const frmListEditor* editor)

@@ -21,6 +21,9 @@
 #include "services/modregistry.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using namespace widgetTesting;
 
 namespace {
 const QList<std::pair<QString, QString>> animals = {
@@ -29,19 +32,6 @@ const QList<std::pair<QString, QString>> animals = {
 QString storedLanguage()
 {
     return AppFixture::storedSetting(QStringLiteral("language"), QStringLiteral("<absent>"));
-}
-
-void dropFile(QWidget* target, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
 }
 
 // The enabled state of the menu entries and the start button, in a fixed order.

@@ -17,7 +17,10 @@
 #include "shell/frmlexomand.h"
 #include "spelling/frmspelling.h"
 #include "testmain.h"
+#include "widgettesting.h"
 #include "widgets/backgroundwork.h"
+
+using namespace widgetTesting;
 
 namespace {
 const QList<std::pair<QString, QString>> animals = {
@@ -58,16 +61,6 @@ private:
     std::function<bool()> m_condition;
 };
 
-void dropFile(QWidget* target, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
 } // namespace
 
 class frmLexomandOpenTest : public QObject

@@ -10,22 +10,9 @@
 #include "modalhelper.h"
 #include "spelling/frmspellwrongwords.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
-namespace {
-QStringList rows(const QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
+using namespace widgetTesting;
 
 class frmSpellWrongWordsTest : public QObject
 {
