@@ -19,6 +19,7 @@
 #include "core/random.h"
 #include "services/moglanguage.h"
 #include "widgets/fittedtext.h"
+#include "widgets/answerremarks.h"
 
 using mogLanguage::translate;
 
@@ -163,13 +164,7 @@ void frmLexomand::btnGuess_Click()
         sound(true);
         showStats(answer.stats);
     } else {
-        if (answer.verdict.capitalReminder)
-            msgBox(this, translate(QStringLiteral("Don't forget to capitalize your nouns!")),
-                   translate(QStringLiteral("Always Capitalize the Nouns!")), MsgButtons::Ok,
-                   MsgIcon::Warning);
-        if (answer.teaseEmptyAnswer)
-            msgBox(this, translate(QStringLiteral("You're not even going to try?!")),
-                   translate(QStringLiteral("Oops!")), MsgButtons::Ok, MsgIcon::Question);
+        answerRemarks::show(this, answer);
         sound(false);
         {
             frmWrong correction(this, answer.question, answer.expected, typed, LargeText);

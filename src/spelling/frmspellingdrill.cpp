@@ -21,6 +21,7 @@
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/umlautentry.h"
+#include "widgets/answerremarks.h"
 
 using mogLanguage::translate;
 
@@ -176,13 +177,7 @@ void frmSpelling::btnGuess_Click()
         m_link.sound(true);
         showStats(answer.stats);
     } else {
-        if (answer.verdict.capitalReminder)
-            msgBox(this, translate(QStringLiteral("Don't forget to capitalize your nouns!")),
-                   translate(QStringLiteral("Always Capitalize the Nouns!")), MsgButtons::Ok,
-                   MsgIcon::Warning);
-        if (answer.teaseEmptyAnswer)
-            msgBox(this, translate(QStringLiteral("You're not even going to try?!")),
-                   translate(QStringLiteral("Oops!")), MsgButtons::Ok, MsgIcon::Question);
+        answerRemarks::show(this, answer);
         m_link.sound(false);
         {
             frmSpellWrong correction(this, answer.expected, attempt);

@@ -19,6 +19,7 @@
 #include "shell/frmbkg.h"
 #include "shell/frmlexomand.h"
 #include "spelling/frmspelling.h"
+#include "widgettesting.h"
 
 namespace spellingTesting {
 using Pairs = QList<std::pair<QString, QString>>; // answer (German), question (English)
@@ -108,16 +109,5 @@ inline void retypeAndClose(QWidget* modal)
     modal->close();
 }
 
-inline void dropFile(QWidget* target, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
+using widgetTesting::dropFile;
 } // namespace spellingTesting
