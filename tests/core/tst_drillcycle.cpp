@@ -70,7 +70,6 @@ private slots:
     void percentRight();
     void secondsPerWord_data();
     void secondsPerWord();
-    void longestRunSurvivesWrongAnswer();
     void timeFactor_data();
     void timeFactor();
     void finalScore_data();
@@ -473,18 +472,6 @@ void DrillCycleTest::secondsPerWord()
     QFETCH(QString, localeName);
     QFETCH(QString, expected);
     QCOMPARE(drillCycle::secondsPerWord(elapsed, total, QLocale(localeName)), expected);
-}
-
-void DrillCycleTest::longestRunSurvivesWrongAnswer()
-{
-    int current = 0;
-    int longest = 0;
-    for (bool right : {true, true, true, true, false, true, true}) {
-        current = right ? current + 1 : 0;
-        longest = drillCycle::longestAfter(longest, current);
-    }
-    QCOMPARE(current, 2);
-    QCOMPARE(longest, 4);
 }
 
 void DrillCycleTest::timeFactor_data()

@@ -34,15 +34,27 @@ QString storedLanguage()
     return AppFixture::storedSetting(QStringLiteral("language"), QStringLiteral("<absent>"));
 }
 
-// The enabled state of the menu entries and the start button, in a fixed order.
+// The names of the menu entries and of the start button that are enabled, in a fixed order.
 QString menuState(const frmLexomand* w)
 {
-    QString state;
-    for (const QAction* a : {w->mnuOpenList, w->mnuListEdit, w->mnuOpenWordFinder, w->mnuArticle, w->mnuStart,
-                             w->mnuEnd, w->mnuHighScores, w->mnuMode->menuAction(), w->mnuSelectMode})
-        state += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-    state += w->btnStartEnd->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-    return state;
+    const std::pair<const char*, bool> items[] = {
+        {"mnuOpenList", w->mnuOpenList->isEnabled()},
+        {"mnuListEdit", w->mnuListEdit->isEnabled()},
+        {"mnuOpenWordFinder", w->mnuOpenWordFinder->isEnabled()},
+        {"mnuArticle", w->mnuArticle->isEnabled()},
+        {"mnuStart", w->mnuStart->isEnabled()},
+        {"mnuEnd", w->mnuEnd->isEnabled()},
+        {"mnuHighScores", w->mnuHighScores->isEnabled()},
+        {"mnuMode", w->mnuMode->menuAction()->isEnabled()},
+        {"mnuSelectMode", w->mnuSelectMode->isEnabled()},
+        {"btnStartEnd", w->btnStartEnd->isEnabled()},
+    };
+    QStringList enabled;
+    for (const auto& [name, on] : items) {
+        if (on)
+            enabled << QLatin1String(name);
+    }
+    return enabled.join(QLatin1Char(' '));
 }
 } // namespace
 
@@ -81,7 +93,7 @@ private slots:
         frmLexomand* w = app.main();
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
-        QCOMPARE(menuState(w), QStringLiteral("1100001100"));
+        QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
         QVERIFY(!w->guess->isEnabled());
         QVERIFY(!w->btnGuess->isEnabled());
         QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
@@ -351,18 +363,24 @@ private slots:
         const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
         QVERIFY(app.start());
         frmLexomand* w = app.main();
-        QCOMPARE(menuState(w), QStringLiteral("1100001100"));
+        QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
         w->CommonDialogList.FileName = path;
         QVERIFY(w->doOpen());
-        QCOMPARE(menuState(w), QStringLiteral("1111101111"));
+        QCOMPARE(menuState(w),
+                 QStringLiteral(
+                     "mnuOpenList mnuListEdit mnuOpenWordFinder mnuArticle mnuStart mnuHighScores mnuMode "
+                     "mnuSelectMode btnStartEnd"));
         w->menuInitsStart();
-        QCOMPARE(menuState(w), QStringLiteral("0000010001"));
+        QCOMPARE(menuState(w), QStringLiteral("mnuEnd btnStartEnd"));
         QCOMPARE(w->btnStartEnd->text(), w->mnuEnd->text());
         w->menuInitsEnd();
-        QCOMPARE(menuState(w), QStringLiteral("1111101111"));
+        QCOMPARE(menuState(w),
+                 QStringLiteral(
+                     "mnuOpenList mnuListEdit mnuOpenWordFinder mnuArticle mnuStart mnuHighScores mnuMode "
+                     "mnuSelectMode btnStartEnd"));
         QCOMPARE(w->btnStartEnd->text(), w->mnuStart->text());
         w->unloadListCompletely();
-        QCOMPARE(menuState(w), QStringLiteral("1100001100"));
+        QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
         QVERIFY(w->CommonDialogList.FileName.isEmpty());
         QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
