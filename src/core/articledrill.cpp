@@ -9,10 +9,6 @@
 #include "core/modstringfunctions.h"
 
 namespace articleDrill {
-namespace {
-// Every noun is asked until it has been answered right once, at random; the drill earns no score.
-constexpr drillSession::Policy policy{false, false, false, false};
-
 TestOptions drillOptions()
 {
     TestOptions options;
@@ -23,6 +19,7 @@ TestOptions drillOptions()
     return options;
 }
 
+namespace {
 quint8 bit(Article article)
 {
     return quint8(1u << int(article));
@@ -191,94 +188,38 @@ Nouns selectNouns(const TextList& answers, const TextList& questions)
     return nouns;
 }
 
-Drill::Drill(Nouns nouns) : m_nouns(std::move(nouns)), m_options(drillOptions()) {}
+Drill::Drill(Nouns nouns) : m_nouns(std::move(nouns)) {}
 
-void Drill::start(const drillSession::Draw& draw)
+bool Drill::nounHasSeveralArticles(const DrillState& state) const
 {
-    m_state = DrillState();
-    m_state.totNum = nounCount();
-    m_missed.clear();
-    m_firstRight = {};
-    m_missedCount = {};
-    drillSession::startTestPrep(m_state, m_nouns.entries, m_nouns.questions, m_options, policy, draw);
-    drillSession::resetClock(m_state);
-    m_phase = Phase::Waiting;
+    return !m_nouns.sharedNouns.isEmpty() && m_nouns.sharedNouns.contains(bareNoun(state.ger));
 }
 
-drillSession::Next Drill::next()
+bool Drill::accepts(const DrillState& state, Article article) const
 {
-    const drillSession::Next next = drillSession::doTest(m_state, m_options);
-    if (next == drillSession::Next::End)
-        m_phase = Phase::Over;
-    return next;
-}
-
-bool Drill::ask(const drillSession::Draw& draw)
-{
-    if (m_phase == Phase::Idle || m_phase == Phase::Over)
-        return false;
-    if (!drillSession::getwords(m_state, m_options, draw)) {
-        m_phase = Phase::Over;
-        return false;
-    }
-    m_phase = Phase::Asking;
-    return true;
-}
-
-bool Drill::nounHasSeveralArticles() const
-{
-    return !m_nouns.sharedNouns.isEmpty() && m_nouns.sharedNouns.contains(noun());
-}
-
-bool Drill::accepts(Article article) const
-{
-    const std::optional<Article> asked = articleOf(m_state.ger);
+    const std::optional<Article> asked = articleOf(state.ger);
     if (!asked)
         return false;
     if (*asked == article)
         return true;
-    if (!nounHasSeveralArticles())
+    if (!nounHasSeveralArticles(state))
         return false;
-    return m_nouns.sharedArticles.value(sharedKey(noun(), m_state.eng)) & bit(article);
+    return m_nouns.sharedArticles.value(sharedKey(bareNoun(state.ger), state.eng)) & bit(article);
 }
 
-Outcome Drill::answer(Article article)
+void Drill::book(const QString& entry, const QString& question, bool right)
 {
-    const bool right = accepts(article);
-    if (m_phase == Phase::Correcting) {
-        if (!right)
-            return Outcome::Ignored;
-        drillSession::requeueWrong(m_state, m_options);
-        m_phase = Phase::Waiting;
-        return Outcome::Corrected;
-    }
-    if (m_phase != Phase::Asking)
-        return Outcome::Ignored;
-    const int asked = int(articleOf(m_state.ger).value_or(article));
-    const QString key = sharedKey(m_state.ger, m_state.eng);
+    const std::optional<Article> asked = articleOf(entry);
+    if (!asked)
+        return;
+    const QString key = sharedKey(entry, question);
     if (right) {
         if (!m_missed.contains(key))
-            ++m_firstRight[asked];
-        drillSession::correct(m_state);
-        drillSession::countAnswer(m_state);
-        m_phase = Phase::Waiting;
-        return Outcome::Right;
-    }
-    // A key is never an empty answer, so the cycle draws nothing here.
-    drillSession::wrong(m_state, policy, articleText(article), [] { return 0.0; });
-    // Counted at once: the figures are in sight while the entry is corrected.
-    drillSession::countAnswer(m_state);
-    if (!m_missed.contains(key)) {
+            ++m_firstRight[int(*asked)];
+    } else if (!m_missed.contains(key)) {
         m_missed.insert(key);
-        ++m_missedCount[asked];
+        ++m_missedCount[int(*asked)];
     }
-    m_phase = Phase::Correcting;
-    return Outcome::Wrong;
-}
-
-drillSession::Stats Drill::updateStats(const QLocale& locale)
-{
-    return drillSession::updateStats(m_state, locale);
 }
 
 std::array<ArticleFigures, articleCount> Drill::figures() const

@@ -55,15 +55,6 @@ QString sharedKey(const QString& noun, const QString& question);
 Nouns selectNouns(const QStringList& answers, const QStringList& questions);
 Nouns selectNouns(const TextList& answers, const TextList& questions);
 
-// What an article key did.
-enum class Outcome {
-    Ignored,   // no question waits for an answer (the pause after a right one, or the end), or a wrong key
-               // while a wrong answer is being corrected
-    Right,     // booked right; the next noun follows after the pause
-    Wrong,     // booked wrong; the whole entry stays until the right article is given
-    Corrected, // the right article after a wrong one; the noun comes back later, the next one follows now
-};
-
 // The figures of one article: nouns of the list with it, those answered right at the first asking, and
 // those answered wrongly at least once.
 struct ArticleFigures
@@ -73,57 +64,37 @@ struct ArticleFigures
     int missed = 0;
 };
 
-// One article drill over the nouns of a list.
+// Every noun is asked until it has been answered right once, at random; the drill earns no score, and its
+// end stays on screen with the figures until the window closes.
+inline constexpr drillSession::Policy policy{false, false, false, false, true};
+// The options of every article drill: practice mode, at random, all nouns, the entries as the answers.
+TestOptions drillOptions();
+
+// The article rules of a drill over the nouns of a list: which articles are right for the noun on screen, and
+// the figures per article. The test cycle runs in a drill controller with the policy and options above, over
+// the nouns' entries and questions.
 class Drill
 {
 public:
     explicit Drill(Nouns nouns);
 
     int nounCount() const { return int(m_nouns.entries.size()); }
+    const Nouns& nouns() const { return m_nouns; }
 
-    // Starts the drill over every noun, asked at random until each has been answered right once.
-    void start(const drillSession::Draw& draw);
-    // After the start and after each booked answer: ask now, ask after the pause, or the drill is over.
-    drillSession::Next next();
-    // Puts the next noun on screen; false when none is left.
-    bool ask(const drillSession::Draw& draw);
-    bool isOver() const { return m_phase == Phase::Over; }
-    bool isCorrecting() const { return m_phase == Phase::Correcting; }
-    bool isRunning() const { return m_phase != Phase::Idle && m_phase != Phase::Over; }
+    // Whether the list holds the noun on screen (state.ger is its entry, state.eng its question) under
+    // another article too: the question then tells which is meant.
+    bool nounHasSeveralArticles(const DrillState& state) const;
+    // Whether this article is right for the noun on screen: the article of its pair, or of another pair with
+    // the same noun and the same question, which the learner could not tell from it.
+    bool accepts(const DrillState& state, Article article) const;
 
-    // The noun on screen: the noun alone, its question, the whole entry, and whether the list holds this
-    // noun under another article too (the question then tells which is meant).
-    QString noun() const { return bareNoun(m_state.ger); }
-    const QString& hint() const { return m_state.eng; }
-    const QString& entry() const { return m_state.ger; }
-    bool nounHasSeveralArticles() const;
-    // Whether this article is right for the noun on screen: the article of its pair, or of another pair
-    // with the same noun and the same question, which the learner could not tell from it.
-    bool accepts(Article article) const;
-
-    // Judges and books an article key.
-    Outcome answer(Article article);
-
-    // The figures as the main window shows them; raises the longest run.
-    drillSession::Stats updateStats(const QLocale& locale = QLocale());
-    void tick() { drillSession::tick(m_state); }
-    QString clockText() const { return drillSession::clockText(m_state); }
-    int remaining() const { return drillSession::remaining(m_state); }
-    const DrillState& state() const { return m_state; }
-
+    // Counts a booked answer (not the correction of a wrong one) in the figures of its article.
+    void book(const QString& entry, const QString& question, bool right);
     std::array<ArticleFigures, articleCount> figures() const;
-    // The pairs answered wrongly, each once, in the order they were first missed: entries and questions.
-    const QStringList& missedEntries() const { return m_state.wrongGer; }
-    const QStringList& missedQuestions() const { return m_state.wrongEng; }
 
 private:
-    enum class Phase { Idle, Asking, Waiting, Correcting, Over };
-
     Nouns m_nouns;
-    DrillState m_state;
-    TestOptions m_options;
-    Phase m_phase = Phase::Idle;
-    QSet<QString> m_missed; // the pairs in the missed lists, by sharedKey of entry and question
+    QSet<QString> m_missed; // the pairs missed so far, by sharedKey of entry and question
     std::array<int, articleCount> m_firstRight{};
     std::array<int, articleCount> m_missedCount{};
 };

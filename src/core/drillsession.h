@@ -29,6 +29,9 @@ struct Policy
     bool expectsShownSide = false;
     // A finished test earns a score for the high-score table.
     bool scored = true;
+    // The end of the test stays on screen (a summary) until the window closes, and the review of the missed
+    // pairs is the learner's choice; else the review follows the end at once and the list is ready again.
+    bool overUntilClosed = false;
 };
 
 // The vocabulary drill of the main window.
@@ -70,9 +73,11 @@ void startTestPrep(DrillState& state, TextList answers, TextList questions, cons
 
 // What a drill window is doing; its menus and buttons follow from it.
 enum class Phase {
-    NoList,   // nothing to drill
-    ListOpen, // a list is open, no test runs
-    Running,  // a test runs
+    NoList,     // nothing to drill
+    ListOpen,   // a list is open, no test runs
+    Running,    // a test runs
+    Correcting, // a wrong answer is being corrected
+    Over,       // the test has reached its end: its score, summary or review are shown
 };
 
 // What the window does after the start and after every answer.

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/modfilefunctions.h"
@@ -87,6 +86,8 @@ frmArticleDrill::frmArticleDrill(QWidget* owner, const QString& listPath, bool l
 {
     setObjectName(QStringLiteral("frmArticleDrill"));
     setAttribute(Qt::WA_DeleteOnClose);
+    m_controller = new DrillController(*this, articleDrill::policy, rnd, this);
+    m_controller->setOptions(articleDrill::drillOptions());
     buildControls();
     loadCaptions();
     modFormFunctions::setListCaption(this, translate(QStringLiteral("Article Drill")) + QStringLiteral(" - "),
@@ -98,17 +99,16 @@ frmArticleDrill::frmArticleDrill(QWidget* owner, const QString& listPath, bool l
     connect(btnDas, &QPushButton::clicked, this, [this] { answer(Article::Das); });
     connect(btnMissed, &QPushButton::clicked, this, &frmArticleDrill::btnMissed_Click);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(tmrTimer, &QTimer::timeout, this, &frmArticleDrill::tmrTimer_Timer);
-    connect(tmrDelay, &QTimer::timeout, this, &frmArticleDrill::tmrDelay_Timer);
-    connect(tmrRightWrong, &QTimer::timeout, this, &frmArticleDrill::tmrRightWrong_Timer);
 
     if (!loadNouns(listPath))
         return;
-    m_drill->start(rnd);
+    connect(m_controller, &DrillController::answerBooked, this,
+            [this](const QString& question, const QString& expected, bool right) {
+                m_drill->book(expected, question, right);
+            });
     numWordsd->setText(QString::number(m_drill->nounCount()));
-    updateStats();
-    tmrTimer->start();
-    doTest();
+    m_controller->openList(m_drill->nounCount());
+    m_controller->startTest(m_drill->nouns().entries, m_drill->nouns().questions);
 }
 
 frmArticleDrill::~frmArticleDrill() = default;
@@ -188,13 +188,6 @@ void frmArticleDrill::buildControls()
     btnMissed = articleButton(this, "btnMissed", QStringLiteral("&Missed Nouns"));
     btnMissed->hide();
     btnClose = articleButton(this, "btnClose", QStringLiteral("&Close"));
-
-    tmrTimer = named(new QTimer(this), "tmrTimer");
-    tmrTimer->setInterval(1000);
-    tmrDelay = named(new QTimer(this), "tmrDelay");
-    tmrDelay->setInterval(600);
-    tmrRightWrong = named(new QTimer(this), "tmrRightWrong");
-    tmrRightWrong->setInterval(600);
 
     auto* nounRow = new QHBoxLayout;
     nounRow->addStretch();
@@ -328,35 +321,18 @@ void frmArticleDrill::setAnswerButtons(bool on)
         button->setEnabled(on);
 }
 
-void frmArticleDrill::doTest()
-{
-    switch (m_drill->next()) {
-    case drillSession::Next::Ask:
-        askNext();
-        break;
-    case drillSession::Next::AskAfterDelay:
-        tmrDelay->start();
-        break;
-    case drillSession::Next::End:
-        showSummary();
-        break;
-    }
-}
+void frmArticleDrill::showPhase(drillSession::Phase /*phase*/, drillSession::Phase /*before*/) {}
 
-void frmArticleDrill::askNext()
+void frmArticleDrill::showQuestion(const DrillState& state)
 {
-    if (!m_drill->ask(rnd)) {
-        showSummary();
-        return;
-    }
-    lblRemaining->setText(QString::number(m_drill->remaining()));
-    showNoun(m_drill->noun(), palette().color(QPalette::WindowText));
-    setWrappedText(lblHint, m_drill->hint());
-    lblSeveral->setVisible(m_drill->nounHasSeveralArticles());
+    lblRemaining->setText(QString::number(drillSession::remaining(state)));
+    const QString noun = articleDrill::bareNoun(state.ger);
+    showNoun(noun, palette().color(QPalette::WindowText));
+    setWrappedText(lblHint, state.eng);
+    lblSeveral->setVisible(m_drill->nounHasSeveralArticles(state));
     setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Keys")));
     setAnswerButtons(true);
-    announce(m_drill->hint().isEmpty() ? m_drill->noun()
-                                       : m_drill->noun() + QStringLiteral(", ") + m_drill->hint());
+    announce(state.eng.isEmpty() ? noun : noun + QStringLiteral(", ") + state.eng);
 }
 
 void frmArticleDrill::announce(const QString& text)
@@ -380,42 +356,36 @@ void frmArticleDrill::showNoun(const QString& text, const QColor& colour)
     lblNoun->setPalette(coloured);
 }
 
-void frmArticleDrill::showEntry()
+void frmArticleDrill::showRight()
 {
-    showNoun(m_drill->entry(), wrongColour);
+    imgWrong->hide();
+    imgRight->show();
+    if (m_sound)
+        m_sound(true);
+}
+
+void frmArticleDrill::showWrong(const drillSession::Answer& answer, const QString& /*given*/)
+{
+    imgRight->hide();
+    imgWrong->show();
+    if (m_sound)
+        m_sound(false);
+    showNoun(answer.expected, wrongColour);
     setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Correct")));
-    announce(translate(QStringLiteral("Wrong")) + QStringLiteral(": ") + m_drill->entry());
+    announce(translate(QStringLiteral("Wrong")) + QStringLiteral(": ") + answer.expected);
+}
+
+void frmArticleDrill::hideMark()
+{
+    imgRight->hide();
+    imgWrong->hide();
 }
 
 void frmArticleDrill::answer(Article article)
 {
-    if (!m_drill)
-        return;
-    switch (m_drill->answer(article)) {
-    case articleDrill::Outcome::Ignored:
-        return;
-    case articleDrill::Outcome::Right:
-        imgWrong->hide();
-        imgRight->show();
-        tmrRightWrong->start();
-        if (m_sound)
-            m_sound(true);
-        break;
-    case articleDrill::Outcome::Wrong:
-        imgRight->hide();
-        imgWrong->show();
-        tmrRightWrong->stop(); // the cross stays while the entry is shown
-        if (m_sound)
-            m_sound(false);
-        showEntry();
-        updateStats();
-        return;
-    case articleDrill::Outcome::Corrected:
-        imgWrong->hide();
-        break;
-    }
-    updateStats();
-    doTest();
+    if (m_drill)
+        m_controller->submitChoice(m_drill->accepts(m_controller->state(), article),
+                                   articleDrill::articleText(article));
 }
 
 bool frmArticleDrill::Form_KeyDown(int keyCode, int modifierMask)
@@ -437,9 +407,8 @@ void frmArticleDrill::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void frmArticleDrill::updateStats()
+void frmArticleDrill::showStats(const drillSession::Stats& stats)
 {
-    const drillSession::Stats stats = m_drill->updateStats();
     const std::pair<QLabel*, int> figures[] = {{txtCorrect, stats.correct},
                                                {txtWrong, stats.wrong},
                                                {txtPercent, stats.percent},
@@ -447,13 +416,27 @@ void frmArticleDrill::updateStats()
                                                {longestStreakDisp, stats.longestStreak}};
     for (const auto& [label, value] : figures)
         label->setText(QString::number(value));
-    lblRemaining->setText(QString::number(m_drill->remaining()));
+    lblRemaining->setText(QString::number(drillSession::remaining(m_controller->state())));
+}
+
+void frmArticleDrill::showClock(const QString& text)
+{
+    lblTimer->setText(text);
+}
+
+void frmArticleDrill::showEnd(std::optional<qint64> /*score*/)
+{
+    showSummary();
+}
+
+void frmArticleDrill::showReview(const QStringList& answers, const QStringList& questions)
+{
+    frmWrongWords review(this, answers, questions);
+    review.exec();
 }
 
 void frmArticleDrill::showSummary()
 {
-    tmrTimer->stop();
-    tmrDelay->stop();
     QString text = translate(QStringLiteral("Article Drill Done"));
     const auto figures = m_drill->figures();
     const QString line = translate(QStringLiteral("Article Drill Figures"));
@@ -462,11 +445,12 @@ void frmArticleDrill::showSummary()
             text += QLatin1Char('\n') + articleDrill::articleText(Article(i)) + QStringLiteral(": ") +
                     line.arg(figures[i].right).arg(figures[i].nouns);
     }
+    const DrillState& state = m_controller->state();
     text += QLatin1Char('\n') + translate(QStringLiteral("Missed Nouns")) + QStringLiteral(": ") +
-            QString::number(m_drill->missedEntries().size());
+            QString::number(state.wrongGer.size());
     setWrappedText(lblSummary, text);
     lblSummary->show();
-    lblRemaining->setText(QString::number(m_drill->remaining()));
+    lblRemaining->setText(QString::number(drillSession::remaining(state)));
     // The summary takes the place of the noun.
     for (QWidget* question : {static_cast<QWidget*>(lblNoun), m_mark, static_cast<QWidget*>(lblHint)})
         question->hide();
@@ -475,7 +459,7 @@ void frmArticleDrill::showSummary()
     for (QPushButton* button : {btnDer, btnDie, btnDas})
         button->hide();
     btnMissed->setVisible(true);
-    btnMissed->setEnabled(!m_drill->missedEntries().isEmpty());
+    btnMissed->setEnabled(!state.wrongGer.isEmpty());
     btnClose->setAutoDefault(true);
     btnClose->setDefault(true);
     (btnMissed->isEnabled() ? btnMissed : btnClose)->setFocus();
@@ -483,38 +467,15 @@ void frmArticleDrill::showSummary()
 
 void frmArticleDrill::btnMissed_Click()
 {
-    if (!m_drill || m_drill->missedEntries().isEmpty())
-        return;
-    frmWrongWords review(this, m_drill->missedEntries(), m_drill->missedQuestions());
-    review.exec();
-}
-
-void frmArticleDrill::tmrDelay_Timer()
-{
-    tmrDelay->stop();
-    askNext();
-}
-
-void frmArticleDrill::tmrRightWrong_Timer()
-{
-    imgRight->hide();
-    tmrRightWrong->stop();
-}
-
-void frmArticleDrill::tmrTimer_Timer()
-{
-    if (!m_drill)
-        return;
-    m_drill->tick();
-    lblTimer->setText(m_drill->clockText());
+    const DrillState& state = m_controller->state();
+    if (!state.wrongGer.isEmpty())
+        showReview(state.wrongGer, state.wrongEng);
 }
 
 void frmArticleDrill::reject()
 {
-    tmrTimer->stop();
-    tmrDelay->stop();
-    tmrRightWrong->stop();
-    if (m_drill && m_drill->isRunning() && !m_drill->missedEntries().isEmpty())
-        btnMissed_Click();
+    // Closing during a drill first shows the nouns missed so far, as ending a test does.
+    m_controller->endTest();
+    m_controller->stopTimers();
     QDialog::reject();
 }

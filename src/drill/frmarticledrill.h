@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/articledrill.h"
+#include "core/drillcontroller.h"
 
 class QColor;
 class QGroupBox;
@@ -17,7 +18,7 @@ class QTimer;
 // hint, and the learner answers with one key (D, I, A or 1, 2, 3) or a button. A wrong article shows the
 // whole entry until the right one is given. Modeless; it reads the list file itself when it opens, is
 // deleted when it closes and reports its end by finished(), however it is closed.
-class frmArticleDrill : public QDialog
+class frmArticleDrill : public QDialog, private DrillView
 {
     Q_OBJECT
 
@@ -28,17 +29,16 @@ public:
                     std::function<void(bool right)> sound);
     ~frmArticleDrill() override;
 
-    // The drill, or nullptr when the list could not be read or holds no noun.
+    // The article rules, or nullptr when the list could not be read or holds no noun; the drill that runs
+    // them.
     const articleDrill::Drill* drill() const { return m_drill.get(); }
+    DrillController& controller() { return *m_controller; }
 
     // An article given by key or button.
     void answer(articleDrill::Article article);
     // D/1, I/2, A/3 answer; every other key goes its usual way.
     bool Form_KeyDown(int keyCode, int modifierMask);
     void btnMissed_Click();
-    void tmrDelay_Timer();
-    void tmrRightWrong_Timer();
-    void tmrTimer_Timer();
 
     QLabel* lblNoun;
     QLabel* lblHint;
@@ -71,9 +71,6 @@ public:
     QLabel* lblSummary;
     QPushButton* btnMissed;
     QPushButton* btnClose;
-    QTimer* tmrTimer;
-    QTimer* tmrDelay;
-    QTimer* tmrRightWrong;
 
 public slots:
     // Closing during a drill first shows the nouns missed so far, as ending a test does.
@@ -88,17 +85,25 @@ private:
     void applyLargeText(bool large);
     bool loadNouns(const QString& listPath);
     void showMessage(const QString& text);
-    void doTest();
-    void askNext();
     void showNoun(const QString& text, const QColor& colour);
     // Tells a screen reader what the drill shows now, on the control that has the focus.
     void announce(const QString& text);
-    void showEntry();
-    void updateStats();
     void showSummary();
     void setAnswerButtons(bool on);
 
+    // The drill's view.
+    void showPhase(drillSession::Phase phase, drillSession::Phase before) override;
+    void showQuestion(const DrillState& state) override;
+    void showRight() override;
+    void showWrong(const drillSession::Answer& answer, const QString& given) override;
+    void hideMark() override;
+    void showStats(const drillSession::Stats& stats) override;
+    void showClock(const QString& text) override;
+    void showEnd(std::optional<qint64> score) override;
+    void showReview(const QStringList& answers, const QStringList& questions) override;
+
     QWidget* m_mark; // holds the tick and the cross
+    DrillController* m_controller;
     std::unique_ptr<articleDrill::Drill> m_drill;
     std::function<void(bool)> m_sound;
     int m_nounPointSize = 24; // a long noun is shown smaller than this

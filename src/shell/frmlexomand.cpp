@@ -12,8 +12,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTimer>
 
+#include "core/random.h"
 #include "widgets/buttonkeys.h"
 #include "widgets/keys.h"
 #include "services/moglanguage.h"
@@ -100,6 +100,7 @@ frmLexomand::frmLexomand(QWidget* owner) : QMainWindow(owner, Qt::Window)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAcceptDrops(true);
+    m_drill = new DrillController(*this, drillSession::vocabularyDrill, rnd, this);
     buildControls();
     buildMenus();
     new RecentListsMenu(
@@ -183,16 +184,6 @@ void frmLexomand::buildControls()
     for (QLabel* count : {numWordsd, lblRemaining, txtCorrect, txtWrong, streakDisp, longestStreakDisp})
         count->setProperty(fitLayout::widestTextProperty, QStringLiteral("9999999"));
 
-    tmrTimer = named(new QTimer(this), "tmrTimer");
-    tmrTimer->setInterval(1000);
-    tmrDelay = named(new QTimer(this), "tmrDelay");
-    tmrDelay->setInterval(600);
-    tmrRightWrong = named(new QTimer(this), "tmrRightWrong");
-    tmrRightWrong->setInterval(600);
-    // A coarse timer may fire 5% early or late: the delay would wander by tens of ms and the clock drift.
-    for (QTimer* timer : {tmrTimer, tmrDelay, tmrRightWrong})
-        timer->setTimerType(Qt::PreciseTimer);
-
     CommonDialogList.DialogTitle = QStringLiteral("Open List");
     CommonDialogList.Filter = CommonDialog::wordListFilter();
     CommonDialogList.DefaultExt = QStringLiteral(".txt");
@@ -268,9 +259,6 @@ void frmLexomand::connectHandlers()
         connect(help, &QAction::triggered, this, [this, help] { mnuHelpWindow_Click(help); });
     connect(btnStartEnd, &QPushButton::clicked, this, &frmLexomand::btnStartEnd_Click);
     connect(btnGuess, &QPushButton::clicked, this, &frmLexomand::btnGuess_Click);
-    connect(tmrTimer, &QTimer::timeout, this, &frmLexomand::tmrTimer_Timer);
-    connect(tmrDelay, &QTimer::timeout, this, &frmLexomand::tmrDelay_Timer);
-    connect(tmrRightWrong, &QTimer::timeout, this, &frmLexomand::tmrRightWrong_Timer);
     new KeyDownFilter(guess, [this](int key, int mask) { return guess_KeyDown(key, mask); });
     new KeyDownFilter(btnGuess, [this](int key, int mask) { return btnGuess_KeyDown(key, mask); });
     new EnterPressesButton(btnGuess);
@@ -281,8 +269,7 @@ void frmLexomand::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program at once: nothing is asked, nothing is saved.
     event->accept();
-    tmrTimer->stop();
-    tmrDelay->stop();
+    m_drill->stopTimers();
     QApplication::closeAllWindows();
     QApplication::quit();
 }

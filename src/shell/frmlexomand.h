@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/drillcontroller.h"
 #include "core/drillsession.h"
 #include "core/drillstate.h"
 #include "core/modfilefunctions.h"
@@ -24,7 +25,7 @@ class QTimer;
 
 // The main window: owns the open two-column list, the drill state and the test options, and opens the
 // drill's windows with what each of them shows or edits.
-class frmLexomand : public QMainWindow
+class frmLexomand : public QMainWindow, private DrillView
 {
     Q_OBJECT
 
@@ -36,9 +37,10 @@ public:
     bool Form_Load();
 
     // The running drill and the options of the next test; the drill's windows get copies or references.
-    const DrillState& drillState() const { return m_drill; }
-    const TestOptions& testOptions() const { return m_options; }
-    void setTestOptions(const TestOptions& options) { m_options = options; }
+    const DrillState& drillState() const { return m_drill->state(); }
+    const TestOptions& testOptions() const { return m_drill->options(); }
+    void setTestOptions(const TestOptions& options) { m_drill->setOptions(options); }
+    DrillController& drill() { return *m_drill; }
     qint64 lastFinalScore() const { return scoFinalScore; }
     const QString& languageFilePath() const { return languageFile; }
     const QString& languageName() const { return currentLanguage; }
@@ -62,42 +64,20 @@ public:
     void mnuStart_Click();
     void mnuEnd_Click();
     void btnStartEnd_Click();
-    void menuInitsStart();
-    void menuInitsEnd();
     void unloadListCompletely();
     // What the drill is doing, from which every menu and button state follows (applyPhase); while a list is
     // read in the background the phase stays that of the list before it.
     using Phase = drillSession::Phase;
-    Phase phase() const { return m_phase; }
-    bool isListOpen() const { return m_phase != Phase::NoList; }
-    bool isTestRunning() const { return m_phase == Phase::Running; }
+    Phase phase() const { return m_drill->phase(); }
+    bool isListOpen() const { return m_drill->isListOpen(); }
+    bool isTestRunning() const { return m_drill->isTestRunning(); }
     // The Spelling Helper installs this to take over single-column lists opened here.
     std::function<void(const QString& path)> singleListHandler;
-
-    // The test engine.
-    // What follows the start; none when the list cannot be read any more and no test starts.
-    std::optional<drillSession::Next> startTestPrep();
-    std::optional<drillSession::Next> startTestWith(modFileFunctions::PairList list);
-    // The next question now or after the delay, or the end of the test with its score and review.
-    void proceed(drillSession::Next next);
-    void askNext();
-    void getwords();
-    bool chooseWordRandom();
-    void endTest();
-    void tmrDelay_Timer();
-    void tmrRightWrong_Timer();
 
     // Answers.
     void btnGuess_Click();
     bool guess_KeyDown(int keyCode, int modifierMask);
     bool btnGuess_KeyDown(int keyCode, int modifierMask);
-
-    // Statistics and the clock.
-    void updateStats();
-    void showStats(const drillSession::Stats& stats);
-    void showClock();
-    void tmrTimer_Timer();
-    void setElapsedSeconds(qint64 seconds) { m_drill.elapsedSeconds = seconds; }
 
     // Language, large text and sounds.
     std::optional<QString> getLanguageFile();
@@ -133,9 +113,6 @@ public:
     QLabel* lblSecPerWord;
     QGroupBox* freElapsedTime;
     QLabel* lblTimer;
-    QTimer* tmrTimer;
-    QTimer* tmrDelay;
-    QTimer* tmrRightWrong;
 
     QMenu* mnuFile;
     QAction* mnuOpenList;
@@ -178,11 +155,23 @@ private:
     bool acceptList(const QString& path, const modFileFunctions::ListSummary& summary);
     void readListInBackground(const QString& path);
     void holdListInput(bool hold);
-    void setPhase(Phase phase);
     // Every menu item and button that depends on the phase or on a read in progress, set from them.
     void applyPhase();
     // Whether a list may be opened now: no test runs and no list is being read.
-    bool canOpenList() const { return m_phase != Phase::Running && !m_holdingInput; }
+    bool canOpenList() const { return !isTestRunning() && !m_holdingInput; }
+    // Starts a test over the pairs read; a list deleted or spoilt since it was opened starts none.
+    void startTestWith(modFileFunctions::PairList list);
+
+    // The drill's view.
+    void showPhase(Phase phase, Phase before) override;
+    void showQuestion(const DrillState& state) override;
+    void showRight() override;
+    void showWrong(const drillSession::Answer& answer, const QString& given) override;
+    void hideMark() override;
+    void showStats(const drillSession::Stats& stats) override;
+    void showClock(const QString& text) override;
+    void showEnd(std::optional<qint64> score) override;
+    void showReview(const QStringList& answers, const QStringList& questions) override;
     void beginPendingRead();
     void reportMissingFile(const QString& path);
     void handOverSingleList(const QString& path);
@@ -198,12 +187,8 @@ private:
     BackgroundWork* m_listReading = nullptr;
     QString m_pendingRead;             // a list to read once the window has been painted
     QPointer<QObject> m_exposeWatcher; // waits for that paint
-    Phase m_phase = Phase::NoList;
     bool m_holdingInput = false; // a list is being read: nothing that acts on a list or a test may be used
-    QList<bool> m_heldAnswer;    // whether the answer box and Guess were enabled before the read
-
-    DrillState m_drill;
-    TestOptions m_options;
+    DrillController* m_drill;
     qint64 scoFinalScore = 0;
     QString languageFile;
     QString currentLanguage;

@@ -1,152 +1,105 @@
-// The vocabulary drill of the main window: the test engine, judging answers, statistics and the clock.
+// The vocabulary drill of the main window: the view of its drill controller, and the answer box's keys.
 #include "shell/frmlexomand.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "core/drillsession.h"
+#include "core/modfilefunctions.h"
+#include "core/random.h"
 #include "drill/frmscore.h"
 #include "drill/frmwrong.h"
 #include "drill/frmwrongwords.h"
-#include "core/modfilefunctions.h"
-#include "widgets/accessiblename.h"
-#include "widgets/umlautentry.h"
-#include "widgets/keys.h"
-#include "services/msgbox.h"
-#include "core/random.h"
 #include "services/moglanguage.h"
-#include "widgets/fittedtext.h"
+#include "services/msgbox.h"
+#include "widgets/accessiblename.h"
 #include "widgets/answerremarks.h"
+#include "widgets/fittedtext.h"
+#include "widgets/keys.h"
+#include "widgets/umlautentry.h"
 
 using mogLanguage::translate;
 
-namespace {
-constexpr const drillSession::Policy& policy = drillSession::vocabularyDrill;
-} // namespace
-
 void frmLexomand::mnuStart_Click()
-{
-    menuInitsStart();
-    if (const std::optional<drillSession::Next> next = startTestPrep())
-        proceed(*next);
-    else
-        menuInitsEnd();
-}
-
-std::optional<drillSession::Next> frmLexomand::startTestPrep()
 {
     const QString path = CommonDialogList.FileName;
     modFileFunctions::PairList list;
     if (modFileFunctions::fileExists(path))
-        list = drillSession::readTestPairs(path, m_options, policy, rnd);
-    return startTestWith(std::move(list));
+        list = drillSession::readTestPairs(path, testOptions(), drillSession::vocabularyDrill, rnd);
+    startTestWith(std::move(list));
 }
 
-std::optional<drillSession::Next> frmLexomand::startTestWith(modFileFunctions::PairList list)
+void frmLexomand::startTestWith(modFileFunctions::PairList list)
 {
-    // A list deleted or spoilt since it was opened starts no test; the learner is told why.
     if (list.status != modFileFunctions::ReadStatus::Ok) {
-        btnGuess->setEnabled(false);
-        guess->setEnabled(false);
         if (list.status == modFileFunctions::ReadStatus::CannotOpen)
             reportMissingFile(CommonDialogList.FileName);
         else
             msgBox(this, translate(QStringLiteral("Not a valid list")));
-        return std::nullopt;
+        return;
     }
-    btnGuess->setEnabled(true);
-    guess->setEnabled(true);
-    const drillSession::Next next = drillSession::startTest(
-        m_drill, std::move(list.answers), std::move(list.questions), m_options, policy, rnd);
-    longestStreakDisp->setText(QStringLiteral("0"));
-    showClock();
-    updateStats();
-    lblSecPerWord->setText(QStringLiteral("0"));
-    tmrTimer->start();
-    return next;
+    m_drill->startTest(std::move(list.answers), std::move(list.questions));
 }
 
-void frmLexomand::proceed(drillSession::Next next)
+void frmLexomand::showPhase(Phase phase, Phase /*before*/)
 {
-    switch (next) {
-    case drillSession::Next::Ask:
-        askNext();
-        return;
-    case drillSession::Next::AskAfterDelay:
-        tmrDelay->start();
-        return;
-    case drillSession::Next::End:
-        break;
+    applyPhase();
+    if (phase == Phase::Over || phase == Phase::ListOpen) {
+        engDisplay->clear();
+        guess->clear();
     }
-    tmrTimer->stop();
-    tmrDelay->stop();
-    engDisplay->clear();
-    guess->clear();
-    const std::optional<qint64> earned = drillSession::finalScore(m_drill, policy);
-    scoFinalScore = earned.value_or(0);
-    // A test in which nothing was answered has no score to offer.
-    if (earned) {
-        frmScore scores(this,
-                        TestResult{m_drill.total, m_drill.score, scoFinalScore, CommonDialogList.FileName});
-        scores.exec();
-    }
-    menuInitsEnd();
-    endTest();
+    if (phase == Phase::ListOpen)
+        lblRemaining->setText(QStringLiteral("0"));
 }
 
-void frmLexomand::askNext()
+void frmLexomand::showQuestion(const DrillState& state)
 {
-    lblRemaining->setText(QString::number(drillSession::remaining(m_drill)));
-    getwords();
-    fittedText::setText(engDisplay, m_drill.eng);
-    accessibleName::announce(guess, m_drill.eng);
-    btnGuess->setEnabled(true);
-    guess->setEnabled(true);
+    lblRemaining->setText(QString::number(drillSession::remaining(state)));
+    fittedText::setText(engDisplay, state.eng);
+    accessibleName::announce(guess, state.eng);
+    applyPhase();
     guess->clear();
     if (isEnabled() && !QApplication::activeModalWidget())
         guess->setFocus();
 }
 
-void frmLexomand::getwords()
+void frmLexomand::showRight()
 {
-    drillSession::getwords(m_drill, m_options, rnd);
+    applyPhase();
+    imgRight->show();
+    sound(true);
 }
 
-bool frmLexomand::chooseWordRandom()
+void frmLexomand::showWrong(const drillSession::Answer& answer, const QString& given)
 {
-    return drillSession::chooseWordRandom(m_drill, rnd);
+    answerRemarks::show(this, answer);
+    sound(false);
+    frmWrong correction(this, answer.question, answer.expected, given, LargeText);
+    correction.exec();
 }
 
-void frmLexomand::endTest()
-{
-    // Ending a test also cancels a next question still waiting for its delay.
-    tmrDelay->stop();
-    if (!m_drill.wrongGer.isEmpty()) {
-        frmWrongWords review(this, m_drill.wrongGer, m_drill.wrongEng);
-        review.exec();
-    }
-    drillSession::endTest(m_drill, m_options);
-    btnGuess->setEnabled(false);
-    guess->setEnabled(false);
-    engDisplay->clear();
-    guess->clear();
-    lblRemaining->setText(QStringLiteral("0"));
-    tmrTimer->stop();
-}
-
-void frmLexomand::tmrDelay_Timer()
-{
-    tmrDelay->stop();
-    askNext();
-}
-
-void frmLexomand::tmrRightWrong_Timer()
+void frmLexomand::hideMark()
 {
     imgRight->hide();
-    tmrRightWrong->stop();
+}
+
+void frmLexomand::showEnd(std::optional<qint64> score)
+{
+    scoFinalScore = score.value_or(0);
+    // A test in which nothing was answered has no score to offer.
+    if (score) {
+        const DrillState& state = drillState();
+        frmScore scores(this, TestResult{state.total, state.score, *score, CommonDialogList.FileName});
+        scores.exec();
+    }
+}
+
+void frmLexomand::showReview(const QStringList& answers, const QStringList& questions)
+{
+    frmWrongWords review(this, answers, questions);
+    review.exec();
 }
 
 void frmLexomand::btnGuess_Click()
@@ -155,25 +108,7 @@ void frmLexomand::btnGuess_Click()
     // pass it on to End Test, and a learner typing ahead would end the test with Space.
     if (guess->isEnabled())
         guess->setFocus();
-    btnGuess->setEnabled(false);
-    const QString typed = guess->text();
-    const drillSession::Answer answer = drillSession::submitAnswer(m_drill, m_options, policy, typed, rnd);
-    if (answer.verdict.right) {
-        imgRight->show();
-        tmrRightWrong->start();
-        sound(true);
-        showStats(answer.stats);
-    } else {
-        answerRemarks::show(this, answer);
-        sound(false);
-        {
-            frmWrong correction(this, answer.question, answer.expected, typed, LargeText);
-            correction.exec();
-        }
-        // The seconds per word count the time the correction took.
-        updateStats();
-    }
-    proceed(answer.next);
+    m_drill->submitAnswer(guess->text());
 }
 
 bool frmLexomand::guess_KeyDown(int keyCode, int modifierMask)
@@ -197,11 +132,6 @@ bool frmLexomand::btnGuess_KeyDown(int keyCode, int modifierMask)
     return true;
 }
 
-void frmLexomand::updateStats()
-{
-    showStats(drillSession::updateStats(m_drill));
-}
-
 void frmLexomand::showStats(const drillSession::Stats& stats)
 {
     txtCorrect->setText(QString::number(stats.correct));
@@ -213,13 +143,7 @@ void frmLexomand::showStats(const drillSession::Stats& stats)
         lblSecPerWord->setText(stats.secondsPerWord);
 }
 
-void frmLexomand::showClock()
+void frmLexomand::showClock(const QString& text)
 {
-    lblTimer->setText(drillSession::clockText(m_drill));
-}
-
-void frmLexomand::tmrTimer_Timer()
-{
-    drillSession::tick(m_drill);
-    showClock();
+    lblTimer->setText(text);
 }

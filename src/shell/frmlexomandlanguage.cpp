@@ -40,11 +40,10 @@ QString menuTitle(const QString& text)
 
 bool frmLexomand::Form_Load()
 {
-    m_drill.recNum = 1;
-    setPhase(Phase::NoList);
-    btnGuess->setEnabled(false);
-    guess->setEnabled(false);
-    modRegistry::loadTestOptions(m_options);
+    applyPhase();
+    TestOptions options;
+    modRegistry::loadTestOptions(options);
+    m_drill->setOptions(options);
     soundsOn = modRegistry::loadSoundsOn();
     LargeText = modRegistry::readBool(modRegistry::getLargeTextSetting(), true);
     const std::optional<QString> file = getLanguageFile();

@@ -121,13 +121,9 @@ bool frmLexomand::acceptList(const QString& path, const modFileFunctions::ListSu
         refuseList();
         return false;
     }
-    m_drill.totNum = int(summary.pairCount);
     modFormFunctions::setListCaption(this, QStringLiteral("Lexomand - "), path);
-    setPhase(Phase::ListOpen);
-    m_drill.total = 0;
-    m_drill.score = 0;
-    updateStats();
-    numWordsd->setText(QString::number(m_drill.totNum));
+    m_drill->openList(int(summary.pairCount));
+    numWordsd->setText(QString::number(summary.pairCount));
     recentLists::noteOpened(path);
     modRegistry::saveLastListFolder(path); // the file dialogs start there from now on
     return true;
@@ -196,7 +192,7 @@ void frmLexomand::readListInBackground(const QString& path)
     // The worker draws from its own generator, seeded here: the program's one generator is not shared
     // between threads.
     auto seeded = std::make_shared<std::mt19937_64>(quint64(rnd() * 0x1.0p53));
-    const TestOptions options = m_options;
+    const TestOptions options = testOptions();
     auto work = [read, seeded, options, path] {
         read->summary = modFileFunctions::summarizeList(path);
         if (read->summary.readable && read->summary.kind == QLatin1String("Double") &&
@@ -212,11 +208,7 @@ void frmLexomand::readListInBackground(const QString& path)
             giveUp();
             return;
         }
-        menuInitsStart();
-        if (const std::optional<drillSession::Next> next = startTestWith(std::move(read->pairs)))
-            proceed(*next);
-        else
-            menuInitsEnd();
+        startTestWith(std::move(read->pairs));
         emit listReadFinished();
     };
     listReading()->setIndicatorText(translate(QStringLiteral("Reading the list...")));
@@ -227,35 +219,19 @@ void frmLexomand::readListInBackground(const QString& path)
 void frmLexomand::holdListInput(bool hold)
 {
     // While a list is read, nothing that acts on a list or a test may be used; the help, the display options
-    // and Exit stay. The answer box and Guess follow the test's questions, so they get back what they had.
-    const QList<QWidget*> answer{btnGuess, guess};
-    if (hold == m_holdingInput)
-        return;
+    // and Exit stay.
     m_holdingInput = hold;
-    if (hold) {
-        m_heldAnswer.clear();
-        for (QWidget* control : answer) {
-            m_heldAnswer << control->isEnabled();
-            control->setEnabled(false);
-        }
-    } else {
-        for (qsizetype i = 0; i < answer.size(); ++i)
-            answer.at(i)->setEnabled(m_heldAnswer.at(i));
-    }
-    applyPhase();
-}
-
-void frmLexomand::setPhase(Phase phase)
-{
-    m_phase = phase;
     applyPhase();
 }
 
 void frmLexomand::applyPhase()
 {
-    const bool open = m_phase != Phase::NoList;
-    const bool running = m_phase == Phase::Running;
+    const bool open = isListOpen();
+    const bool running = isTestRunning();
     const bool free = !m_holdingInput;
+    // The answer box takes typing ahead during the pause after a right answer; Guess waits for the question.
+    guess->setEnabled(running && free);
+    btnGuess->setEnabled(m_drill->isAsking() && free);
     for (QAction* action : {mnuOpenList, mnuListEdit, mnuHighScores})
         action->setEnabled(!running && free);
     for (QAction* action : {mnuOpenWordFinder, mnuArticle, mnuStart, mnuSelectMode})
@@ -294,8 +270,7 @@ void frmLexomand::mnuOpenList_Click()
 
 void frmLexomand::mnuEnd_Click()
 {
-    menuInitsEnd();
-    endTest();
+    m_drill->endTest();
 }
 
 void frmLexomand::btnStartEnd_Click()
@@ -306,23 +281,11 @@ void frmLexomand::btnStartEnd_Click()
         mnuStart_Click();
 }
 
-void frmLexomand::menuInitsStart()
-{
-    setPhase(Phase::Running);
-}
-
-void frmLexomand::menuInitsEnd()
-{
-    setPhase(Phase::ListOpen);
-}
-
 void frmLexomand::unloadListCompletely()
 {
     CommonDialogList.FileName.clear();
     setWindowTitle(QStringLiteral("Lexomand"));
-    setPhase(Phase::NoList);
     scoFinalScore = 0;
-    drillSession::unloadList(m_drill);
+    m_drill->unloadList();
     numWordsd->setText(QStringLiteral("0"));
-    updateStats();
 }

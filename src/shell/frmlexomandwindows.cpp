@@ -24,9 +24,10 @@ void frmLexomand::mnuHighScores_Click()
 
 void frmLexomand::mnuSelectMode_Click()
 {
-    frmTestMode options(this, m_options, m_drill.totNum);
-    if (options.exec() == QDialog::Accepted && m_drill.TestLimit == 0)
-        m_drill.TestLimit = m_drill.totNum;
+    TestOptions edited = testOptions();
+    frmTestMode options(this, edited, drillState().totNum);
+    if (options.exec() == QDialog::Accepted)
+        setTestOptions(edited);
 }
 
 void frmLexomand::mnuDisplayOptions_Click()

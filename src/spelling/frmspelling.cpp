@@ -12,8 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
+#include "core/random.h"
 #include "services/modregistry.h"
 #include "services/moglanguage.h"
 #include "spelling/mainwindowlink.h"
@@ -143,6 +143,7 @@ frmSpelling::frmSpelling(QWidget* owner, MainWindowLink& link) : QMainWindow(own
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Spelling Helper"));
     setAcceptDrops(true);
+    m_drill = new DrillController(*this, drillSession::spellingDrill, rnd, this);
     buildControls();
     buildMenus();
     connectHandlers();
@@ -227,18 +228,6 @@ void frmSpelling::buildControls()
     for (QWidget* unseen : {fraStreak, freElapsedTime, fraSecPerWord})
         unseen->hide();
 
-    const std::pair<QTimer**, const char*> timers[] = {
-        {&tmrDelay, "tmrDelay"}, {&tmrRightWrong, "tmrRightWrong"}, {&tmrTimer, "tmrTimer"}};
-    // Precise: a coarse timer may fire 5% early or late, so the delay would wander and the clock drift.
-    for (const auto& [timer, name] : timers) {
-        *timer = named(new QTimer(this), name);
-        (*timer)->setTimerType(Qt::PreciseTimer);
-    }
-    // The delay before the next word and the marks' 600 ms; the clock's second.
-    tmrDelay->setInterval(600);
-    tmrRightWrong->setInterval(600);
-    tmrTimer->setInterval(1000);
-
     CommonDialogList.DialogTitle = QStringLiteral("Open List");
     CommonDialogList.Filter = CommonDialog::wordListFilter();
     CommonDialogList.DefaultExt = QStringLiteral(".txt");
@@ -280,9 +269,6 @@ void frmSpelling::connectHandlers()
     connect(mnuShowTranslation, &QAction::triggered, this, &frmSpelling::mnuShowTranslation_Click);
     connect(btnStartEnd, &QPushButton::clicked, this, &frmSpelling::btnStartEnd_Click);
     connect(btnGuess, &QPushButton::clicked, this, &frmSpelling::btnGuess_Click);
-    connect(tmrDelay, &QTimer::timeout, this, &frmSpelling::tmrDelay_Timer);
-    connect(tmrRightWrong, &QTimer::timeout, this, &frmSpelling::tmrRightWrong_Timer);
-    connect(tmrTimer, &QTimer::timeout, this, &frmSpelling::tmrTimer_Timer);
     new KeyDownFilter(guess, [this](int key, int mask) { return guess_KeyDown(key, mask); });
     new KeyDownFilter(btnGuess, [this](int key, int mask) { return btnGuess_KeyDown(key, mask); });
     // Installed after the key-down filter, so that it sees the typed character (and Ctrl let go) first.
@@ -292,10 +278,8 @@ void frmSpelling::connectHandlers()
 void frmSpelling::resetControls()
 {
     // The window as it is designed, every time it is loaded: no list, no test, nothing shown.
-    setPhase(Phase::NoList);
+    m_drill->unloadList();
     mnuNewSingle->setEnabled(true);
-    btnGuess->setEnabled(false);
-    guess->setEnabled(false);
     for (QWidget* hidden : {lblGer1, lblComplete, imgRight, imgWrong})
         hidden->hide();
     engDisplay->show();
@@ -311,7 +295,6 @@ void frmSpelling::resetControls()
 void frmSpelling::Form_Load()
 {
     resetControls();
-    m_drill.recNum = 1;
     m_link.reloadTestOptions();
     copyTestOptions();
     loadLanguage();
@@ -389,7 +372,7 @@ void frmSpelling::applyLargeText(bool large)
 
 void frmSpelling::copyTestOptions()
 {
-    m_options = m_link.testOptions();
+    m_drill->setOptions(m_link.testOptions());
 }
 
 void frmSpelling::setShowTranslation(bool show)
@@ -431,9 +414,7 @@ void frmSpelling::closeEvent(QCloseEvent* event)
 void frmSpelling::Form_Unload()
 {
     // A test left this way is dropped without its review; the state record keeps what it held.
-    tmrTimer->stop();
-    tmrDelay->stop();
-    tmrRightWrong->stop();
+    m_drill->stopTimers();
     m_loaded = false;
     hide();
     m_link.showMainWindow();

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/drillcontroller.h"
 #include "core/drillsession.h"
 #include "core/drillstate.h"
 #include "services/commondialog.h"
@@ -16,16 +17,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
-namespace drillSession {
-enum class Next;
-struct Stats;
-} // namespace drillSession
-
 // The Spelling Helper: drills the spelling of the words of a single-column list, or of one side of a
 // two-column list with the other side shown as the translation. The word shows until the learner starts
-// typing it. It runs the main window's test cycle (core/drillsession.h) on a state of its own, keeps the
+// typing it. It is the view of a drill controller of its own with the spelling policy, keeps the
 // main window's list in step with its own, and lives for the whole run: closing it only hides it.
-class frmSpelling : public QMainWindow
+class frmSpelling : public QMainWindow, private DrillView
 {
     Q_OBJECT
 
@@ -34,30 +30,17 @@ public:
     frmSpelling(QWidget* owner, MainWindowLink& link);
     ~frmSpelling() override;
 
-    // The state record. Its drill state names the main window's twins: total is Stotal, score Sscore,
-    // eng the word to spell (Seng), ger its translation (Sger), recNum Srecnum, totNum sTotnum, engList and
-    // gerList SengList and SgerList (copies of the pairs still to ask, in order).
-    const DrillState& drillState() const { return m_drill; }
-    const TestOptions& testOptions() const { return m_options; }
-    int Stotal() const { return m_drill.total; }
-    int Sscore() const { return m_drill.score; }
-    const QString& Seng() const { return m_drill.eng; }
-    const QString& Sger() const { return m_drill.ger; }
-    int Srecnum() const { return m_drill.recNum; }
-    int sTotnum() const { return m_drill.totNum; }
-    QStringList SengList() const { return m_drill.engList.toList(); }
-    QStringList SgerList() const { return m_drill.gerList.toList(); }
-    const QStringList& wrongEng() const { return m_drill.wrongEng; }
-    const QStringList& wrongGer() const { return m_drill.wrongGer; }
+    // The drill: its state (eng the word to spell, ger its translation) and the options of its tests.
+    const DrillState& drillState() const { return m_drill->state(); }
+    const TestOptions& testOptions() const { return m_drill->options(); }
+    DrillController& drill() { return *m_drill; }
     bool singleList() const { return m_singleList; }
     bool showTranslation() const { return m_showTranslation; }
-    bool testIsSingle() const { return m_testIsSingle; }
     // What the drill is doing, from which every menu and button state follows (applyPhase).
     using Phase = drillSession::Phase;
-    Phase phase() const { return m_phase; }
-    bool isListOpen() const { return m_phase != Phase::NoList; }
-    bool isTestRunning() const { return m_phase == Phase::Running; }
-    void setElapsedSeconds(qint64 seconds) { m_drill.elapsedSeconds = seconds; }
+    Phase phase() const { return m_drill->phase(); }
+    bool isListOpen() const { return m_drill->isListOpen(); }
+    bool isTestRunning() const { return m_drill->isTestRunning(); }
 
     // Its file name is the path of the open list; empty when none is open.
     CommonDialog CommonDialogList;
@@ -68,18 +51,6 @@ public:
     // A single-column list opened in the main window is opened here.
     void takeListFromMainWindow(const QString& path);
 
-    // The test, on the main window's cycle.
-    // The next word now or after the delay, or the end of the test with its review.
-    void proceed(drillSession::Next next);
-    void updateStats();
-    void showStats(const drillSession::Stats& stats);
-    // The next word, as the main window's drill chooses it (in list order, or chooseWordRandom of the cycle).
-    void getwords();
-    void endTest();
-    // What follows the start; none when the list cannot be read any more and no test starts.
-    std::optional<drillSession::Next> startTestPrep();
-    void menuInitsStart();
-    void menuInitsEnd();
     void mnuStart_Click();
     bool doOpen();
     void loadLanguage();
@@ -92,9 +63,6 @@ public:
     void guess_KeyPress(const QString& typed, int keyCode);
     void guess_KeyUp(int keyCode);
     bool btnGuess_KeyDown(int keyCode, int modifierMask);
-    void tmrDelay_Timer();
-    void tmrRightWrong_Timer();
-    void tmrTimer_Timer();
     void mnuOpenList_Click();
     void mnuListEditor_Click();
     void mnuNewSingle_Click();
@@ -137,9 +105,6 @@ public:
     QGroupBox* fraSecPerWord;
     QLabel* lblSecPerWord;
     QLabel* lblSecPerWordTxt;
-    QTimer* tmrDelay;
-    QTimer* tmrRightWrong;
-    QTimer* tmrTimer;
 
     QMenu* mnuFile;
     QAction* mnuOpenList;
@@ -171,16 +136,12 @@ private:
     void copyTestOptions();
     void setShowTranslation(bool show);
     void applyLargeText(bool large);
-    void askNext();
     void showWord();
     void hideWord();
-    void showClock();
-    void setAnswerBox(bool on);
     void showAgain();
     // Opens this list in place of the open one; when it does not open, the path goes back to before (a copy:
     // callers pass the list path itself, which this changes).
     bool openInstead(const QString& path, QString before);
-    void setPhase(Phase phase);
     // Every menu item and button that depends on the phase, set from it.
     void applyPhase();
     // False, after telling the learner why, for no path, a network path or a file that cannot be read.
@@ -189,10 +150,19 @@ private:
     void openSpellListEditor();
     void takeListFromEditor(const QString& path, const QString& editorLastList);
 
+    // The drill's view.
+    void showPhase(Phase phase, Phase before) override;
+    void showQuestion(const DrillState& state) override;
+    void showRight() override;
+    void showWrong(const drillSession::Answer& answer, const QString& given) override;
+    void hideMark() override;
+    void showStats(const drillSession::Stats& stats) override;
+    void showClock(const QString& text) override;
+    void showEnd(std::optional<qint64> score) override;
+    void showReview(const QStringList& answers, const QStringList& questions) override;
+
     MainWindowLink& m_link;
-    Phase m_phase = Phase::NoList;
-    DrillState m_drill;
-    TestOptions m_options;
+    DrillController* m_drill;
     bool m_singleList = false;
     bool m_showTranslation = true;
     bool m_testIsSingle = false;

@@ -1,5 +1,5 @@
-// The Spelling Helper's test: the main window's cycle (core/drillsession.h) with the spelling policy, the
-// word hidden while it is typed, and its own correction and review windows.
+// The Spelling Helper's test: the view of its drill controller (the spelling policy), the word hidden while
+// it is typed, and its own correction and review windows.
 #include "spelling/frmspelling.h"
 
 #include <QAction>
@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "core/drillsession.h"
 #include "core/random.h"
@@ -18,96 +17,59 @@
 #include "spelling/frmspellwrongwords.h"
 #include "spelling/mainwindowlink.h"
 #include "widgets/accessiblename.h"
+#include "widgets/answerremarks.h"
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/umlautentry.h"
-#include "widgets/answerremarks.h"
 
 using mogLanguage::translate;
 
-namespace {
-constexpr const drillSession::Policy& policy = drillSession::spellingDrill;
-} // namespace
-
 void frmSpelling::mnuStart_Click()
 {
-    menuInitsStart();
-    if (const std::optional<drillSession::Next> next = startTestPrep())
-        proceed(*next);
-    else
-        menuInitsEnd();
-}
-
-void frmSpelling::setAnswerBox(bool on)
-{
-    btnGuess->setEnabled(on);
-    guess->setEnabled(on);
-}
-
-std::optional<drillSession::Next> frmSpelling::startTestPrep()
-{
-    setAnswerBox(true);
     const QString path = CommonDialogList.FileName;
     modFileFunctions::PairList words;
     if (modFileFunctions::fileExists(path))
-        words = m_singleList ? drillSession::readSingleTestPairs(path)
-                             : drillSession::readTestPairs(path, m_options, policy, rnd);
+        words = m_singleList
+                    ? drillSession::readSingleTestPairs(path)
+                    : drillSession::readTestPairs(path, testOptions(), drillSession::spellingDrill, rnd);
     // A list deleted or changed since it was opened starts no test, and the learner is told why.
     if (words.status != modFileFunctions::ReadStatus::Ok) {
-        setAnswerBox(false);
         if (words.status == modFileFunctions::ReadStatus::CannotOpen)
             reportMissingFile(path);
         else
             msgBox(this, translate(QStringLiteral("Not a valid list")));
-        return std::nullopt;
+        return;
     }
-    const drillSession::Next next = drillSession::startTest(
-        m_drill, std::move(words.answers), std::move(words.questions), m_options, policy, rnd);
     m_testIsSingle = m_singleList;
-    longestStreakDisp->setText(QStringLiteral("0"));
-    showClock();
-    updateStats();
     lblComplete->hide();
-    lblSecPerWord->setText(QStringLiteral("0"));
-    tmrTimer->start();
-    return next;
+    m_drill->startTest(std::move(words.answers), std::move(words.questions));
 }
 
-void frmSpelling::proceed(drillSession::Next next)
+void frmSpelling::showPhase(Phase phase, Phase before)
 {
-    if (next == drillSession::Next::Ask) {
-        askNext();
-    } else if (next == drillSession::Next::AskAfterDelay) {
-        tmrDelay->start();
-    } else {
-        tmrTimer->stop();
-        hideWord();
+    applyPhase();
+    const bool testClosed = phase == Phase::ListOpen && before != Phase::NoList && before != Phase::ListOpen;
+    if (phase == Phase::Over || testClosed) {
+        engDisplay->clear();
         guess->clear();
-        menuInitsEnd();
-        endTest();
-        lblComplete->setText(translate(QStringLiteral("Complete")));
-        lblComplete->show();
+        hideWord();
     }
+    if (testClosed)
+        lblRemaining->setText(QStringLiteral("0"));
 }
 
-void frmSpelling::askNext()
+void frmSpelling::showQuestion(const DrillState& state)
 {
-    lblRemaining->setText(QString::number(drillSession::remaining(m_drill)));
-    getwords();
+    lblRemaining->setText(QString::number(drillSession::remaining(state)));
     showWord();
-    fittedText::setText(engDisplay, m_drill.eng);
-    accessibleName::announce(guess, m_drill.eng);
-    lblGer1->setText(m_drill.ger);
-    setAnswerBox(true);
+    fittedText::setText(engDisplay, state.eng);
+    accessibleName::announce(guess, state.eng);
+    lblGer1->setText(state.ger);
+    applyPhase();
     guess->clear();
     // Never from under a message box or window that waits for the learner.
     if (isEnabled() && !QApplication::activeModalWidget())
         guess->setFocus();
-}
-
-void frmSpelling::getwords()
-{
-    drillSession::getwords(m_drill, m_options, rnd);
 }
 
 void frmSpelling::showWord()
@@ -122,27 +84,45 @@ void frmSpelling::hideWord()
     lblGer1->hide();
 }
 
-void frmSpelling::endTest()
+void frmSpelling::showRight()
 {
-    // Ending a test also cancels a next word still waiting for its delay.
-    tmrDelay->stop();
-    if (!m_drill.wrongGer.isEmpty()) {
-        frmSpellWrongWords review(this, m_drill.wrongGer, m_drill.wrongEng);
-        review.exec();
+    applyPhase();
+    imgRight->show();
+    m_link.sound(true);
+}
+
+void frmSpelling::showWrong(const drillSession::Answer& answer, const QString& given)
+{
+    answerRemarks::show(this, answer);
+    m_link.sound(false);
+    {
+        frmSpellWrong correction(this, answer.expected, given);
+        correction.exec();
     }
-    drillSession::endTest(m_drill, m_options);
-    setAnswerBox(false);
-    engDisplay->clear();
-    guess->clear();
-    hideWord();
-    lblRemaining->setText(QStringLiteral("0"));
-    tmrTimer->stop();
+    imgWrong->show();
+}
+
+void frmSpelling::hideMark()
+{
+    imgRight->hide();
+    imgWrong->hide();
+}
+
+void frmSpelling::showEnd(std::optional<qint64> /*score*/)
+{
+    lblComplete->setText(translate(QStringLiteral("Complete")));
+    lblComplete->show();
+}
+
+void frmSpelling::showReview(const QStringList& answers, const QStringList& questions)
+{
+    frmSpellWrongWords review(this, answers, questions);
+    review.exec();
 }
 
 void frmSpelling::mnuEnd_Click()
 {
-    menuInitsEnd();
-    endTest();
+    m_drill->endTest();
 }
 
 void frmSpelling::btnStartEnd_Click()
@@ -153,42 +133,9 @@ void frmSpelling::btnStartEnd_Click()
         mnuStart_Click();
 }
 
-void frmSpelling::tmrDelay_Timer()
-{
-    tmrDelay->stop();
-    askNext();
-}
-
-void frmSpelling::tmrRightWrong_Timer()
-{
-    imgRight->hide();
-    imgWrong->hide();
-    tmrRightWrong->stop();
-}
-
 void frmSpelling::btnGuess_Click()
 {
-    btnGuess->setEnabled(false);
-    const QString attempt = guess->text();
-    const drillSession::Answer answer = drillSession::submitAnswer(m_drill, m_options, policy, attempt, rnd);
-    if (answer.verdict.right) {
-        imgRight->show();
-        tmrRightWrong->start();
-        m_link.sound(true);
-        showStats(answer.stats);
-    } else {
-        answerRemarks::show(this, answer);
-        m_link.sound(false);
-        {
-            frmSpellWrong correction(this, answer.expected, attempt);
-            correction.exec();
-        }
-        imgWrong->show();
-        tmrRightWrong->start();
-        // The seconds per word count the time the correction took.
-        updateStats();
-    }
-    proceed(answer.next);
+    m_drill->submitAnswer(guess->text());
 }
 
 bool frmSpelling::guess_KeyDown(int keyCode, int modifierMask)
@@ -246,11 +193,6 @@ bool frmSpelling::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmSpelling::updateStats()
-{
-    showStats(drillSession::updateStats(m_drill));
-}
-
 void frmSpelling::showStats(const drillSession::Stats& stats)
 {
     const std::pair<QLabel*, int> figures[] = {{txtCorrect, stats.correct},
@@ -264,13 +206,7 @@ void frmSpelling::showStats(const drillSession::Stats& stats)
         lblSecPerWord->setText(stats.secondsPerWord);
 }
 
-void frmSpelling::showClock()
+void frmSpelling::showClock(const QString& text)
 {
-    lblTimer->setText(drillSession::clockText(m_drill));
-}
-
-void frmSpelling::tmrTimer_Timer()
-{
-    drillSession::tick(m_drill);
-    showClock();
+    lblTimer->setText(text);
 }

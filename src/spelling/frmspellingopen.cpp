@@ -61,14 +61,10 @@ bool frmSpelling::doOpen()
         return false;
     }
     m_singleList = count.kind == QLatin1String("Single");
-    m_drill.totNum = int(count.words);
     modFormFunctions::setListCaption(
         this, translate(QStringLiteral("Spelling Helper")) + QStringLiteral(" - "), path);
-    setPhase(Phase::ListOpen);
-    m_drill.total = 0;
-    m_drill.score = 0;
-    updateStats();
-    numWordsd->setText(QString::number(m_drill.totNum));
+    m_drill->openList(int(count.words));
+    numWordsd->setText(QString::number(count.words));
     modRegistry::saveLastListFolder(path); // the file dialogs start there from now on
     // The main window keeps in step: it holds the same two-column list, or none beside a single-column one.
     if (m_singleList)
@@ -127,17 +123,14 @@ void frmSpelling::Form_OLEDragDrop(const QString& path)
         mnuStart_Click();
 }
 
-void frmSpelling::setPhase(Phase phase)
-{
-    m_phase = phase;
-    applyPhase();
-}
-
 void frmSpelling::applyPhase()
 {
     // New List, Close and Show Translation stay available in every phase.
-    const bool open = m_phase != Phase::NoList;
-    const bool running = m_phase == Phase::Running;
+    const bool open = isListOpen();
+    const bool running = isTestRunning();
+    // The answer box takes typing ahead during the pause after a right answer; Guess waits for the word.
+    guess->setEnabled(running);
+    btnGuess->setEnabled(m_drill->isAsking());
     for (QAction* idle : {mnuOpenList, mnuListEditor})
         idle->setEnabled(!running);
     for (QAction* withList : {mnuStart, mnuTestOptions})
@@ -150,31 +143,19 @@ void frmSpelling::applyPhase()
         btnStartEnd->setText(caption);
 }
 
-void frmSpelling::menuInitsStart()
-{
-    setPhase(Phase::Running);
-}
-
-void frmSpelling::menuInitsEnd()
-{
-    setPhase(Phase::ListOpen);
-}
-
 void frmSpelling::unloadListCompletely()
 {
     CommonDialogList.FileName.clear();
     setWindowTitle(translate(QStringLiteral("Spelling Helper")));
-    setPhase(Phase::NoList);
-    drillSession::unloadList(m_drill);
+    m_drill->unloadList();
     numWordsd->setText(QStringLiteral("0"));
-    updateStats();
 }
 
 void frmSpelling::mnuTestOptions_Click()
 {
     // The options are the main window's; the count they may not pass is this list's.
     TestOptions options = m_link.testOptions();
-    frmTestMode window(this, options, m_drill.totNum);
+    frmTestMode window(this, options, drillState().totNum);
     if (window.exec() == QDialog::Accepted)
         m_link.setTestOptions(options);
     copyTestOptions();
@@ -187,7 +168,7 @@ void frmSpelling::mnuShowTranslation_Click()
     setShowTranslation(show);
     if (!show)
         lblGer1->hide();
-    else if (btnGuess->isEnabled() && !m_testIsSingle && engDisplay->isVisible())
+    else if (m_drill->isAsking() && !m_testIsSingle && engDisplay->isVisible())
         lblGer1->show();
 }
 

@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QMimeData>
 #include <QStringList>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QUrl>
 
 namespace widgetTesting {
@@ -41,5 +43,23 @@ inline void dropFile(QWidget* target, const QString& path)
     QApplication::sendEvent(target, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+}
+
+// The timer of this object name under the window (a drill's clock, pause or mark); fails the test without
+// one.
+inline QTimer* timer(const QObject* window, const char* name)
+{
+    auto* found = window->findChild<QTimer*>(QLatin1String(name));
+    if (!found)
+        qFatal("no timer named %s", name);
+    return found;
+}
+
+// The timer fires now, as if its interval had passed.
+inline void fireTimer(const QObject* window, const char* name)
+{
+    QTimer* fired = timer(window, name);
+    QTimerEvent event(fired->timerId());
+    QCoreApplication::sendEvent(fired, &event);
 }
 } // namespace widgetTesting

@@ -1,12 +1,15 @@
 #include "core/articledrill.h"
 
+#include "core/drillcontroller.h"
 #include "core/keycodes.h"
+#include "fakedrillview.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include <QTest>
 
 using articleDrill::Article;
-using articleDrill::Outcome;
+using Choice = DrillController::Choice;
 
 Q_DECLARE_METATYPE(std::optional<Article>)
 
@@ -28,21 +31,38 @@ articleDrill::Nouns nounsOf(const Pairs& pairs)
 // with each missed noun moved to the end.
 const drillSession::Draw firstWaiting = [] { return 0.0; };
 
-// Starts a drill and puts its first noun on screen.
-std::unique_ptr<articleDrill::Drill> started(const Pairs& pairs)
+// An article drill as its window runs it: the rules, and a controller with a stand-in for the window.
+struct RunningDrill
 {
-    auto drill = std::make_unique<articleDrill::Drill>(nounsOf(pairs));
-    drill->start(firstWaiting);
-    if (drill->next() != drillSession::Next::Ask || !drill->ask(firstWaiting))
-        return nullptr;
-    return drill;
-}
+    explicit RunningDrill(const Pairs& pairs)
+        : rules(nounsOf(pairs)), drill(view, articleDrill::policy, firstWaiting)
+    {
+        drill.setOptions(articleDrill::drillOptions());
+        QObject::connect(&drill, &DrillController::answerBooked,
+                         [this](const QString& question, const QString& expected, bool right) {
+                             rules.book(expected, question, right);
+                         });
+        drill.openList(rules.nounCount());
+        drill.startTest(rules.nouns().entries, rules.nouns().questions);
+    }
+    const QString& entry() const { return drill.state().ger; }
+    DrillController::Choice answer(Article article)
+    {
+        return drill.submitChoice(rules.accepts(drill.state(), article), articleDrill::articleText(article));
+    }
+    // The pause after a right answer is over; false when none was waiting.
+    bool pauseOver()
+    {
+        if (!widgetTesting::timer(&drill, "tmrDelay")->isActive())
+            return false;
+        widgetTesting::fireTimer(&drill, "tmrDelay");
+        return true;
+    }
 
-// After a booked answer, as the window goes on (the pause after a right answer is skipped).
-bool goOn(articleDrill::Drill& drill)
-{
-    return drill.next() != drillSession::Next::End && drill.ask(firstWaiting);
-}
+    articleDrill::Drill rules;
+    FakeDrillView view;
+    DrillController drill;
+};
 
 Pairs animals()
 {
@@ -178,16 +198,19 @@ private slots:
         const articleDrill::Nouns nouns = nounsOf(pairs);
         QCOMPARE(nouns.sharedNouns, (QSet<QString>{"See", "Band", "Bund"}));
 
-        auto drill = started(pairs);
-        QVERIFY(drill);
-        while (drill->hint() != asked) {
-            QCOMPARE(drill->answer(*articleDrill::articleOf(drill->entry())), Outcome::Right);
-            QVERIFY(goOn(*drill));
+        // The pair on screen: the first with this question.
+        DrillState onScreen;
+        for (const auto& [entry, question] : pairs) {
+            if (question == asked && onScreen.ger.isEmpty()) {
+                onScreen.ger = entry;
+                onScreen.eng = question;
+            }
         }
-        QCOMPARE(drill->nounHasSeveralArticles(), several);
+        const articleDrill::Drill rules(nouns);
+        QCOMPARE(rules.nounHasSeveralArticles(onScreen), several);
         for (int i = 0; i < articleDrill::articleCount; ++i) {
             const QString article = articleDrill::articleText(Article(i));
-            QCOMPARE(drill->accepts(Article(i)), right.split(' ').contains(article));
+            QCOMPARE(rules.accepts(onScreen, Article(i)), right.split(' ').contains(article));
         }
     }
 
@@ -195,47 +218,50 @@ private slots:
     // the nouns still waiting, and is listed once as missed however often it goes wrong.
     void wrongNounComesBackAfterTheOthers()
     {
-        auto drill = started(animals());
-        QVERIFY(drill);
-        QCOMPARE(drill->nounCount(), 3);
-        QCOMPARE(drill->noun(), QStringLiteral("Hund"));
-        QCOMPARE(drill->hint(), QStringLiteral("dog"));
+        RunningDrill run(animals());
+        QCOMPARE(run.rules.nounCount(), 3);
+        QCOMPARE(run.view.take().last(), QStringLiteral("question dog"));
+        QCOMPARE(run.entry(), QStringLiteral("der Hund"));
 
-        QCOMPARE(drill->answer(Article::Das), Outcome::Wrong);
-        QVERIFY(drill->isCorrecting());
-        QCOMPARE(drill->entry(), QStringLiteral("der Hund"));
-        QCOMPARE(drill->state().total, 1);
-        QCOMPARE(drill->answer(Article::Die), Outcome::Ignored);
-        QCOMPARE(drill->answer(Article::Der), Outcome::Corrected);
-        QCOMPARE(drill->state().total, 1);
-        QCOMPARE(drill->state().score, 0);
-        QCOMPARE(drill->next(), drillSession::Next::Ask);
+        QCOMPARE(run.answer(Article::Das), Choice::Wrong);
+        QCOMPARE(run.drill.phase(), drillSession::Phase::Correcting);
+        QCOMPARE(run.view.take(), (QStringList{"phase Correcting", "wrong dog: der Hund"}));
+        QCOMPARE(run.drill.state().total, 1);
+        QCOMPARE(run.answer(Article::Die), Choice::Ignored);
+        // The right article after a wrong one: the next noun follows at once.
+        QCOMPARE(run.answer(Article::Der), Choice::Corrected);
+        QCOMPARE(run.drill.state().total, 1);
+        QCOMPARE(run.drill.state().score, 0);
+        QCOMPARE(run.view.take(), (QStringList{"phase Running", "hide mark", "question cat"}));
 
         QStringList asked;
         const Article wrongFirst[] = {Article::Der, Article::Das, Article::Die};
         for (int round = 0; round < 3; ++round) {
-            QVERIFY(drill->ask(firstWaiting));
-            asked.append(drill->entry());
+            asked.append(run.entry());
             // Hund goes wrong a second time, in its own slot at the end.
-            if (drill->entry() == QLatin1String("der Hund")) {
-                QCOMPARE(drill->answer(wrongFirst[round]), Outcome::Wrong);
-                QCOMPARE(drill->answer(Article::Der), Outcome::Corrected);
+            if (run.entry() == QLatin1String("der Hund")) {
+                QCOMPARE(run.answer(wrongFirst[round]), Choice::Wrong);
+                QCOMPARE(run.answer(Article::Der), Choice::Corrected);
             } else {
-                QCOMPARE(drill->answer(*articleDrill::articleOf(drill->entry())), Outcome::Right);
+                QCOMPARE(run.answer(*articleDrill::articleOf(run.entry())), Choice::Right);
                 // During the pause no key books anything.
-                QCOMPARE(drill->answer(Article::Der), Outcome::Ignored);
+                QCOMPARE(run.answer(Article::Der), Choice::Ignored);
+                QVERIFY(run.pauseOver());
             }
-            QVERIFY(drill->next() != drillSession::Next::End);
         }
         QCOMPARE(asked, (QStringList{"die Katze", "das Pferd", "der Hund"}));
-        QCOMPARE(drill->missedEntries(), QStringList{"der Hund"});
-        QCOMPARE(drill->missedQuestions(), QStringList{"dog"});
+        QCOMPARE(run.drill.state().wrongGer, QStringList{"der Hund"});
+        QCOMPARE(run.drill.state().wrongEng, QStringList{"dog"});
 
-        QVERIFY(drill->ask(firstWaiting));
-        QCOMPARE(drill->answer(Article::Der), Outcome::Right);
-        QCOMPARE(drill->next(), drillSession::Next::End);
-        QVERIFY(drill->isOver());
-        QCOMPARE(drill->answer(Article::Der), Outcome::Ignored);
+        run.view.take();
+        QCOMPARE(run.answer(Article::Der), Choice::Right);
+        // The end stays on screen with the missed nouns until the window closes.
+        QCOMPARE(run.view.take(), (QStringList{"right", "phase Over", "end"}));
+        QCOMPARE(run.drill.phase(), drillSession::Phase::Over);
+        QCOMPARE(run.answer(Article::Der), Choice::Ignored);
+        QCOMPARE(run.drill.state().wrongGer, QStringList{"der Hund"});
+        run.drill.endTest();
+        QCOMPARE(run.view.take(), QStringList{"phase ListOpen"}); // no review: it was the learner's choice
     }
 
     // The figures of a whole drill: per article the nouns, those right at the first asking and those
@@ -245,28 +271,26 @@ private slots:
         const Pairs pairs{{"der Hund", "dog"},    {"die Katze", "cat"},  {"das Pferd", "horse"},
                           {"der Tisch", "table"}, {"die Maus", "mouse"}, {"das Haus", "house"},
                           {"der Baum", "tree"},   {"spielen", "to play"}};
-        auto drill = started(pairs);
-        QVERIFY(drill);
+        RunningDrill run(pairs);
         // Missed at their first asking: Katze and Haus (Haus twice).
         QMap<QString, int> missesLeft{{"die Katze", 1}, {"das Haus", 2}};
         int answers = 0;
         do {
-            const Article right = *articleDrill::articleOf(drill->entry());
-            if (missesLeft.value(drill->entry()) > 0) {
-                --missesLeft[drill->entry()];
+            const Article right = *articleDrill::articleOf(run.entry());
+            if (missesLeft.value(run.entry()) > 0) {
+                --missesLeft[run.entry()];
                 const Article wrong = right == Article::Der ? Article::Die : Article::Der;
-                QCOMPARE(drill->answer(wrong), Outcome::Wrong);
-                QCOMPARE(drill->answer(right), Outcome::Corrected);
+                QCOMPARE(run.answer(wrong), Choice::Wrong);
+                QCOMPARE(run.answer(right), Choice::Corrected);
             } else {
-                QCOMPARE(drill->answer(right), Outcome::Right);
+                QCOMPARE(run.answer(right), Choice::Right);
             }
             ++answers;
-            drill->updateStats(); // as after every answer: the longest run is raised here
-        } while (goOn(*drill));
-        QVERIFY(drill->isOver());
+        } while (run.pauseOver() || run.drill.isAsking());
+        QCOMPARE(run.drill.phase(), drillSession::Phase::Over);
         QCOMPARE(answers, 7 + 3);
 
-        const auto figures = drill->figures();
+        const auto figures = run.rules.figures();
         QCOMPARE(figures[int(Article::Der)].nouns, 3);
         QCOMPARE(figures[int(Article::Der)].right, 3);
         QCOMPARE(figures[int(Article::Der)].missed, 0);
@@ -276,15 +300,15 @@ private slots:
         QCOMPARE(figures[int(Article::Das)].nouns, 2);
         QCOMPARE(figures[int(Article::Das)].right, 1);
         QCOMPARE(figures[int(Article::Das)].missed, 1);
-        QCOMPARE(drill->missedEntries(), (QStringList{"die Katze", "das Haus"}));
-        QCOMPARE(drill->missedQuestions(), (QStringList{"cat", "house"}));
+        QCOMPARE(run.drill.state().wrongGer, (QStringList{"die Katze", "das Haus"}));
+        QCOMPARE(run.drill.state().wrongEng, (QStringList{"cat", "house"}));
 
-        const drillSession::Stats stats = drill->updateStats();
+        const drillSession::Stats& stats = run.view.stats;
         QCOMPARE(stats.correct, 7);
         QCOMPARE(stats.wrong, 3);
         QCOMPARE(stats.percent, 70);
         QCOMPARE(stats.longestStreak, 3); // Pferd, Tisch and Maus, between the misses of Katze and Haus
-        QCOMPARE(drill->remaining(), 0);
+        QCOMPARE(drillSession::remaining(run.drill.state()), 0);
     }
 };
 

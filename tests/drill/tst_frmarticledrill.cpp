@@ -18,6 +18,7 @@
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
 #include "textfit.h"
 
 namespace {
@@ -111,7 +112,7 @@ private slots:
         QCOMPARE(drill->windowTitle(), QStringLiteral("Article Drill - 'Tiere'"));
         QCOMPARE(drill->numWordsd->text(), QStringLiteral("3"));
         QCOMPARE(drill->lblRemaining->text(), QStringLiteral("3"));
-        QVERIFY(drill->tmrTimer->isActive());
+        QVERIFY(widgetTesting::timer(drill, "tmrTimer")->isActive());
 
         const QMap<QString, QString> entries{
             {"Hund", "der Hund"}, {"Katze", "die Katze"}, {"Pferd", "das Pferd"}};
@@ -140,20 +141,21 @@ private slots:
                 press(drill, Qt::Key_I);
                 QVERIFY(!drill->imgWrong->isVisible());
                 QCOMPARE(drill->txtWrong->text(), QStringLiteral("1"));
-                QVERIFY(!drill->tmrDelay->isActive()); // after a wrong answer the next noun comes at once
+                QVERIFY(!widgetTesting::timer(drill, "tmrDelay")
+                             ->isActive()); // after a wrong answer the next noun comes at once
             } else {
                 press(drill, keyFor(entry));
                 if (answers == 3)
                     break;
                 QVERIFY(drill->imgRight->isVisible());
-                QVERIFY(drill->tmrDelay->isActive());
+                QVERIFY(widgetTesting::timer(drill, "tmrDelay")->isActive());
                 press(drill, keyFor(entry)); // during the pause a key books nothing
-                drill->tmrDelay_Timer();
+                widgetTesting::fireTimer(drill, "tmrDelay");
             }
         }
         QCOMPARE(asked.count(QStringLiteral("Katze")), 2);
         QCOMPARE(asked.size(), 4);
-        QVERIFY(!drill->tmrTimer->isActive());
+        QVERIFY(!widgetTesting::timer(drill, "tmrTimer")->isActive());
         QVERIFY(drill->lblSummary->isVisible());
         QCOMPARE(drill->lblSummary->text(), QStringLiteral("All nouns answered. Right at the first try:\n"
                                                            "der: 1 of 1\ndie: 0 of 1\ndas: 1 of 1\n"
@@ -235,7 +237,7 @@ private slots:
         const bool hund = drill->lblNoun->text() == QLatin1String("Hund");
         QTest::keyClick(drill->focusWidget(), hund ? Qt::Key_D : Qt::Key_I, Qt::AltModifier);
         QTRY_COMPARE(drill->txtCorrect->text(), QStringLiteral("1"));
-        drill->tmrDelay_Timer();
+        widgetTesting::fireTimer(drill, "tmrDelay");
         QTest::keyClick(drill->focusWidget(), hund ? Qt::Key_D : Qt::Key_I, Qt::AltModifier);
         QTRY_COMPARE(drill->txtWrong->text(), QStringLiteral("1"));
         QCOMPARE(drill->lblNoun->text(), hund ? QStringLiteral("die Katze") : QStringLiteral("der Hund"));
@@ -251,7 +253,7 @@ private slots:
         QVERIFY(!drill->drill());
         QCOMPARE(drill->lblNoun->text(), QStringLiteral("No nouns in list"));
         QVERIFY(!drill->btnDer->isEnabled());
-        QVERIFY(!drill->tmrTimer->isActive());
+        QVERIFY(!widgetTesting::timer(drill, "tmrTimer")->isActive());
         press(drill, Qt::Key_D);
         QTest::keyClick(drill, Qt::Key_Escape);
         QTRY_VERIFY(!drill);

@@ -369,8 +369,8 @@ private slots:
         QVERIFY((w.geometry().center() - opener->geometry().center()).manhattanLength() <= 60);
     }
 
-    // Only the main window holds the options, the word count and the test's limit: the menu entry opens
-    // the window on them, and Ok gives a limit that is still 0 the whole list.
+    // Only the main window holds the options and the word count: the menu entry opens the window on them, and
+    // Ok keeps and stores what was chosen.
     void menuEntryEditsTheMainWindowsOptions()
     {
         AppFixture app;
@@ -379,7 +379,6 @@ private slots:
             pairs.append({QStringLiteral("wort%1").arg(i), QStringLiteral("word%1").arg(i)});
         frmLexomand* main = app.openList(pairs, firstStart());
         QVERIFY(main);
-        QCOMPARE(main->drillState().TestLimit, 0);
 
         QString label;
         bool practiceShown = false;
@@ -394,7 +393,6 @@ private slots:
         QCOMPARE(label, QStringLiteral("25 words in list"));
         QVERIFY(practiceShown);
         QVERIFY(!main->testOptions().ModeIsPractice);
-        QCOMPARE(main->drillState().TestLimit, 25);
         QCOMPARE(stored("ModeIsPractice"), QStringLiteral("False"));
     }
 };

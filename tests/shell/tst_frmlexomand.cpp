@@ -370,10 +370,10 @@ private slots:
                  QStringLiteral(
                      "mnuOpenList mnuListEdit mnuOpenWordFinder mnuArticle mnuStart mnuHighScores mnuMode "
                      "mnuSelectMode btnStartEnd"));
-        w->menuInitsStart();
+        w->mnuStart_Click();
         QCOMPARE(menuState(w), QStringLiteral("mnuEnd btnStartEnd"));
         QCOMPARE(w->btnStartEnd->text(), w->mnuEnd->text());
-        w->menuInitsEnd();
+        w->mnuEnd_Click();
         QCOMPARE(menuState(w),
                  QStringLiteral(
                      "mnuOpenList mnuListEdit mnuOpenWordFinder mnuArticle mnuStart mnuHighScores mnuMode "

@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 namespace {
 QList<std::pair<QString, QString>> numbered(int count)
@@ -49,8 +50,8 @@ void answer(frmLexomand* w, const QString& text)
 {
     w->guess->setText(text);
     QTest::keyClick(w->guess, Qt::Key_Return);
-    if (w->tmrDelay->isActive())
-        w->tmrDelay_Timer();
+    if (widgetTesting::timer(w, "tmrDelay")->isActive())
+        widgetTesting::fireTimer(w, "tmrDelay");
 }
 
 // Closes the correction window without typing, names a new high score "Tester", and closes the rest.
@@ -267,7 +268,7 @@ private slots:
         w->guess->setText(QStringLiteral("wort1"));
         QTest::mouseClick(w->btnGuess, Qt::LeftButton);
         QCOMPARE(w->drillState().score, 1);
-        QVERIFY(w->tmrDelay->isActive());
+        QVERIFY(widgetTesting::timer(w, "tmrDelay")->isActive());
         QCOMPARE(QApplication::focusWidget(), w->guess);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(w->isTestRunning());
@@ -365,10 +366,10 @@ private slots:
         QString wrongWhileCorrecting;
         ModalWatcher watcher([w, &wrongWhileCorrecting](QWidget* modal) {
             wrongWhileCorrecting = w->txtWrong->text();
-            w->setElapsedSeconds(30); // the clock runs on while the learner retypes the answer
+            w->drill().setElapsedSeconds(30); // the clock runs on while the learner retypes the answer
             modal->close();
         });
-        w->setElapsedSeconds(4);
+        w->drill().setElapsedSeconds(4);
         answer(w, QStringLiteral("falsch"));
         QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
         QCOMPARE(wrongWhileCorrecting, QStringLiteral("0"));
@@ -397,7 +398,8 @@ private slots:
         // late.
         QElapsedTimer sinceAnswer;
         qint64 waited = -1;
-        connect(w->tmrDelay, &QTimer::timeout, w, [&] { waited = sinceAnswer.elapsed(); });
+        connect(widgetTesting::timer(w, "tmrDelay"), &QTimer::timeout, w,
+                [&] { waited = sinceAnswer.elapsed(); });
         w->guess->setText(QStringLiteral("wort1"));
         sinceAnswer.start();
         QTest::keyClick(w->guess, Qt::Key_Return);
@@ -420,9 +422,9 @@ private slots:
         answer(w, QStringLiteral("wort1"));
         w->guess->setText(QStringLiteral("wort2"));
         QTest::keyClick(w->guess, Qt::Key_Return);
-        QVERIFY(w->tmrDelay->isActive());
+        QVERIFY(widgetTesting::timer(w, "tmrDelay")->isActive());
         w->mnuEnd->trigger();
-        QVERIFY(!w->tmrDelay->isActive());
+        QVERIFY(!widgetTesting::timer(w, "tmrDelay")->isActive());
         QVERIFY(!w->guess->isEnabled());
         QVERIFY(w->engDisplay->text().isEmpty());
     }
@@ -479,18 +481,18 @@ private slots:
         ModalWatcher watcher(closeEverything);
         frmLexomand* w = startTest(app, numbered(10), drillOptions(true));
         QVERIFY(w);
-        const QStringList typed = {"wort1", "wort2", "wort3", "wort4", "x", "wort6", "wort7"};
+        const QStringList typed = {"wort1", "wort2", "wort3", "wort4", "x", "wort6"};
         for (const QString& text : typed)
             answer(w, text);
+        w->drill().setElapsedSeconds(16); // the figures after the last answer take the time so far
+        answer(w, QStringLiteral("wort7"));
         QCOMPARE(w->txtCorrect->text(), QStringLiteral("6"));
         QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
         QCOMPARE(w->txtPercent->text(), QStringLiteral("85"));
         QCOMPARE(w->streakDisp->text(), QStringLiteral("2"));
         QCOMPARE(w->longestStreakDisp->text(), QStringLiteral("4"));
-        w->setElapsedSeconds(16);
-        w->updateStats();
         QCOMPARE(w->lblSecPerWord->text(), QStringLiteral("2.2"));
-        w->tmrTimer_Timer();
+        widgetTesting::fireTimer(w, "tmrTimer");
         QCOMPARE(w->lblTimer->text(), QStringLiteral("00:17"));
     }
 

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "appfixture.h"
+#include "widgettesting.h"
 #include "core/textcodec.h"
 #include "services/modregistry.h"
 #include "shell/frmbkg.h"
@@ -93,8 +94,8 @@ inline void spell(frmSpelling* w, const QString& text)
 {
     QTest::keyClicks(w->guess, text);
     QTest::keyClick(w->guess, Qt::Key_Return);
-    if (w->tmrDelay->isActive())
-        w->tmrDelay_Timer();
+    if (widgetTesting::timer(w, "tmrDelay")->isActive())
+        widgetTesting::fireTimer(w, "tmrDelay");
 }
 
 // Closes the correction window with the word typed right, and the review as it is.

@@ -14,6 +14,7 @@
 #include "spelling/frmspelllisteditor.h"
 #include "spellingtesting.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 using namespace spellingTesting;
 
@@ -66,7 +67,7 @@ private slots:
         QVERIFY(!s.main()->isListOpen());
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper - 'Wörter'"));
         QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
-        QCOMPARE(w->sTotnum(), 3);
+        QCOMPARE(w->drillState().totNum, 3);
         QVERIFY(w->singleList());
         QCOMPARE(menuState(w), QStringLiteral("111110111"));
         QCOMPARE(w->btnStartEnd->text(), QStringLiteral("Start Test"));
@@ -81,13 +82,13 @@ private slots:
         QVERIFY(!w->lblGer1->isVisible());
         QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
         QCOMPARE(w->lblTimer->text(), QStringLiteral("00:00"));
-        QVERIFY(w->tmrTimer->isActive());
+        QVERIFY(widgetTesting::timer(w, "tmrTimer")->isActive());
 
         // Closing it shows the main window again; the test left behind stops.
         w->close();
         QVERIFY(!w->isVisible());
         QVERIFY(s.main()->isVisible());
-        QVERIFY(!w->tmrTimer->isActive());
+        QVERIFY(!widgetTesting::timer(w, "tmrTimer")->isActive());
     }
 
     void theWordHidesAtTheFirstTypedCharacter_data()
@@ -139,7 +140,7 @@ private slots:
         // Between words the Guess button is off, and Ctrl shows nothing.
         QTest::keyClicks(w->guess, QStringLiteral("Haus"));
         QTest::keyClick(w->guess, Qt::Key_Return);
-        QVERIFY(w->tmrDelay->isActive());
+        QVERIFY(widgetTesting::timer(w, "tmrDelay")->isActive());
         QVERIFY(!w->btnGuess->isEnabled());
         QTest::keyPress(w->guess, Qt::Key_Control, Qt::ControlModifier);
         QVERIFY(!w->engDisplay->isVisible());
@@ -170,11 +171,11 @@ private slots:
         w->mnuStart_Click();
 
         spell(w, QStringLiteral(" Haus "));
-        QCOMPARE(w->Sscore(), 1);
-        QCOMPARE(w->Stotal(), 1);
+        QCOMPARE(w->drillState().score, 1);
+        QCOMPARE(w->drillState().total, 1);
         QVERIFY(w->imgRight->isVisible());
-        QCOMPARE(w->SengList(), QStringList({"Baum", "Maus"}));
-        w->tmrRightWrong_Timer();
+        QCOMPARE(w->drillState().engList.toList(), QStringList({"Baum", "Maus"}));
+        widgetTesting::fireTimer(w, "tmrRightWrong");
         QVERIFY(!w->imgRight->isVisible());
 
         // A wrong spelling opens the correction window with the word and the attempt; the test goes on after
@@ -188,17 +189,17 @@ private slots:
         QTest::keyClicks(w->guess, QStringLiteral("baum"));
         QTest::keyClick(w->guess, Qt::Key_Return);
         QCOMPARE(seen, QStringList({"frmSpellWrong", "Baum", "baum"}));
-        QCOMPARE(w->Sscore(), 1);
-        QCOMPARE(w->Stotal(), 2);
+        QCOMPARE(w->drillState().score, 1);
+        QCOMPARE(w->drillState().total, 2);
         QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
         QCOMPARE(w->txtPercent->text(), QStringLiteral("50"));
         QVERIFY(w->imgWrong->isVisible());
-        QCOMPARE(w->wrongEng(), QStringList{"Baum"});
-        QCOMPARE(w->wrongGer(), QStringList{"Baum"});
+        QCOMPARE(w->drillState().wrongEng, QStringList{"Baum"});
+        QCOMPARE(w->drillState().wrongGer, QStringList{"Baum"});
         // After a right answer every later word waits for the delay, also after a wrong one.
-        QVERIFY(w->tmrDelay->isActive());
+        QVERIFY(widgetTesting::timer(w, "tmrDelay")->isActive());
         QVERIFY(!w->btnGuess->isEnabled());
-        w->tmrDelay_Timer();
+        widgetTesting::fireTimer(w, "tmrDelay");
         QCOMPARE(w->engDisplay->text(), QStringLiteral("Maus"));
         QVERIFY(w->btnGuess->isEnabled());
     }
@@ -211,10 +212,10 @@ private slots:
         QString wrongWhileCorrecting;
         ModalHelper::onNextModal([w, &wrongWhileCorrecting](QWidget* modal) {
             wrongWhileCorrecting = w->txtWrong->text();
-            w->setElapsedSeconds(30); // the clock runs on while the learner retypes the word
+            w->drill().setElapsedSeconds(30); // the clock runs on while the learner retypes the word
             retypeAndClose(modal);
         });
-        w->setElapsedSeconds(4);
+        w->drill().setElapsedSeconds(4);
         spell(w, QStringLiteral("haus"));
         QCOMPARE(wrongWhileCorrecting, QStringLiteral("0"));
         QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
@@ -229,7 +230,7 @@ private slots:
         w->mnuStart_Click();
         QTest::keyClicks(w->guess, QStringLiteral("Hau"));
         QTest::keyClick(w->guess, Qt::Key_Return);
-        QVERIFY(!w->tmrDelay->isActive());
+        QVERIFY(!widgetTesting::timer(w, "tmrDelay")->isActive());
         QCOMPARE(w->engDisplay->text(), QStringLiteral("Baum"));
         QVERIFY(w->btnGuess->isEnabled());
     }
@@ -247,8 +248,8 @@ private slots:
         QVERIFY(w->lblComplete->isVisible());
         QCOMPARE(w->lblComplete->text(), QStringLiteral("Complete"));
         QVERIFY(!w->engDisplay->isVisible());
-        QVERIFY(!w->tmrTimer->isActive());
-        QVERIFY(w->wrongGer().isEmpty());
+        QVERIFY(!widgetTesting::timer(w, "tmrTimer")->isActive());
+        QVERIFY(w->drillState().wrongGer.isEmpty());
         QCOMPARE(menuState(w), QStringLiteral("111110111"));
         QCOMPARE(w->btnStartEnd->text(), QStringLiteral("Start Test"));
 
@@ -309,7 +310,7 @@ private slots:
         QCOMPARE(w->lblGer1->isVisible(), showTranslation);
         QCOMPARE(w->mnuShowTranslation->isChecked(), showTranslation);
         spell(w, word);
-        QCOMPARE(w->Sscore(), 1);
+        QCOMPARE(w->drillState().score, 1);
     }
 
     void showTranslationIsStoredAndFollowedAtOnce()
@@ -379,9 +380,9 @@ private slots:
         for (quint64 seed = 1; seed <= 8; ++seed) {
             seedRnd(seed);
             w->mnuStart_Click();
-            QCOMPARE(w->SengList().size(), 2);
+            QCOMPARE(w->drillState().engList.toList().size(), 2);
             QCOMPARE(w->drillState().TestLimit, 2);
-            firstWords.insert(w->SengList().join(u','));
+            firstWords.insert(w->drillState().engList.toList().join(u','));
             w->mnuEnd_Click();
         }
         QVERIFY2(firstWords.size() > 1, "every cut kept the same words");
@@ -514,7 +515,7 @@ private slots:
         // Ended as End Test ends it: the review of its wrong words, and nothing left running.
         QCOMPARE(watcher.seen(), QStringList({"frmSpellWrong", "frmSpellWrongWords"}));
         QVERIFY(!w->isTestRunning());
-        QVERIFY(!w->tmrTimer->isActive());
+        QVERIFY(!widgetTesting::timer(w, "tmrTimer")->isActive());
         QVERIFY(!w->guess->isEnabled());
         QVERIFY(!w->isListOpen());
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper"));
@@ -624,7 +625,7 @@ private slots:
         w->close();
         // The test was dropped without its review; its wrong words wait for the next review.
         QCOMPARE(watcher.seen(), QStringList{"frmSpellWrong"});
-        QCOMPARE(w->wrongEng(), QStringList{"Haus"});
+        QCOMPARE(w->drillState().wrongEng, QStringList{"Haus"});
 
         s.main()->mnuSpellHelp->trigger();
         QVERIFY(w->isVisible());
@@ -646,7 +647,7 @@ private slots:
         QVERIFY(main->isTestRunning());
         main->mnuSpellHelp->trigger();
         QVERIFY(!main->isTestRunning());
-        QVERIFY(!main->tmrTimer->isActive());
+        QVERIFY(!widgetTesting::timer(main, "tmrTimer")->isActive());
         QVERIFY(!main->guess->isEnabled());
         QVERIFY(s.spelling()->isListOpen());
     }
