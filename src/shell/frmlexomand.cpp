@@ -104,15 +104,7 @@ frmLexomand::frmLexomand(QWidget* owner) : QMainWindow(owner, Qt::Window)
     buildControls();
     buildMenus();
     new RecentListsMenu(
-        mnuFile, mnuExit, mnuOpenList,
-        [this](const QString& path) {
-            // As Open List: a list that does not open leaves the one that was open (or none) as it was.
-            const QString remembered = isListOpen() ? CommonDialogList.FileName : QString();
-            CommonDialogList.FileName = path;
-            if (!doOpen())
-                CommonDialogList.FileName = remembered;
-        },
-        this);
+        mnuFile, mnuExit, mnuOpenList, [this](const QString& path) { openList(path); }, this);
     connectHandlers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

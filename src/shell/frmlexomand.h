@@ -51,7 +51,9 @@ public:
     CommonDialog CommonDialogList;
 
     // Lists and menus.
-    bool doOpen();
+    // Opens a two-column list; a list that does not open leaves the open one (or none) exactly as it was, and
+    // a single-column list goes to the Spelling Helper (singleListOpened) once this open has ended.
+    bool openList(const QString& path);
     // Opens the list and starts a test, as the command line and a dropped file do. The list is read on a
     // worker thread once the window has been painted; meanwhile nothing that acts on a list can be used, and
     // the first question follows the read. A list that does not open leaves the open one as it was.
@@ -71,8 +73,6 @@ public:
     Phase phase() const { return m_drill->phase(); }
     bool isListOpen() const { return m_drill->isListOpen(); }
     bool isTestRunning() const { return m_drill->isTestRunning(); }
-    // The Spelling Helper installs this to take over single-column lists opened here.
-    std::function<void(const QString& path)> singleListHandler;
 
     // Answers.
     void btnGuess_Click();
@@ -136,6 +136,8 @@ public:
     QAction* mnuAbout;
 
 signals:
+    // A single-column list was opened here: the Spelling Helper takes it over.
+    void singleListOpened(const QString& path);
     // A list opened by openListAndStart has been read, and its first question is on screen (or the learner
     // has been told why it did not open).
     void listReadFinished();

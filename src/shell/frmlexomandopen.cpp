@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -67,7 +68,6 @@ void frmLexomand::reportMissingFile(const QString& path)
 void frmLexomand::refuseList()
 {
     msgBox(this, translate(QStringLiteral("Not a valid list")));
-    CommonDialogList.FileName.clear();
 }
 
 bool frmLexomand::listPathUsable(const QString& path)
@@ -86,9 +86,8 @@ bool frmLexomand::listPathUsable(const QString& path)
     return true;
 }
 
-bool frmLexomand::doOpen()
+bool frmLexomand::openList(const QString& path)
 {
-    const QString path = CommonDialogList.FileName;
     if (!listPathUsable(path))
         return false;
     // Counting a big list takes a moment: the window is painted first (where a dialog was, say), and the
@@ -103,14 +102,14 @@ bool frmLexomand::doOpen()
 
 bool frmLexomand::acceptList(const QString& path, const modFileFunctions::ListSummary& summary)
 {
-    // totNum changes only when the list opens: a refused file leaves the open list usable, count included.
+    // Nothing changes unless the list opens: a refused file leaves the open list usable, path and count
+    // included.
     if (!summary.readable) {
         refuseList();
         return false;
     }
     if (summary.kind != QLatin1String("Double")) {
         if (summary.kind == QLatin1String("Single")) {
-            CommonDialogList.FileName.clear();
             handOverSingleList(path);
         } else {
             refuseList();
@@ -121,6 +120,7 @@ bool frmLexomand::acceptList(const QString& path, const modFileFunctions::ListSu
         refuseList();
         return false;
     }
+    CommonDialogList.FileName = path;
     modFormFunctions::setListCaption(this, QStringLiteral("Lexomand - "), path);
     m_drill->openList(int(summary.pairCount));
     numWordsd->setText(QString::number(summary.pairCount));
@@ -173,10 +173,8 @@ void frmLexomand::beginPendingRead()
 
 void frmLexomand::readListInBackground(const QString& path)
 {
-    const QString before = CommonDialogList.FileName;
-    auto giveUp = [this, before] {
+    auto giveUp = [this] {
         holdListInput(false);
-        CommonDialogList.FileName = before;
         emit listReadFinished();
     };
     if (!listPathUsable(path)) {
@@ -203,7 +201,6 @@ void frmLexomand::readListInBackground(const QString& path)
     };
     auto done = [this, read, path, giveUp] {
         holdListInput(false);
-        CommonDialogList.FileName = path;
         if (!acceptList(path, read->summary)) {
             giveUp();
             return;
@@ -248,8 +245,10 @@ void frmLexomand::applyPhase()
 
 void frmLexomand::handOverSingleList(const QString& path)
 {
-    if (singleListHandler) {
-        singleListHandler(path);
+    if (isSignalConnected(QMetaMethod::fromSignal(&frmLexomand::singleListOpened))) {
+        // Once this window's open has ended, so that the Spelling Helper finds it as it was.
+        QMetaObject::invokeMethod(
+            this, [this, path] { emit singleListOpened(path); }, Qt::QueuedConnection);
         return;
     }
     // Single-column lists are drilled in the Spelling Helper; until it is installed, say what the file is.
@@ -258,14 +257,10 @@ void frmLexomand::handOverSingleList(const QString& path)
 
 void frmLexomand::mnuOpenList_Click()
 {
-    // Only an open list's path is worth coming back to on Cancel; a path that failed to open (on the command
-    // line, or handed over by another window) would only fail again.
-    if (!isListOpen())
-        CommonDialogList.FileName.clear();
-    const QString remembered = CommonDialogList.FileName;
+    // Cancelled, the dialog keeps the open list's path, and that list opens again.
+    const QString before = CommonDialogList.FileName;
     CommonDialogList.ShowOpen(this);
-    if (!doOpen())
-        CommonDialogList.FileName = remembered;
+    openList(std::exchange(CommonDialogList.FileName, before));
 }
 
 void frmLexomand::mnuEnd_Click()

@@ -116,11 +116,7 @@ void frmLexomand::mnuListEdit_Click()
     auto* editor =
         new frmListEditor(parentWidget(), isListOpen() ? CommonDialogList.FileName : QString(), LargeText);
     connect(editor, &frmListEditor::listHandedBack, this, [this](const QString& path) {
-        const QString remembered = CommonDialogList.FileName;
-        CommonDialogList.FileName = path;
-        // As Open List does: a list that does not open leaves the one before.
-        if (!doOpen())
-            CommonDialogList.FileName = remembered;
+        openList(path);
         show();
         raise();
         activateWindow();

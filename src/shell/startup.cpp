@@ -32,11 +32,7 @@ public:
 
     bool hasList() const override { return m_main->isListOpen(); }
     QString listPath() const override { return m_main->CommonDialogList.FileName; }
-    bool openList(const QString& path) override
-    {
-        m_main->CommonDialogList.FileName = path;
-        return m_main->doOpen();
-    }
+    bool openList(const QString& path) override { return m_main->openList(path); }
     void unloadList() override { m_main->unloadListCompletely(); }
     void endRunningTest() override
     {
@@ -94,9 +90,8 @@ void Startup::joinSpellingHelper()
 {
     // The Spelling Helper is made once the main window is up, so that the first paint does not wait for
     // a window not yet shown, or at once when it is needed before.
-    m_mainWindow->singleListHandler = [this](const QString& path) {
-        spellingHelper()->takeListFromMainWindow(path);
-    };
+    QObject::connect(m_mainWindow, &frmLexomand::singleListOpened, m_mainWindow,
+                     [this](const QString& path) { spellingHelper()->takeListFromMainWindow(path); });
     QObject::connect(m_mainWindow->mnuSpellHelp, &QAction::triggered, m_mainWindow,
                      [this] { spellingHelper()->showFromMainWindow(); });
     QObject::connect(

@@ -299,10 +299,8 @@ void frmSpelling::Form_Load()
     copyTestOptions();
     loadLanguage();
     m_loaded = true;
-    if (m_link.hasList()) {
-        CommonDialogList.FileName = m_link.listPath();
-        doOpen();
-    }
+    if (m_link.hasList())
+        openList(m_link.listPath());
     setShowTranslation(modRegistry::loadShowTranslation());
     applyLargeText(m_link.largeText());
 }

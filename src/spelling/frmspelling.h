@@ -52,7 +52,8 @@ public:
     void takeListFromMainWindow(const QString& path);
 
     void mnuStart_Click();
-    bool doOpen();
+    // Opens a list of either kind; a list that does not open leaves the open one (or none) as it was.
+    bool openList(const QString& path);
     void loadLanguage();
     void unloadListCompletely();
 
@@ -139,9 +140,6 @@ private:
     void showWord();
     void hideWord();
     void showAgain();
-    // Opens this list in place of the open one; when it does not open, the path goes back to before (a copy:
-    // callers pass the list path itself, which this changes).
-    bool openInstead(const QString& path, QString before);
     // Every menu item and button that depends on the phase, set from it.
     void applyPhase();
     // False, after telling the learner why, for no path, a network path or a file that cannot be read.

@@ -48,18 +48,17 @@ bool frmSpelling::listCanBeRead(const QString& path)
     return false;
 }
 
-bool frmSpelling::doOpen()
+bool frmSpelling::openList(const QString& path)
 {
-    const QString path = CommonDialogList.FileName;
     if (!listCanBeRead(path))
         return false;
     // Lists of any length open here, as in the main window; a count is an int there too.
     const spellingLists::WordCount count = spellingLists::countWords(path);
     if (!count.valid || count.words > std::numeric_limits<int>::max()) {
         msgBox(this, translate(QStringLiteral("Not a valid list")));
-        CommonDialogList.FileName.clear();
         return false;
     }
+    CommonDialogList.FileName = path;
     m_singleList = count.kind == QLatin1String("Single");
     modFormFunctions::setListCaption(
         this, translate(QStringLiteral("Spelling Helper")) + QStringLiteral(" - "), path);
@@ -74,28 +73,18 @@ bool frmSpelling::doOpen()
     return true;
 }
 
-bool frmSpelling::openInstead(const QString& path, QString before)
-{
-    CommonDialogList.FileName = path;
-    // A list that does not open leaves the one before, as in the main window.
-    if (doOpen())
-        return true;
-    CommonDialogList.FileName = std::move(before);
-    return false;
-}
-
 void frmSpelling::mnuOpenList_Click()
 {
     const QString before = CommonDialogList.FileName;
     // Cancelled, the dialog keeps the list's path: the list opens again, as in the main window.
     CommonDialogList.ShowOpen(this);
-    openInstead(CommonDialogList.FileName, before);
+    openList(std::exchange(CommonDialogList.FileName, before));
 }
 
 void frmSpelling::takeListFromMainWindow(const QString& path)
 {
     showFromMainWindow();
-    openInstead(path, CommonDialogList.FileName);
+    openList(path);
 }
 
 void frmSpelling::dragEnterEvent(QDragEnterEvent* event)
@@ -118,8 +107,7 @@ void frmSpelling::dropEvent(QDropEvent* event)
 void frmSpelling::Form_OLEDragDrop(const QString& path)
 {
     // Only a name that ends in ".txt" exactly; a list that opens is tested at once.
-    if (!isTestRunning() && path.endsWith(QLatin1String(".txt"), Qt::CaseSensitive) &&
-        openInstead(path, CommonDialogList.FileName))
+    if (!isTestRunning() && path.endsWith(QLatin1String(".txt"), Qt::CaseSensitive) && openList(path))
         mnuStart_Click();
 }
 
@@ -222,6 +210,6 @@ void frmSpelling::openSpellListEditor()
 void frmSpelling::takeListFromEditor(const QString& path, const QString& editorLastList)
 {
     m_editorLastList = editorLastList;
-    openInstead(path, CommonDialogList.FileName);
+    openList(path);
     showAgain();
 }

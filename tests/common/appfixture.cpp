@@ -94,8 +94,7 @@ frmLexomand* AppFixture::openList(const QList<std::pair<QString, QString>>& pair
     if (!main() && !start())
         return nullptr;
     frmLexomand* window = main();
-    window->CommonDialogList.FileName = path;
-    if (!window->doOpen())
+    if (!window->openList(path))
         return nullptr;
     window->setTestOptions(options);
     return window;

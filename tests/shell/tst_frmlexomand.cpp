@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "shell/frmdisplayoptions.h"
 #include "services/modregistry.h"
 #include "shell/frmlexomand.h"
+#include "spelling/frmspelling.h"
 #include "testmain.h"
 #include "widgettesting.h"
 
@@ -202,8 +204,7 @@ private slots:
         const QString good = app.writeList(QStringLiteral("Tiere.txt"), animals);
         QVERIFY(app.start());
         frmLexomand* w = app.main();
-        w->CommonDialogList.FileName = good;
-        QVERIFY(w->doOpen());
+        QVERIFY(w->openList(good));
 
         QString path = name;
         if (name == QLatin1String("<missing>"))
@@ -267,9 +268,8 @@ private slots:
         AppFixture app;
         QVERIFY(app.start());
         frmLexomand* w = app.main();
-        w->CommonDialogList.FileName = app.workFolder() + QStringLiteral("/Weg.txt");
         app.boxes().expect(MsgResult::Ok);
-        QVERIFY(!w->doOpen());
+        QVERIFY(!w->openList(app.workFolder() + QStringLiteral("/Weg.txt")));
         const QString good = app.writeList(QStringLiteral("Tiere.txt"), animals);
         app.dialogs().cancel();
         w->mnuOpenList->trigger();
@@ -280,18 +280,32 @@ private slots:
         QCOMPARE(w->drillState().totNum, 3);
     }
 
-    // A single-column list that the Spelling Helper does not take leaves the open list as it was.
-    void singleListNotTakenKeepsTheCount()
+    // A single-column list goes to the Spelling Helper once the main window's open has ended: until then the
+    // open list is as it was, afterwards the main window has none, and no path is left half set.
+    void singleListHandOverLeavesNoStalePath()
     {
         AppFixture app;
         frmLexomand* w = app.openList(animals);
         QVERIFY(w);
-        w->singleListHandler = [](const QString&) {};
-        w->CommonDialogList.FileName =
-            app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\n");
-        QVERIFY(!w->doOpen());
+        const QString pairs = w->CommonDialogList.FileName;
+        const QString title = w->windowTitle();
+        const QString single = app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\n");
+        QSignalSpy handed(w, &frmLexomand::singleListOpened);
+        QVERIFY(!w->openList(single));
+        QCOMPARE(w->CommonDialogList.FileName, pairs);
+        QCOMPARE(w->windowTitle(), title);
         QCOMPARE(w->drillState().totNum, 3);
         QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QVERIFY(w->isListOpen());
+        QVERIFY(handed.isEmpty());
+
+        QTRY_COMPARE(handed.size(), 1);
+        QCOMPARE(handed.at(0).at(0).toString(), single);
+        QTRY_COMPARE(app.spellingHelper()->CommonDialogList.FileName, single);
+        QVERIFY(app.spellingHelper()->isListOpen());
+        QVERIFY(!w->isListOpen());
+        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
     }
 
     void headerOnlyListOpensWithNoPairs()
@@ -299,8 +313,7 @@ private slots:
         AppFixture app;
         const QString path = app.writeFile(QStringLiteral("Leer.txt"), "Lexomand#\r\n");
         QVERIFY(app.start());
-        app.main()->CommonDialogList.FileName = path;
-        QVERIFY(app.main()->doOpen());
+        QVERIFY(app.main()->openList(path));
         QCOMPARE(app.main()->numWordsd->text(), QStringLiteral("0"));
         QCOMPARE(app.main()->windowTitle(), QStringLiteral("Lexomand - 'Leer'"));
     }
@@ -313,12 +326,10 @@ private slots:
         QVERIFY(app.start());
         frmLexomand* w = app.main();
         app.boxes().expect(MsgResult::Ok);
-        w->CommonDialogList.FileName = path;
-        QVERIFY(!w->doOpen());
+        QVERIFY(!w->openList(path));
         QVERIFY(w->CommonDialogList.FileName.isEmpty());
         app.writeFile(QStringLiteral("Kaputt.txt"), "Lexomand#\r\nHund\r\ndog\r\ndie Katze\r\ncat\r\n");
-        w->CommonDialogList.FileName = path;
-        QVERIFY(w->doOpen());
+        QVERIFY(w->openList(path));
         QCOMPARE(w->drillState().totNum, 2);
     }
 
@@ -364,8 +375,7 @@ private slots:
         QVERIFY(app.start());
         frmLexomand* w = app.main();
         QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
-        w->CommonDialogList.FileName = path;
-        QVERIFY(w->doOpen());
+        QVERIFY(w->openList(path));
         QCOMPARE(menuState(w),
                  QStringLiteral(
                      "mnuOpenList mnuListEdit mnuOpenWordFinder mnuArticle mnuStart mnuHighScores mnuMode "
@@ -395,8 +405,7 @@ private slots:
         const QString path = app.writeList(QStringLiteral("Tiere.txt"), animals);
         QVERIFY(app.start());
         frmLexomand* w = app.main();
-        w->CommonDialogList.FileName = path;
-        QVERIFY(w->doOpen());
+        QVERIFY(w->openList(path));
         QTest::mouseClick(w->btnStartEnd, Qt::LeftButton);
         QVERIFY(w->isTestRunning());
         QVERIFY(w->guess->isEnabled());
@@ -427,8 +436,7 @@ private slots:
         const QString dropped = app.writeList(fileName, animals);
         QVERIFY(app.start());
         frmLexomand* w = app.main();
-        w->CommonDialogList.FileName = other;
-        QVERIFY(w->doOpen());
+        QVERIFY(w->openList(other));
         if (duringTest)
             w->mnuStart_Click();
         dropFile(w, dropped);
@@ -446,8 +454,7 @@ private slots:
         const QString bad = app.writeFile(QStringLiteral("bad.txt"), "nothing here\r\n");
         QVERIFY(app.start());
         frmLexomand* w = app.main();
-        w->CommonDialogList.FileName = good;
-        QVERIFY(w->doOpen());
+        QVERIFY(w->openList(good));
         app.boxes().expect(MsgResult::Ok);
         dropFile(w, bad);
         app.waitForListRead();
@@ -463,11 +470,10 @@ private slots:
             app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\nKatze\r\n");
         QVERIFY(app.start());
         frmLexomand* w = app.main();
-        QString handed;
-        w->singleListHandler = [&handed](const QString& p) { handed = p; };
-        w->CommonDialogList.FileName = path;
-        QVERIFY(!w->doOpen());
-        QCOMPARE(handed, path);
+        QSignalSpy handed(w, &frmLexomand::singleListOpened);
+        QVERIFY(!w->openList(path));
+        QTRY_COMPARE(handed.size(), 1);
+        QCOMPARE(handed.at(0).at(0).toString(), path);
         QVERIFY(w->CommonDialogList.FileName.isEmpty());
         QVERIFY(!w->isListOpen());
     }

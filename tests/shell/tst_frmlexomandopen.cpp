@@ -126,8 +126,7 @@ private slots:
             QVERIFY(app.start());
             w = app.main();
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            w->CommonDialogList.FileName = other;
-            QVERIFY(w->doOpen());
+            QVERIFY(w->openList(other));
             QVERIFY(w->btnStartEnd->isEnabled());
             dropFile(w, path);
             QVERIFY(w->isReadingList());
@@ -227,8 +226,7 @@ private slots:
         QVERIFY(app.start());
         frmLexomand* w = app.main();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->CommonDialogList.FileName = first;
-        QVERIFY(w->doOpen());
+        QVERIFY(w->openList(first));
         const QString title = w->windowTitle();
 
         bool heldWhileReading = false;

@@ -69,8 +69,9 @@ struct SpellingApp
     frmSpelling* openSingleFromMain(const QStringList& entries,
                                     const QString& name = QStringLiteral("Wörter.txt"))
     {
-        main()->CommonDialogList.FileName = writeSingle(entries, name);
-        main()->doOpen();
+        main()->openList(writeSingle(entries, name));
+        // The hand-over follows the main window's open, as soon as its events are handled.
+        QCoreApplication::sendPostedEvents(main(), QEvent::MetaCall);
         return spelling();
     }
 
@@ -80,8 +81,7 @@ struct SpellingApp
         const QString list = app.writeList(name, pairs);
         frmSpelling* w = spelling();
         main()->mnuSpellHelp->trigger();
-        w->CommonDialogList.FileName = list;
-        return w->doOpen() ? w : nullptr;
+        return w->openList(list) ? w : nullptr;
     }
 
     AppFixture app;

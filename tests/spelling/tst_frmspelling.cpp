@@ -343,8 +343,7 @@ private slots:
         QCOMPARE(w->CommonDialogList.FileName, s.main()->CommonDialogList.FileName);
         QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
 
-        w->CommonDialogList.FileName = s.writeSingle(numbered(7));
-        QVERIFY(w->doOpen());
+        QVERIFY(w->openList(s.writeSingle(numbered(7))));
         QVERIFY(!s.main()->isListOpen());
         QVERIFY(s.main()->CommonDialogList.FileName.isEmpty());
 
@@ -483,9 +482,8 @@ private slots:
         SpellingApp s;
         frmSpelling* w = s.spelling();
         s.main()->mnuSpellHelp->trigger();
-        w->CommonDialogList.FileName = QStringLiteral("\\\\server\\share\\Liste.txt");
         s.app.boxes().expect(MsgResult::Ok);
-        QVERIFY(!w->doOpen());
+        QVERIFY(!w->openList(QStringLiteral("\\\\server\\share\\Liste.txt")));
         QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("Cannot load a list from a network drive"));
         QCOMPARE(s.app.boxes().lastCall().icon, MsgIcon::Error);
         QVERIFY(!w->isListOpen());
@@ -551,8 +549,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
 
-        w->CommonDialogList.FileName = s.writeSingle({"Haus", "Baum"});
-        QVERIFY(w->doOpen());
+        QVERIFY(w->openList(s.writeSingle({"Haus", "Baum"})));
         QVERIFY(!s.main()->isListOpen());
         w->mnuListEditor->trigger();
         frmSpellListEditor* single = openEditor<frmSpellListEditor>(s);
