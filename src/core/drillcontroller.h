@@ -93,6 +93,8 @@ public:
     // Every timer stops, as when the window closes: the clock, a question waiting for its pause, a mark.
     void stopTimers();
 
+    // Chance from now on comes from this draw (tests fix it).
+    void setDraw(drillSession::Draw draw) { m_draw = std::move(draw); }
     // For tests: the seconds the clock shows.
     void setElapsedSeconds(qint64 seconds) { m_state.elapsedSeconds = seconds; }
 

@@ -106,11 +106,16 @@ frmSpelling* Startup::spellingHelper()
     return m_spelling;
 }
 
+bool Startup::namesList(const QString& commandLine)
+{
+    return commandLine.right(4).toLower() == QLatin1String(".txt");
+}
+
 bool Startup::run(const QString& commandLine)
 {
     // One icon for every window of the program.
     QApplication::setWindowIcon(appearance::programIcon());
-    if (commandLine.right(4).toLower() == QLatin1String(".txt")) {
+    if (namesList(commandLine)) {
         if (!loadMainWindow())
             return false;
         m_background->showWithMainWindow(m_mainWindow);

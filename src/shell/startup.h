@@ -19,6 +19,8 @@ public:
     ~Startup();
     // False when the program must end at once (no language file at all).
     bool run(const QString& commandLine);
+    // Whether the command line names a list, which opens at once without the splash.
+    static bool namesList(const QString& commandLine);
     frmBkg* background() const { return m_background; }
     frmLexomand* mainWindow() const { return m_mainWindow; }
     // Made when first asked for, or once the main window is up.

@@ -37,7 +37,7 @@ AppFixture::~AppFixture()
 bool AppFixture::start(const QString& commandLine, bool waitForList)
 {
     m_startup = std::make_unique<Startup>();
-    if (commandLine.right(4).toLower() != QLatin1String(".txt")) {
+    if (!Startup::namesList(commandLine)) {
         // The splash waits for a key; press one as soon as it shows.
         ModalHelper::onNextModal([](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Space); });
     }

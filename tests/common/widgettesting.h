@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QStringList>
 #include <QTimer>
@@ -14,6 +15,38 @@
 #include <QUrl>
 
 namespace widgetTesting {
+namespace detail {
+// The window an object belongs to: the first window among it and its parents, a menu's popup passed over.
+inline const QObject* owningWindow(const QObject* object)
+{
+    for (const QObject* at = object; at; at = at->parent()) {
+        const auto* widget = qobject_cast<const QWidget*>(at);
+        if (widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget))
+            return widget;
+    }
+    return nullptr;
+}
+} // namespace detail
+
+// A window's control (or action, menu, timer) by its object name, as a screen reader or a script finds it;
+// controls of other windows it owns (an open dialog) are not looked at. Ends the test program with a clear
+// message when there is none or more than one.
+template <class T> T* find(const QObject* window, const char* name)
+{
+    T* match = nullptr;
+    const QList<T*> named = window->findChildren<T*>(QLatin1String(name));
+    for (T* candidate : named) {
+        if (detail::owningWindow(candidate) != detail::owningWindow(window))
+            continue;
+        if (match)
+            qFatal("two controls named %s", name);
+        match = candidate;
+    }
+    if (!match)
+        qFatal("no control named %s", name);
+    return match;
+}
+
 // The texts of a list's rows, in order (a QListWidget's items too).
 inline QStringList rows(const QListView* list)
 {
@@ -49,10 +82,7 @@ inline void dropFile(QWidget* target, const QString& path)
 // one.
 inline QTimer* timer(const QObject* window, const char* name)
 {
-    auto* found = window->findChild<QTimer*>(QLatin1String(name));
-    if (!found)
-        qFatal("no timer named %s", name);
-    return found;
+    return find<QTimer>(window, name);
 }
 
 // The timer fires now, as if its interval had passed.

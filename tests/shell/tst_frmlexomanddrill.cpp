@@ -307,16 +307,17 @@ private slots:
 
     void emptyAnswerSometimesTeases_data()
     {
-        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<double>("draw");
         QTest::addColumn<bool>("teased");
-        // The first draw after seeding: 0.4841 (seed 8) lies in the second quarter, 0.1339 (seed 1) does not.
-        QTest::newRow("second_quarter_teases") << quint64(8) << true;
-        QTest::newRow("first_quarter_is_quiet") << quint64(1) << false;
+        // One time in four: when the draw lies in the second quarter.
+        QTest::newRow("second_quarter_teases") << 0.3 << true;
+        QTest::newRow("first_quarter_is_quiet") << 0.1 << false;
+        QTest::newRow("third_quarter_is_quiet") << 0.5 << false;
     }
 
     void emptyAnswerSometimesTeases()
     {
-        QFETCH(quint64, seed);
+        QFETCH(double, draw);
         QFETCH(bool, teased);
         AppFixture app;
         ModalWatcher watcher(closeEverything);
@@ -324,7 +325,7 @@ private slots:
         QVERIFY(w);
         if (teased)
             app.boxes().expect(MsgResult::Ok);
-        seedRnd(seed);
+        w->drill().setDraw([draw] { return draw; });
         answer(w, QString());
         QCOMPARE(app.boxes().calls().size(), teased ? 1 : 0);
         if (teased) {
