@@ -79,7 +79,7 @@ private slots:
         frmLexomand* w = app.main();
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
         QVERIFY(w->isTestRunning());
         QVERIFY(w->guess->isEnabled());
         QVERIFY(!w->engDisplay->text().isEmpty());
@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
         QVERIFY(!w->guess->isEnabled());
         QVERIFY(!w->btnGuess->isEnabled());
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
-        QCOMPARE(w->lblTimer->text(), QStringLiteral("00:00"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "lblTimer"), QStringLiteral("00:00"));
         QCOMPARE(w->mnuOpenList->text(), QStringLiteral("Open List"));
         QCOMPARE(storedLanguage(), QStringLiteral("lang-English.lng"));
         QCOMPARE(w->languageName(), QStringLiteral("English"));
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
         QVERIFY(w->isListOpen());
         QCOMPARE(w->drillState().totNum, 3);
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
         w->mnuStart_Click();
         QVERIFY(w->isTestRunning());
         QCOMPARE(w->drillState().gerList.size(), 3);
@@ -291,7 +291,7 @@ private slots:
             app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\n");
         QVERIFY(!w->doOpen());
         QCOMPARE(w->drillState().totNum, 3);
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
     }
 
     void headerOnlyListOpensWithNoPairs()
@@ -301,7 +301,7 @@ private slots:
         QVERIFY(app.start());
         app.main()->CommonDialogList.FileName = path;
         QVERIFY(app.main()->doOpen());
-        QCOMPARE(app.main()->numWordsd->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(app.main(), "numWordsd"), QStringLiteral("0"));
         QCOMPARE(app.main()->windowTitle(), QStringLiteral("Lexomand - 'Leer'"));
     }
 
@@ -338,13 +338,13 @@ private slots:
         QTest::keyClick(w->guess, Qt::Key_Return);
         w->mnuEnd->trigger();
         QVERIFY(!w->isTestRunning());
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("1"));
         app.dialogs().cancel();
         w->mnuOpenList->trigger();
         QCOMPARE(w->CommonDialogList.FileName, path);
         QVERIFY(w->isListOpen());
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("0"));
     }
 
     void cancelledOpenDialogWithoutListChangesNothing()
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
         QVERIFY(w->CommonDialogList.FileName.isEmpty());
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
         for (QAction* always :
              {w->mnuSpellHelp, w->mnuExit, w->mnuAbout, w->mnuUmlaut, w->mnuUpdates, w->mnuError742})
             QVERIFY(always->isEnabled());

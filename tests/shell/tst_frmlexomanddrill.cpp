@@ -11,8 +11,10 @@
 #include "core/random.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 namespace {
+using widgetTesting::labelText;
 QList<std::pair<QString, QString>> numbered(int count)
 {
     QList<std::pair<QString, QString>> pairs;
@@ -80,16 +82,16 @@ private slots:
         QCOMPARE(drill.TestLimit, 3);
         QCOMPARE(drill.gerList.toList(), QStringList({"wort1", "wort2", "wort3"}));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("3"));
 
         answer(w, QStringLiteral("falsch"));
         QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
         QCOMPARE(drill.gerList.toList(), QStringList({"wort2", "wort3", "wort1"}));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word2"));
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("3"));
 
         answer(w, QStringLiteral("wort2"));
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("2"));
         answer(w, QStringLiteral("wort3"));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
         answer(w, QStringLiteral("wort1"));
@@ -364,7 +366,7 @@ private slots:
         QVERIFY(w);
         QString wrongWhileCorrecting;
         ModalWatcher watcher([w, &wrongWhileCorrecting](QWidget* modal) {
-            wrongWhileCorrecting = w->txtWrong->text();
+            wrongWhileCorrecting = labelText(w, "txtWrong");
             w->setElapsedSeconds(30); // the clock runs on while the learner retypes the answer
             modal->close();
         });
@@ -372,8 +374,8 @@ private slots:
         answer(w, QStringLiteral("falsch"));
         QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
         QCOMPARE(wrongWhileCorrecting, QStringLiteral("0"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
-        QCOMPARE(w->lblSecPerWord->text(), QStringLiteral("30"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "lblSecPerWord"), QStringLiteral("30"));
     }
 
     void enterTwiceBooksOneAnswer()
@@ -439,10 +441,10 @@ private slots:
         QTRY_COMPARE(watcher.seen(), QStringList({"frmWrong", "frmWrongWords"}));
         QVERIFY(w->drillState().wrongGer.isEmpty());
         QCOMPARE(w->drillState().total, 0);
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("0"));
         // The last test's figures stay until the next test starts.
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("1"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("1"));
     }
 
     void listWithoutPairsEndsAtOnceWithoutScore()
@@ -482,16 +484,16 @@ private slots:
         const QStringList typed = {"wort1", "wort2", "wort3", "wort4", "x", "wort6", "wort7"};
         for (const QString& text : typed)
             answer(w, text);
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("6"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
-        QCOMPARE(w->txtPercent->text(), QStringLiteral("85"));
-        QCOMPARE(w->streakDisp->text(), QStringLiteral("2"));
-        QCOMPARE(w->longestStreakDisp->text(), QStringLiteral("4"));
+        QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("6"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtPercent"), QStringLiteral("85"));
+        QCOMPARE(labelText(w, "streakDisp"), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "longestStreakDisp"), QStringLiteral("4"));
         w->setElapsedSeconds(16);
         w->updateStats();
-        QCOMPARE(w->lblSecPerWord->text(), QStringLiteral("2.2"));
+        QCOMPARE(labelText(w, "lblSecPerWord"), QStringLiteral("2.2"));
         w->tmrTimer_Timer();
-        QCOMPARE(w->lblTimer->text(), QStringLiteral("00:17"));
+        QCOMPARE(labelText(w, "lblTimer"), QStringLiteral("00:17"));
     }
 
     void typingOnTheGuessButtonGoesToTheAnswer()

@@ -28,6 +28,7 @@
 #include "spelling/mainwindowlink.h"
 #include "testmain.h"
 #include "textfit.h"
+#include "widgettesting.h"
 
 #include <QDir>
 
@@ -43,14 +44,21 @@ std::unique_ptr<QWidget> mainWindow(DialogFixture&, const QString& language)
     return window;
 }
 
+// Counts of a list of millions in these count boxes.
+void showCounts(QWidget* window, std::initializer_list<const char*> boxes)
+{
+    for (const char* name : boxes) {
+        if (auto* count = widgetTesting::child<QLabel>(window, name))
+            count->setText(QStringLiteral("9999999"));
+    }
+}
+
 // Counts of a list of millions, as the count boxes show them.
 std::unique_ptr<QWidget> mainWindowCounting(DialogFixture& fixture, const QString& language)
 {
     std::unique_ptr<QWidget> window = mainWindow(fixture, language);
-    auto* main = static_cast<frmLexomand*>(window.get());
-    for (QLabel* count : {main->numWordsd, main->lblRemaining, main->txtCorrect, main->txtWrong,
-                          main->streakDisp, main->longestStreakDisp})
-        count->setText(QStringLiteral("9999999"));
+    showCounts(window.get(),
+               {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong", "streakDisp", "longestStreakDisp"});
     return window;
 }
 
@@ -78,8 +86,7 @@ std::unique_ptr<QWidget> spellingHelper(DialogFixture& fixture, const QString&)
     static NoMainWindow link;
     auto window = std::make_unique<frmSpelling>(fixture.owner(), link);
     window->showFromMainWindow();
-    for (QLabel* count : {window->numWordsd, window->lblRemaining})
-        count->setText(QStringLiteral("9999999"));
+    showCounts(window.get(), {"numWordsd", "lblRemaining"});
     return window;
 }
 

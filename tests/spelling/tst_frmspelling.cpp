@@ -65,7 +65,7 @@ private slots:
         QVERIFY(!s.main()->isVisible());
         QVERIFY(!s.main()->isListOpen());
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper - 'Wörter'"));
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
         QCOMPARE(w->sTotnum(), 3);
         QVERIFY(w->singleList());
         QCOMPARE(menuState(w), QStringLiteral("111110111"));
@@ -79,8 +79,8 @@ private slots:
         // A single-column list has no translation, whatever Show Translation says.
         QVERIFY(w->showTranslation());
         QVERIFY(!w->lblGer1->isVisible());
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
-        QCOMPARE(w->lblTimer->text(), QStringLiteral("00:00"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "lblTimer"), QStringLiteral("00:00"));
         QVERIFY(w->tmrTimer->isActive());
 
         // Closing it shows the main window again; the test left behind stops.
@@ -159,7 +159,7 @@ private slots:
         QTest::keyClicks(w->guess, QStringLiteral("us"));
         QCOMPARE(w->guess->text(), QStringLiteral("Haus"));
         QTest::keyClick(w->guess, Qt::Key_Return);
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("1"));
     }
 
     void rightAndWrongSpellings()
@@ -190,8 +190,8 @@ private slots:
         QCOMPARE(seen, QStringList({"frmSpellWrong", "Baum", "baum"}));
         QCOMPARE(w->Sscore(), 1);
         QCOMPARE(w->Stotal(), 2);
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
-        QCOMPARE(w->txtPercent->text(), QStringLiteral("50"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtPercent"), QStringLiteral("50"));
         QVERIFY(w->imgWrong->isVisible());
         QCOMPARE(w->wrongEng(), QStringList{"Baum"});
         QCOMPARE(w->wrongGer(), QStringList{"Baum"});
@@ -210,15 +210,15 @@ private slots:
         w->mnuStart_Click();
         QString wrongWhileCorrecting;
         ModalHelper::onNextModal([w, &wrongWhileCorrecting](QWidget* modal) {
-            wrongWhileCorrecting = w->txtWrong->text();
+            wrongWhileCorrecting = labelText(w, "txtWrong");
             w->setElapsedSeconds(30); // the clock runs on while the learner retypes the word
             retypeAndClose(modal);
         });
         w->setElapsedSeconds(4);
         spell(w, QStringLiteral("haus"));
         QCOMPARE(wrongWhileCorrecting, QStringLiteral("0"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
-        QCOMPARE(w->lblSecPerWord->text(), QStringLiteral("30"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "lblSecPerWord"), QStringLiteral("30"));
     }
 
     void theFirstWordsComeAtOnceUntilOneIsRight()
@@ -265,7 +265,7 @@ private slots:
     {
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({});
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
         w->mnuStart_Click();
         QVERIFY(!w->isTestRunning());
         QVERIFY(w->lblComplete->isVisible());
@@ -296,7 +296,7 @@ private slots:
         frmSpelling* w = s.openDoubleHere(tiere);
         QVERIFY(w);
         QVERIFY(!w->singleList());
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
         // The main window holds the same list.
         QVERIFY(s.main()->isListOpen());
         QCOMPARE(s.main()->CommonDialogList.FileName, w->CommonDialogList.FileName);
@@ -340,7 +340,7 @@ private slots:
         s.main()->mnuSpellHelp->trigger();
         // Opened with the main window's list.
         QCOMPARE(w->CommonDialogList.FileName, s.main()->CommonDialogList.FileName);
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
 
         w->CommonDialogList.FileName = s.writeSingle(numbered(7));
         QVERIFY(w->doOpen());
@@ -401,9 +401,9 @@ private slots:
     {
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain(numbered(40000));
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("40000"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("40000"));
         w->mnuStart_Click();
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("40000"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("40000"));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("Wort1"));
     }
 
@@ -548,7 +548,7 @@ private slots:
         // From the main window's menu it shows again as it was, not loaded anew.
         s.main()->mnuSpellHelp->trigger();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
 
         w->CommonDialogList.FileName = s.writeSingle({"Haus", "Baum"});
         QVERIFY(w->doOpen());
@@ -611,7 +611,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->CommonDialogList.FileName, saved);
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper - 'Obst'"));
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
     }
 
     void reopenedAfterClosingItLoadsAnew()
