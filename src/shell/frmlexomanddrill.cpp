@@ -20,6 +20,7 @@
 #include "services/moglanguage.h"
 #include "widgets/fittedtext.h"
 #include "widgets/answerremarks.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -61,10 +62,9 @@ std::optional<drillSession::Next> frmLexomand::startTestWith(modFileFunctions::P
     guess->setEnabled(true);
     const drillSession::Next next = drillSession::startTest(
         m_drill, std::move(list.answers), std::move(list.questions), m_options, policy, rnd);
-    longestStreakDisp->setText(QStringLiteral("0"));
+    m_stats->resetTest();
     showClock();
     updateStats();
-    lblSecPerWord->setText(QStringLiteral("0"));
     tmrTimer->start();
     return next;
 }
@@ -99,7 +99,7 @@ void frmLexomand::proceed(drillSession::Next next)
 
 void frmLexomand::askNext()
 {
-    lblRemaining->setText(QString::number(drillSession::remaining(m_drill)));
+    m_stats->showRemaining(drillSession::remaining(m_drill));
     getwords();
     fittedText::setText(engDisplay, m_drill.eng);
     accessibleName::announce(guess, m_drill.eng);
@@ -133,7 +133,7 @@ void frmLexomand::endTest()
     guess->setEnabled(false);
     engDisplay->clear();
     guess->clear();
-    lblRemaining->setText(QStringLiteral("0"));
+    m_stats->showRemaining(0);
     tmrTimer->stop();
 }
 
@@ -204,18 +204,12 @@ void frmLexomand::updateStats()
 
 void frmLexomand::showStats(const drillSession::Stats& stats)
 {
-    txtCorrect->setText(QString::number(stats.correct));
-    txtWrong->setText(QString::number(stats.wrong));
-    txtPercent->setText(QString::number(stats.percent));
-    streakDisp->setText(QString::number(stats.currentStreak));
-    longestStreakDisp->setText(QString::number(stats.longestStreak));
-    if (!stats.secondsPerWord.isEmpty())
-        lblSecPerWord->setText(stats.secondsPerWord);
+    m_stats->showStats(stats);
 }
 
 void frmLexomand::showClock()
 {
-    lblTimer->setText(drillSession::clockText(m_drill));
+    m_stats->showClock(drillSession::clockText(m_drill));
 }
 
 void frmLexomand::tmrTimer_Timer()

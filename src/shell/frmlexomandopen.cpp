@@ -26,6 +26,7 @@
 #include "widgets/accesskeys.h"
 #include "widgets/backgroundwork.h"
 #include "widgets/modformfunctions.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -127,7 +128,7 @@ bool frmLexomand::acceptList(const QString& path, const modFileFunctions::ListSu
     m_drill.total = 0;
     m_drill.score = 0;
     updateStats();
-    numWordsd->setText(QString::number(m_drill.totNum));
+    m_stats->showPairCount(m_drill.totNum);
     recentLists::noteOpened(path);
     modRegistry::saveLastListFolder(path); // the file dialogs start there from now on
     return true;
@@ -323,6 +324,6 @@ void frmLexomand::unloadListCompletely()
     setPhase(Phase::NoList);
     scoFinalScore = 0;
     drillSession::unloadList(m_drill);
-    numWordsd->setText(QStringLiteral("0"));
+    m_stats->showPairCount(0);
     updateStats();
 }
