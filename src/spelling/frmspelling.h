@@ -10,12 +10,12 @@
 
 class MainWindowLink;
 class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class StatisticsPanels;
 namespace drillSession {
 enum class Next;
 struct Stats;
@@ -113,30 +113,6 @@ public:
     QLabel* lblComplete;
     QLabel* imgRight;
     QLabel* imgWrong;
-    QGroupBox* fraListInfo;
-    QLabel* numWordsd;
-    QLabel* lblRemaining;
-    QLabel* lblTotalWordsD;
-    QLabel* lblRemainingD;
-    QGroupBox* fraBasicStats;
-    QLabel* txtCorrect;
-    QLabel* txtWrong;
-    QLabel* txtPercent;
-    QLabel* lblCorrect;
-    QLabel* lblWrong;
-    QLabel* lblPercent;
-    QGroupBox* fraStreak;
-    QLabel* streakDisp;
-    QLabel* longestStreakDisp;
-    QLabel* lblStreak;
-    QLabel* lblCurrent;
-    QLabel* lblLongest;
-    QGroupBox* freElapsedTime;
-    QLabel* lblTimer;
-    QLabel* lblElapsedTimeTxt;
-    QGroupBox* fraSecPerWord;
-    QLabel* lblSecPerWord;
-    QLabel* lblSecPerWordTxt;
     QTimer* tmrDelay;
     QTimer* tmrRightWrong;
     QTimer* tmrTimer;
@@ -190,6 +166,7 @@ private:
     void takeListFromEditor(const QString& path, const QString& editorLastList);
 
     MainWindowLink& m_link;
+    StatisticsPanels* m_stats = nullptr; // the panels of the list, the answers and the clock
     Phase m_phase = Phase::NoList;
     DrillState m_drill;
     TestOptions m_options;

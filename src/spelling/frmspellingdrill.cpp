@@ -22,6 +22,7 @@
 #include "widgets/keys.h"
 #include "widgets/umlautentry.h"
 #include "widgets/answerremarks.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -64,11 +65,10 @@ std::optional<drillSession::Next> frmSpelling::startTestPrep()
     const drillSession::Next next = drillSession::startTest(
         m_drill, std::move(words.answers), std::move(words.questions), m_options, policy, rnd);
     m_testIsSingle = m_singleList;
-    longestStreakDisp->setText(QStringLiteral("0"));
+    m_stats->resetTest();
     showClock();
     updateStats();
     lblComplete->hide();
-    lblSecPerWord->setText(QStringLiteral("0"));
     tmrTimer->start();
     return next;
 }
@@ -92,7 +92,7 @@ void frmSpelling::proceed(drillSession::Next next)
 
 void frmSpelling::askNext()
 {
-    lblRemaining->setText(QString::number(drillSession::remaining(m_drill)));
+    m_stats->showRemaining(drillSession::remaining(m_drill));
     getwords();
     showWord();
     fittedText::setText(engDisplay, m_drill.eng);
@@ -135,7 +135,7 @@ void frmSpelling::endTest()
     engDisplay->clear();
     guess->clear();
     hideWord();
-    lblRemaining->setText(QStringLiteral("0"));
+    m_stats->showRemaining(0);
     tmrTimer->stop();
 }
 
@@ -253,20 +253,12 @@ void frmSpelling::updateStats()
 
 void frmSpelling::showStats(const drillSession::Stats& stats)
 {
-    const std::pair<QLabel*, int> figures[] = {{txtCorrect, stats.correct},
-                                               {txtWrong, stats.wrong},
-                                               {txtPercent, stats.percent},
-                                               {streakDisp, stats.currentStreak},
-                                               {longestStreakDisp, stats.longestStreak}};
-    for (const auto& [label, value] : figures)
-        label->setText(QString::number(value));
-    if (!stats.secondsPerWord.isEmpty())
-        lblSecPerWord->setText(stats.secondsPerWord);
+    m_stats->showStats(stats);
 }
 
 void frmSpelling::showClock()
 {
-    lblTimer->setText(drillSession::clockText(m_drill));
+    m_stats->showClock(drillSession::clockText(m_drill));
 }
 
 void frmSpelling::tmrTimer_Timer()

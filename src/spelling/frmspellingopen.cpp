@@ -23,6 +23,7 @@
 #include "widgets/accesskeys.h"
 #include "widgets/listdrops.h"
 #include "widgets/modformfunctions.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -68,7 +69,7 @@ bool frmSpelling::doOpen()
     m_drill.total = 0;
     m_drill.score = 0;
     updateStats();
-    numWordsd->setText(QString::number(m_drill.totNum));
+    m_stats->showPairCount(m_drill.totNum);
     modRegistry::saveLastListFolder(path); // the file dialogs start there from now on
     // The main window keeps in step: it holds the same two-column list, or none beside a single-column one.
     if (m_singleList)
@@ -166,7 +167,7 @@ void frmSpelling::unloadListCompletely()
     setWindowTitle(translate(QStringLiteral("Spelling Helper")));
     setPhase(Phase::NoList);
     drillSession::unloadList(m_drill);
-    numWordsd->setText(QStringLiteral("0"));
+    m_stats->showPairCount(0);
     updateStats();
 }
 

@@ -86,7 +86,7 @@ std::unique_ptr<QWidget> spellingHelper(DialogFixture& fixture, const QString&)
     static NoMainWindow link;
     auto window = std::make_unique<frmSpelling>(fixture.owner(), link);
     window->showFromMainWindow();
-    showCounts(window.get(), {"numWordsd", "lblRemaining"});
+    showCounts(window.get(), {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong"});
     return window;
 }
 
