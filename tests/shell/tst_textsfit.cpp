@@ -177,9 +177,13 @@ const QList<std::pair<const char*, WindowMaker>>& windows()
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
              return std::make_unique<frmFindArticle>(fixture.owner(), pairList(fixture));
          }},
-        {"article_drill",
+        {"article_drill_counting",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmArticleDrill>(fixture.owner(), pairList(fixture), false, [](bool) {});
+             auto window =
+                 std::make_unique<frmArticleDrill>(fixture.owner(), pairList(fixture), false, [](bool) {});
+             showCounts(window.get(), {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong", "streakDisp",
+                                       "longestStreakDisp"});
+             return window;
          }},
         {"spell_list_editor",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
