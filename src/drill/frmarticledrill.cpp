@@ -1,6 +1,5 @@
 #include "drill/frmarticledrill.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,10 +15,12 @@
 #include "services/msgbox.h"
 #include "widgets/accessiblename.h"
 #include "widgets/appearance.h"
+#include "widgets/fitlayout.h"
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
 #include "widgets/modformfunctions.h"
+#include "widgets/statisticspanels.h"
 
 using articleDrill::Article;
 using mogLanguage::translate;
@@ -50,27 +51,6 @@ QPushButton* articleButton(QWidget* parent, const char* name, const QString& tex
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
-}
-
-QLabel* figure(QWidget* parent, const char* name)
-{
-    auto* label = named(new QLabel(QStringLiteral("0"), parent), name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-    return label;
-}
-
-// A group of captions with their figures, one pair a row.
-QGroupBox* figureGroup(QWidget* parent, const char* name, const QList<std::pair<QLabel*, QLabel*>>& rows)
-{
-    auto* group = named(new QGroupBox(parent), name);
-    auto* grid = new QGridLayout(group);
-    for (int row = 0; row < rows.size(); ++row) {
-        if (rows[row].first)
-            grid->addWidget(rows[row].first, row, 0);
-        grid->addWidget(rows[row].second, row, 1);
-    }
-    return group;
 }
 
 // The access key goes in front of the translated text, so every language has one.
@@ -106,7 +86,7 @@ frmArticleDrill::frmArticleDrill(QWidget* owner, const QString& listPath, bool l
             [this](const QString& question, const QString& expected, bool right) {
                 m_drill->book(expected, question, right);
             });
-    numWordsd->setText(QString::number(m_drill->nounCount()));
+    m_stats->showPairCount(m_drill->nounCount());
     m_controller->openList(m_drill->nounCount());
     m_controller->startTest(m_drill->nouns().entries, m_drill->nouns().questions);
 }
@@ -156,28 +136,20 @@ void frmArticleDrill::buildControls()
     lblKeys->setWordWrap(true);
     lblKeys->setFixedWidth(px(nounWidth));
 
-    lblCorrect = named(new QLabel(this), "lblCorrect");
-    txtCorrect = figure(this, "txtCorrect");
-    lblWrong = named(new QLabel(this), "lblWrong");
-    txtWrong = figure(this, "txtWrong");
-    lblPercent = named(new QLabel(this), "lblPercent");
-    txtPercent = figure(this, "txtPercent");
-    fraBasicStats = figureGroup(this, "fraBasicStats",
-                                {{lblCorrect, txtCorrect}, {lblWrong, txtWrong}, {lblPercent, txtPercent}});
-    lblCurrent = named(new QLabel(this), "lblCurrent");
-    streakDisp = figure(this, "streakDisp");
-    lblLongest = named(new QLabel(this), "lblLongest");
-    longestStreakDisp = figure(this, "longestStreakDisp");
-    fraStreak = figureGroup(this, "fraStreak", {{lblCurrent, streakDisp}, {lblLongest, longestStreakDisp}});
-    lblTimer = figure(this, "lblTimer");
-    lblTimer->setText(QStringLiteral("00:00"));
-    freElapsedTime = figureGroup(this, "freElapsedTime", {{nullptr, lblTimer}});
-    lblTotalWordsD = named(new QLabel(this), "lblTotalWordsD");
-    numWordsd = figure(this, "numWordsd");
-    lblRemainingD = named(new QLabel(this), "lblRemainingD");
-    lblRemaining = figure(this, "lblRemaining");
-    fraListInfo =
-        figureGroup(this, "fraListInfo", {{lblTotalWordsD, numWordsd}, {lblRemainingD, lblRemaining}});
+    // The panels stand in a row at the sizes their contents need; loadCaptions grows one whose texts do not
+    // fit.
+    using Panel = StatisticsPanels::Panel;
+    const Panel panels[] = {Panel::BasicStats, Panel::Streak, Panel::ElapsedTime, Panel::ListInfo};
+    m_panelRow = new QWidget(this);
+    m_stats = new StatisticsPanels(m_panelRow, QList<Panel>(std::begin(panels), std::end(panels)),
+                                   StatisticsPanels::Colours{});
+    auto* statsRow = new QHBoxLayout(m_panelRow);
+    statsRow->setContentsMargins(0, 0, 0, 0);
+    for (Panel panel : panels) {
+        QGroupBox* frame = m_stats->frame(panel);
+        frame->setFixedSize(frame->size());
+        statsRow->addWidget(frame, 0, Qt::AlignTop);
+    }
 
     lblSummary = named(new QLabel(this), "lblSummary");
     lblSummary->setAlignment(Qt::AlignCenter);
@@ -200,9 +172,6 @@ void frmArticleDrill::buildControls()
     for (QPushButton* button : {btnDer, btnDie, btnDas})
         buttonRow->addWidget(button);
     buttonRow->addStretch();
-    auto* statsRow = new QHBoxLayout;
-    for (QGroupBox* group : {fraBasicStats, fraStreak, freElapsedTime, fraListInfo})
-        statsRow->addWidget(group, 0, Qt::AlignTop);
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch();
     closeRow->addWidget(btnMissed);
@@ -215,7 +184,7 @@ void frmArticleDrill::buildControls()
     column->addLayout(buttonRow);
     column->addWidget(lblKeys, 0, Qt::AlignHCenter);
     column->addWidget(lblSummary, 0, Qt::AlignHCenter);
-    column->addLayout(statsRow);
+    column->addWidget(m_panelRow);
     column->addLayout(closeRow);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -230,19 +199,10 @@ void frmArticleDrill::loadCaptions()
 {
     setWrappedText(lblKeys, translate(QStringLiteral("Article Drill Keys")));
     setWrappedText(lblSeveral, translate(QStringLiteral("Article Drill Several")));
-    fraBasicStats->setTitle(translate(QStringLiteral("Basic Statistics")));
-    lblCorrect->setText(translate(QStringLiteral("Correct")));
-    lblWrong->setText(translate(QStringLiteral("Wrong")));
-    lblPercent->setText(translate(QStringLiteral("Percent")));
-    fraStreak->setTitle(translate(QStringLiteral("Streak")));
-    lblCurrent->setText(translate(QStringLiteral("Current")));
-    lblLongest->setText(translate(QStringLiteral("Longest")));
-    freElapsedTime->setTitle(translate(QStringLiteral("Elapsed Time")));
-    fraListInfo->setTitle(translate(QStringLiteral("List Info")));
-    lblTotalWordsD->setText(translate(QStringLiteral("Total")));
-    lblRemainingD->setText(translate(QStringLiteral("Remaining")));
     btnMissed->setText(withAccessKey(translate(QStringLiteral("Missed Nouns"))));
     btnClose->setText(withAccessKey(translate(QStringLiteral("Close"))));
+    m_stats->loadCaptions();
+    fitLayout::growToFit(m_panelRow);
 }
 
 void frmArticleDrill::applyLargeText(bool large)
@@ -325,7 +285,7 @@ void frmArticleDrill::showPhase(drillSession::Phase /*phase*/, drillSession::Pha
 
 void frmArticleDrill::showQuestion(const DrillState& state)
 {
-    lblRemaining->setText(QString::number(drillSession::remaining(state)));
+    m_stats->showRemaining(drillSession::remaining(state));
     const QString noun = articleDrill::bareNoun(state.ger);
     showNoun(noun, palette().color(QPalette::WindowText));
     setWrappedText(lblHint, state.eng);
@@ -409,19 +369,13 @@ void frmArticleDrill::keyPressEvent(QKeyEvent* event)
 
 void frmArticleDrill::showStats(const drillSession::Stats& stats)
 {
-    const std::pair<QLabel*, int> figures[] = {{txtCorrect, stats.correct},
-                                               {txtWrong, stats.wrong},
-                                               {txtPercent, stats.percent},
-                                               {streakDisp, stats.currentStreak},
-                                               {longestStreakDisp, stats.longestStreak}};
-    for (const auto& [label, value] : figures)
-        label->setText(QString::number(value));
-    lblRemaining->setText(QString::number(drillSession::remaining(m_controller->state())));
+    m_stats->showStats(stats);
+    m_stats->showRemaining(drillSession::remaining(m_controller->state()));
 }
 
 void frmArticleDrill::showClock(const QString& text)
 {
-    lblTimer->setText(text);
+    m_stats->showClock(text);
 }
 
 void frmArticleDrill::showEnd(std::optional<qint64> /*score*/)
@@ -450,7 +404,7 @@ void frmArticleDrill::showSummary()
             QString::number(state.wrongGer.size());
     setWrappedText(lblSummary, text);
     lblSummary->show();
-    lblRemaining->setText(QString::number(drillSession::remaining(state)));
+    m_stats->showRemaining(drillSession::remaining(state));
     // The summary takes the place of the noun.
     for (QWidget* question : {static_cast<QWidget*>(lblNoun), m_mark, static_cast<QWidget*>(lblHint)})
         question->hide();

@@ -9,10 +9,10 @@
 #include "core/drillcontroller.h"
 
 class QColor;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class StatisticsPanels;
 
 // Drills the articles of the nouns of a two-column list: the noun shows alone, with its question as the
 // hint, and the learner answers with one key (D, I, A or 1, 2, 3) or a button. A wrong article shows the
@@ -49,25 +49,6 @@ public:
     QPushButton* btnDie;
     QPushButton* btnDas;
     QLabel* lblKeys;
-    QGroupBox* fraBasicStats;
-    QLabel* lblCorrect;
-    QLabel* txtCorrect;
-    QLabel* lblWrong;
-    QLabel* txtWrong;
-    QLabel* lblPercent;
-    QLabel* txtPercent;
-    QGroupBox* fraStreak;
-    QLabel* lblCurrent;
-    QLabel* streakDisp;
-    QLabel* lblLongest;
-    QLabel* longestStreakDisp;
-    QGroupBox* freElapsedTime;
-    QLabel* lblTimer;
-    QGroupBox* fraListInfo;
-    QLabel* lblTotalWordsD;
-    QLabel* numWordsd;
-    QLabel* lblRemainingD;
-    QLabel* lblRemaining;
     QLabel* lblSummary;
     QPushButton* btnMissed;
     QPushButton* btnClose;
@@ -102,7 +83,9 @@ private:
     void showEnd(std::optional<qint64> score) override;
     void showReview(const QStringList& answers, const QStringList& questions) override;
 
-    QWidget* m_mark; // holds the tick and the cross
+    QWidget* m_mark;                     // holds the tick and the cross
+    QWidget* m_panelRow = nullptr;       // holds the statistics panels
+    StatisticsPanels* m_stats = nullptr; // the panels of the answers, the clock and the nouns
     DrillController* m_controller;
     std::unique_ptr<articleDrill::Drill> m_drill;
     std::function<void(bool)> m_sound;

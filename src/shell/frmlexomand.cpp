@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "widgets/appearance.h"
 #include "widgets/fitlayout.h"
 #include "widgets/listdrops.h"
+#include "widgets/statisticspanels.h"
 
 namespace {
 using layout::named;
@@ -37,19 +37,11 @@ struct Placement
 };
 
 constexpr Placement placements[] = {
-    {"engDisplay", 240, 120, 6600, 525},        {"guess", 240, 780, 4680, 525},
-    {"btnGuess", 5040, 780, 1860, 525},         {"imgRight", 7080, 660, 720, 720},
-    {"fraListInfo", 240, 1560, 2040, 1680},     {"lblTotalWordsD", 120, 330, 960, 300},
-    {"numWordsd", 1140, 330, 780, 300},         {"lblRemainingD", 120, 750, 1020, 300},
-    {"lblRemaining", 1140, 750, 780, 300},      {"fraBasicStats", 2430, 1560, 2550, 1680},
-    {"lblCorrect", 120, 330, 1200, 300},        {"txtCorrect", 1440, 330, 960, 300},
-    {"lblWrong", 120, 750, 1200, 300},          {"txtWrong", 1440, 750, 960, 300},
-    {"lblPercent", 120, 1170, 1200, 300},       {"txtPercent", 1440, 1170, 960, 300},
-    {"fraStreak", 5130, 1560, 2040, 1260},      {"lblCurrent", 120, 330, 960, 300},
-    {"streakDisp", 1140, 330, 780, 300},        {"lblLongest", 120, 750, 960, 300},
-    {"longestStreakDisp", 1140, 750, 780, 300}, {"fraSecPerWord", 7320, 1560, 2220, 810},
-    {"lblSecPerWord", 210, 360, 1800, 300},     {"freElapsedTime", 7320, 2490, 2220, 810},
-    {"lblTimer", 210, 360, 1800, 300},          {"btnStartEnd", 240, 3540, 2100, 510},
+    {"engDisplay", 240, 120, 6600, 525},       {"guess", 240, 780, 4680, 525},
+    {"btnGuess", 5040, 780, 1860, 525},        {"imgRight", 7080, 660, 720, 720},
+    {"fraListInfo", 240, 1560, 2040, 1680},    {"fraBasicStats", 2430, 1560, 2550, 1680},
+    {"fraStreak", 5130, 1560, 2040, 1260},     {"fraSecPerWord", 7320, 1560, 2220, 810},
+    {"freElapsedTime", 7320, 2490, 2220, 810}, {"btnStartEnd", 240, 3540, 2100, 510},
 };
 
 void placeControls(QWidget* client)
@@ -59,35 +51,6 @@ void placeControls(QWidget* client)
         Q_ASSERT(control);
         control->setGeometry(layout::twipsRect(place.left, place.top, place.width, place.height));
     }
-}
-
-QLabel* valueLabel(QWidget* parent, const char* name, const QString& text, const QString& colour)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; }").arg(colour));
-    return label;
-}
-
-QLabel* captionLabel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    return label;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& title, const QString& colour)
-{
-    auto* box = named(new QGroupBox(title, parent), name);
-    box->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: %2; border: 1px solid #303060;"
-                                      " margin-top: 7px; font-weight: bold; }"
-                                      "QGroupBox#%1::title { subcontrol-origin: margin; left: 6px;"
-                                      " padding: 0 2px; background-color: %2; }")
-                           .arg(QString::fromLatin1(name), colour));
-    return box;
 }
 } // namespace
 
@@ -136,45 +99,26 @@ void frmLexomand::buildControls()
     imgRight->setPixmap(appearance::tickPicture());
     imgRight->hide();
 
-    fraListInfo = frame(client, "fraListInfo", QStringLiteral("List Info"), QStringLiteral("#7C90DF"));
-    lblTotalWordsD = captionLabel(fraListInfo, "lblTotalWordsD", QStringLiteral("Total"));
-    numWordsd = valueLabel(fraListInfo, "numWordsd", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    lblRemainingD = captionLabel(fraListInfo, "lblRemainingD", QStringLiteral("Remaining"));
-    lblRemaining = valueLabel(fraListInfo, "lblRemaining", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-
-    fraBasicStats =
-        frame(client, "fraBasicStats", QStringLiteral("Basic Statistics"), QStringLiteral("#7C90DF"));
-    lblCorrect = captionLabel(fraBasicStats, "lblCorrect", QStringLiteral("Correct"));
-    txtCorrect = valueLabel(fraBasicStats, "txtCorrect", QStringLiteral("0"), QStringLiteral("#C0FFC0"));
-    lblWrong = captionLabel(fraBasicStats, "lblWrong", QStringLiteral("Wrong"));
-    txtWrong = valueLabel(fraBasicStats, "txtWrong", QStringLiteral("0"), QStringLiteral("#FFC0C0"));
-    lblPercent = captionLabel(fraBasicStats, "lblPercent", QStringLiteral("Percent"));
-    txtPercent = valueLabel(fraBasicStats, "txtPercent", QStringLiteral("0"), QStringLiteral("#FFFFC0"));
-
-    fraStreak = frame(client, "fraStreak", QStringLiteral("Streak"), QStringLiteral("#5A72D1"));
-    lblCurrent = captionLabel(fraStreak, "lblCurrent", QStringLiteral("Current"));
-    streakDisp = valueLabel(fraStreak, "streakDisp", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-    lblLongest = captionLabel(fraStreak, "lblLongest", QStringLiteral("Longest"));
-    longestStreakDisp =
-        valueLabel(fraStreak, "longestStreakDisp", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-
-    fraSecPerWord =
-        frame(client, "fraSecPerWord", QStringLiteral("Seconds per word"), QStringLiteral("#5A72D1"));
-    lblSecPerWord =
-        valueLabel(fraSecPerWord, "lblSecPerWord", QStringLiteral("0"), QStringLiteral("#E0E0E0"));
-
-    freElapsedTime =
-        frame(client, "freElapsedTime", QStringLiteral("Elapsed Time"), QStringLiteral("#5A72D1"));
-    lblTimer = valueLabel(freElapsedTime, "lblTimer", QStringLiteral("00:00"), QStringLiteral("#E0E0E0"));
+    using Panel = StatisticsPanels::Panel;
+    const QColor listBlue(0x7C, 0x90, 0xDF);
+    const QColor runBlue(0x5A, 0x72, 0xD1);
+    const QColor grey(0xE0, 0xE0, 0xE0);
+    m_stats = new StatisticsPanels(
+        client, {Panel::ListInfo, Panel::BasicStats, Panel::Streak, Panel::SecPerWord, Panel::ElapsedTime},
+        {.listFrames = listBlue,
+         .runFrames = runBlue,
+         .listFigures = grey,
+         .runFigures = grey,
+         .correct = QColor(0xC0, 0xFF, 0xC0),
+         .wrong = QColor(0xFF, 0xC0, 0xC0),
+         .percent = QColor(0xFF, 0xFF, 0xC0)});
 
     btnStartEnd = named(new QPushButton(QStringLiteral("&Start Test"), client), "btnStartEnd");
     btnStartEnd->setStyleSheet(QStringLiteral("QPushButton { background-color: #7C90DF; color: black; }"
                                               "QPushButton:disabled { color: #404060; }"));
     placeControls(client);
-    // A question shrinks to fit its place; counts reach seven digits in a list of millions.
+    // A question shrinks to fit its place.
     engDisplay->setProperty(fitLayout::keepWidthProperty, true);
-    for (QLabel* count : {numWordsd, lblRemaining, txtCorrect, txtWrong, streakDisp, longestStreakDisp})
-        count->setProperty(fitLayout::widestTextProperty, QStringLiteral("9999999"));
 
     CommonDialogList.DialogTitle = QStringLiteral("Open List");
     CommonDialogList.Filter = CommonDialog::wordListFilter();

@@ -16,12 +16,12 @@
 class QAction;
 class BackgroundWork;
 class frmDisplayOptions;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class StatisticsPanels;
 
 // The main window: owns the open two-column list, the drill state and the test options, and opens the
 // drill's windows with what each of them shows or edits.
@@ -92,27 +92,6 @@ public:
     QPushButton* btnGuess;
     QLabel* imgRight;
     QPushButton* btnStartEnd;
-    QGroupBox* fraListInfo;
-    QLabel* lblTotalWordsD;
-    QLabel* numWordsd;
-    QLabel* lblRemainingD;
-    QLabel* lblRemaining;
-    QGroupBox* fraBasicStats;
-    QLabel* lblCorrect;
-    QLabel* txtCorrect;
-    QLabel* lblWrong;
-    QLabel* txtWrong;
-    QLabel* lblPercent;
-    QLabel* txtPercent;
-    QGroupBox* fraStreak;
-    QLabel* lblCurrent;
-    QLabel* streakDisp;
-    QLabel* lblLongest;
-    QLabel* longestStreakDisp;
-    QGroupBox* fraSecPerWord;
-    QLabel* lblSecPerWord;
-    QGroupBox* freElapsedTime;
-    QLabel* lblTimer;
 
     QMenu* mnuFile;
     QAction* mnuOpenList;
@@ -185,6 +164,7 @@ private:
     void mnuArticle_Click();
     void mnuArticleDrill_Click();
 
+    StatisticsPanels* m_stats = nullptr;          // the panels of the list, the answers and the clock
     QPointer<frmDisplayOptions> m_displayOptions; // one options window at a time
     BackgroundWork* m_listReading = nullptr;
     QString m_pendingRead;             // a list to read once the window has been painted

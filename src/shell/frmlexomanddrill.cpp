@@ -19,6 +19,7 @@
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/umlautentry.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -51,12 +52,12 @@ void frmLexomand::showPhase(Phase phase, Phase /*before*/)
         guess->clear();
     }
     if (phase == Phase::ListOpen)
-        lblRemaining->setText(QStringLiteral("0"));
+        m_stats->showRemaining(0);
 }
 
 void frmLexomand::showQuestion(const DrillState& state)
 {
-    lblRemaining->setText(QString::number(drillSession::remaining(state)));
+    m_stats->showRemaining(drillSession::remaining(state));
     fittedText::setText(engDisplay, state.eng);
     accessibleName::announce(guess, state.eng);
     applyPhase();
@@ -134,16 +135,10 @@ bool frmLexomand::btnGuess_KeyDown(int keyCode, int modifierMask)
 
 void frmLexomand::showStats(const drillSession::Stats& stats)
 {
-    txtCorrect->setText(QString::number(stats.correct));
-    txtWrong->setText(QString::number(stats.wrong));
-    txtPercent->setText(QString::number(stats.percent));
-    streakDisp->setText(QString::number(stats.currentStreak));
-    longestStreakDisp->setText(QString::number(stats.longestStreak));
-    if (!stats.secondsPerWord.isEmpty())
-        lblSecPerWord->setText(stats.secondsPerWord);
+    m_stats->showStats(stats);
 }
 
 void frmLexomand::showClock(const QString& text)
 {
-    lblTimer->setText(text);
+    m_stats->showClock(text);
 }

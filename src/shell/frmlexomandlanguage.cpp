@@ -4,7 +4,6 @@
 #include "widgets/layout.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include "services/moglanguage.h"
 #include "widgets/fitlayout.h"
 #include "widgets/fittedtext.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -92,17 +92,9 @@ void frmLexomand::loadLanguage()
 {
     auto text = [](const char* key) { return translate(QString::fromUtf8(key)); };
     btnGuess->setText(text("Guess"));
-    fraStreak->setTitle(text("Streak"));
-    lblCurrent->setText(text("Current"));
-    lblLongest->setText(text("Longest"));
-    lblPercent->setText(text("Percent"));
-    lblWrong->setText(text("Wrong"));
-    lblCorrect->setText(text("Correct"));
     // What a screen reader says for the answer box and for the picture of a right answer.
     guess->setAccessibleName(text("Your Guess"));
     imgRight->setAccessibleName(text("Correct"));
-    freElapsedTime->setTitle(text("Elapsed Time"));
-    fraSecPerWord->setTitle(text("Seconds per word"));
     // During a test (the display options are modeless) the button still ends it, and says so.
     btnStartEnd->setText(isTestRunning() ? text("End Test") : text("Start test"));
     mnuFile->setTitle(menuTitle(text("File")));
@@ -123,17 +115,9 @@ void frmLexomand::loadLanguage()
     mnuUmlaut->setText(text("Special Characters (ü~ ß)"));
     mnuUpdates->setText(text("Program Updates"));
     mnuAbout->setText(text("About Lexomand"));
-    txtCorrect->setToolTip(text("The number of words guessed correctly"));
-    txtWrong->setToolTip(text("The number of words guessed incorrectly"));
-    txtPercent->setToolTip(text("The percentage of words asked that were guessed correctly"));
-    streakDisp->setToolTip(text("The current number of words gotten right in a row"));
-    longestStreakDisp->setToolTip(text("The most number of words gotten right in a row"));
-    fraListInfo->setTitle(text("List Info"));
-    fraBasicStats->setTitle(text("Basic Statistics"));
-    lblTotalWordsD->setText(text("Total"));
-    lblRemainingD->setText(text("Remaining"));
     CommonDialogList.DialogTitle = text("Open List");
     mnuSpellHelp->setText(text("Open Spelling Helper"));
+    m_stats->loadCaptions();
     fitLayout::growToFit(centralWidget());
 }
 

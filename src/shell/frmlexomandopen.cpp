@@ -27,6 +27,7 @@
 #include "widgets/accesskeys.h"
 #include "widgets/backgroundwork.h"
 #include "widgets/modformfunctions.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -123,7 +124,7 @@ bool frmLexomand::acceptList(const QString& path, const modFileFunctions::ListSu
     CommonDialogList.FileName = path;
     modFormFunctions::setListCaption(this, QStringLiteral("Lexomand - "), path);
     m_drill->openList(int(summary.pairCount));
-    numWordsd->setText(QString::number(summary.pairCount));
+    m_stats->showPairCount(summary.pairCount);
     recentLists::noteOpened(path);
     modRegistry::saveLastListFolder(path); // the file dialogs start there from now on
     return true;
@@ -282,5 +283,5 @@ void frmLexomand::unloadListCompletely()
     setWindowTitle(QStringLiteral("Lexomand"));
     scoFinalScore = 0;
     m_drill->unloadList();
-    numWordsd->setText(QStringLiteral("0"));
+    m_stats->showPairCount(0);
 }

@@ -15,6 +15,7 @@
 #include "shell/frmerror742.h"
 #include "shell/frmumlauthelp.h"
 #include "shell/frmupdates.h"
+#include "widgets/statisticspanels.h"
 
 void frmLexomand::mnuHighScores_Click()
 {
@@ -34,14 +35,17 @@ void frmLexomand::mnuDisplayOptions_Click()
 {
     // One options window at a time: choosing the entry again brings the open one forward.
     if (!m_displayOptions) {
+        using Panel = StatisticsPanels::Panel;
+        QGroupBox* streak = m_stats->frame(Panel::Streak);
+        QGroupBox* secPerWord = m_stats->frame(Panel::SecPerWord);
+        QGroupBox* elapsedTime = m_stats->frame(Panel::ElapsedTime);
         m_displayOptions = new frmDisplayOptions(
-            this, {!fraStreak->isHidden(), !fraSecPerWord->isHidden(), !freElapsedTime->isHidden()},
-            currentLanguage);
+            this, {!streak->isHidden(), !secPerWord->isHidden(), !elapsedTime->isHidden()}, currentLanguage);
         // isHidden above, not isVisible: the panels count as shown even while this window is hidden.
-        connect(m_displayOptions, &frmDisplayOptions::streakPanelToggled, fraStreak, &QWidget::setVisible);
-        connect(m_displayOptions, &frmDisplayOptions::secPerWordPanelToggled, fraSecPerWord,
+        connect(m_displayOptions, &frmDisplayOptions::streakPanelToggled, streak, &QWidget::setVisible);
+        connect(m_displayOptions, &frmDisplayOptions::secPerWordPanelToggled, secPerWord,
                 &QWidget::setVisible);
-        connect(m_displayOptions, &frmDisplayOptions::elapsedTimePanelToggled, freElapsedTime,
+        connect(m_displayOptions, &frmDisplayOptions::elapsedTimePanelToggled, elapsedTime,
                 &QWidget::setVisible);
         connect(m_displayOptions, &frmDisplayOptions::soundsChanged, this,
                 [this](bool on) { soundsOn = on; });

@@ -22,6 +22,7 @@
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -41,11 +42,6 @@ constexpr int smallWordTop = 240;
 constexpr int largeTextHeight = 525;
 constexpr int smallTextHeight = 285;
 
-const QColor listBlue(0x67, 0x80, 0xD7);
-const QColor statsBlue(0x5A, 0x72, 0xD1);
-const QString listGrey = QStringLiteral("#E0E0E0");
-const QString statsCyan = QStringLiteral("#C0FFFF");
-
 struct Place
 {
     const char* control;
@@ -61,66 +57,13 @@ constexpr Place places[] = {
     {"imgRight", 7200, 900, 720, 720},
     {"imgWrong", 7200, 900, 720, 720},
     {"fraListInfo", 240, 1800, 2280, 1260},
-    {"lblTotalWordsD", 135, 345, 1170, 285},
-    {"numWordsd", 1350, 345, 810, 285},
-    {"lblRemainingD", 135, 765, 1170, 285},
-    {"lblRemaining", 1350, 765, 810, 285},
     {"fraBasicStats", 2640, 1800, 2520, 1680},
-    {"lblCorrect", 135, 345, 1230, 285},
-    {"txtCorrect", 1410, 345, 975, 285},
-    {"lblWrong", 135, 765, 1230, 285},
-    {"txtWrong", 1410, 765, 975, 285},
-    {"lblPercent", 135, 1185, 1230, 285},
-    {"txtPercent", 1410, 1185, 975, 285},
     {"btnStartEnd", 5340, 1800, 2400, 510},
     // Below the lower edge of the window.
     {"fraStreak", 240, clientHeight + 240, 2280, 1260},
-    {"lblStreak", 135, 105, 1890, 240},
-    {"lblCurrent", 135, 405, 1170, 285},
-    {"streakDisp", 1350, 405, 810, 285},
-    {"lblLongest", 135, 825, 1170, 285},
-    {"longestStreakDisp", 1350, 825, 810, 285},
     {"freElapsedTime", 2640, clientHeight + 240, 2220, 810},
-    {"lblElapsedTimeTxt", 135, 105, 1950, 240},
-    {"lblTimer", 210, 405, 1800, 285},
     {"fraSecPerWord", 4980, clientHeight + 240, 2220, 810},
-    {"lblSecPerWordTxt", 135, 105, 1950, 240},
-    {"lblSecPerWord", 210, 405, 1800, 285},
 };
-
-QLabel* figure(QWidget* panel, const char* name, const QString& colour)
-{
-    auto* label = named(new QLabel(QStringLiteral("0"), panel), name);
-    QFont plain = label->font();
-    plain.setBold(false);
-    label->setFont(plain);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; }").arg(colour));
-    return label;
-}
-
-QLabel* caption(QWidget* panel, const char* name)
-{
-    auto* label = named(new QLabel(panel), name);
-    QFont plain = label->font();
-    plain.setBold(false);
-    label->setFont(plain);
-    return label;
-}
-
-QGroupBox* panel(QWidget* client, const char* name, const QColor& colour)
-{
-    auto* box = named(new QGroupBox(client), name);
-    box->setAutoFillBackground(true);
-    QPalette filled = box->palette();
-    filled.setColor(QPalette::Window, colour);
-    box->setPalette(filled);
-    QFont bold = box->font();
-    bold.setBold(true);
-    box->setFont(bold);
-    return box;
-}
 
 void setPoints(QWidget* widget, int points)
 {
@@ -187,35 +130,19 @@ void frmSpelling::buildControls()
     imgWrong = named(new QLabel(client), "imgWrong");
     imgWrong->setPixmap(appearance::crossPicture());
 
-    fraListInfo = panel(client, "fraListInfo", listBlue);
-    lblTotalWordsD = caption(fraListInfo, "lblTotalWordsD");
-    numWordsd = figure(fraListInfo, "numWordsd", listGrey);
-    lblRemainingD = caption(fraListInfo, "lblRemainingD");
-    lblRemaining = figure(fraListInfo, "lblRemaining", listGrey);
-    // Counts reach seven digits in a list of millions.
-    for (QLabel* count : {numWordsd, lblRemaining})
-        count->setProperty(fitLayout::widestTextProperty, QStringLiteral("9999999"));
-
-    fraBasicStats = panel(client, "fraBasicStats", listBlue);
-    lblCorrect = caption(fraBasicStats, "lblCorrect");
-    txtCorrect = figure(fraBasicStats, "txtCorrect", QStringLiteral("#C0FFC0"));
-    lblWrong = caption(fraBasicStats, "lblWrong");
-    txtWrong = figure(fraBasicStats, "txtWrong", QStringLiteral("#FFC0C0"));
-    lblPercent = caption(fraBasicStats, "lblPercent");
-    txtPercent = figure(fraBasicStats, "txtPercent", QStringLiteral("#FFFFC0"));
-
-    fraStreak = panel(client, "fraStreak", statsBlue);
-    lblStreak = caption(fraStreak, "lblStreak");
-    lblCurrent = caption(fraStreak, "lblCurrent");
-    streakDisp = figure(fraStreak, "streakDisp", statsCyan);
-    lblLongest = caption(fraStreak, "lblLongest");
-    longestStreakDisp = figure(fraStreak, "longestStreakDisp", statsCyan);
-    freElapsedTime = panel(client, "freElapsedTime", statsBlue);
-    lblElapsedTimeTxt = caption(freElapsedTime, "lblElapsedTimeTxt");
-    lblTimer = figure(freElapsedTime, "lblTimer", statsCyan);
-    fraSecPerWord = panel(client, "fraSecPerWord", statsBlue);
-    lblSecPerWordTxt = caption(fraSecPerWord, "lblSecPerWordTxt");
-    lblSecPerWord = figure(fraSecPerWord, "lblSecPerWord", statsCyan);
+    using Panel = StatisticsPanels::Panel;
+    const QColor grey(0xE0, 0xE0, 0xE0);
+    // The streak, time and seconds panels, below the window, say what they show in captions of their own.
+    m_stats = new StatisticsPanels(
+        client, {Panel::ListInfo, Panel::BasicStats, Panel::Streak, Panel::SecPerWord, Panel::ElapsedTime},
+        {.listFrames = QColor(0x67, 0x80, 0xD7),
+         .runFrames = QColor(0x5A, 0x72, 0xD1),
+         .listFigures = grey,
+         .runFigures = QColor(0xC0, 0xFF, 0xFF),
+         .correct = QColor(0xC0, 0xFF, 0xC0),
+         .wrong = QColor(0xFF, 0xC0, 0xC0),
+         .percent = QColor(0xFF, 0xFF, 0xC0)},
+        StatisticsPanels::RunTitles::Inside);
 
     btnStartEnd = named(new QPushButton(client), "btnStartEnd");
     btnStartEnd->setStyleSheet(QStringLiteral("QPushButton { background-color: #6780D7; color: black; }"
@@ -225,8 +152,8 @@ void frmSpelling::buildControls()
         client->findChild<QWidget*>(QLatin1String(place.control))
             ->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
     // Below the window's edge nobody sees them: hidden, so that screen readers do not report them either.
-    for (QWidget* unseen : {fraStreak, freElapsedTime, fraSecPerWord})
-        unseen->hide();
+    for (Panel unseen : {Panel::Streak, Panel::ElapsedTime, Panel::SecPerWord})
+        m_stats->frame(unseen)->hide();
 
     CommonDialogList.DialogTitle = QStringLiteral("Open List");
     CommonDialogList.Filter = CommonDialog::wordListFilter();
@@ -285,10 +212,9 @@ void frmSpelling::resetControls()
     engDisplay->show();
     engDisplay->clear();
     guess->clear();
-    for (QLabel* label : {numWordsd, lblRemaining, txtCorrect, txtWrong, txtPercent, streakDisp,
-                          longestStreakDisp, lblSecPerWord})
-        label->setText(QStringLiteral("0"));
-    lblTimer->setText(QStringLiteral("00:00"));
+    m_stats->showPairCount(0);
+    m_stats->showRemaining(0);
+    m_stats->resetTest();
     CommonDialogList.FileName.clear();
 }
 
@@ -309,17 +235,7 @@ void frmSpelling::loadLanguage()
 {
     const std::pair<QWidget*, const char*> texts[] = {
         {btnGuess, "Guess"},
-        {lblStreak, "Streak"},
-        {lblCurrent, "Current"},
-        {lblLongest, "Longest"},
-        {lblPercent, "Percent"},
-        {lblWrong, "Wrong"},
-        {lblCorrect, "Correct"},
-        {lblElapsedTimeTxt, "Elapsed Time"},
-        {lblSecPerWordTxt, "Seconds per word"},
         {btnStartEnd, "Start test"},
-        {lblTotalWordsD, "Total"},
-        {lblRemainingD, "Remaining"},
     };
     for (const auto& [control, key] : texts)
         control->setProperty("text", translate(QString::fromLatin1(key)));
@@ -327,15 +243,6 @@ void frmSpelling::loadLanguage()
     guess->setAccessibleName(translate(QStringLiteral("Your Guess")));
     imgRight->setAccessibleName(translate(QStringLiteral("Correct")));
     imgWrong->setAccessibleName(translate(QStringLiteral("Wrong")));
-    const std::pair<QWidget*, const char*> tips[] = {
-        {txtCorrect, "The number of words guessed correctly"},
-        {txtWrong, "The number of words guessed incorrectly"},
-        {txtPercent, "The percentage of words asked that were guessed correctly"},
-        {streakDisp, "The current number of words gotten right in a row"},
-        {longestStreakDisp, "The most number of words gotten right in a row"},
-    };
-    for (const auto& [control, key] : tips)
-        control->setToolTip(translate(QString::fromLatin1(key)));
     const std::pair<QAction*, const char*> items[] = {
         {mnuOpenList, "Open List"},       {mnuListEditor, "Open ListEditor"},
         {mnuNewSingle, "New List"},       {mnuExit, "Close"},
@@ -347,10 +254,9 @@ void frmSpelling::loadLanguage()
     mnuFile->setTitle(menuTitle(translate(QStringLiteral("File"))));
     mnuTest->setTitle(menuTitle(translate(QStringLiteral("Test"))));
     mnuConfigure->setTitle(menuTitle(translate(QStringLiteral("Configure"))));
-    fraListInfo->setTitle(translate(QStringLiteral("List Info")));
-    fraBasicStats->setTitle(translate(QStringLiteral("Basic Statistics")));
     CommonDialogList.DialogTitle = translate(QStringLiteral("Open List"));
     setWindowTitle(translate(QStringLiteral("Spelling Helper")));
+    m_stats->loadCaptions();
     fitLayout::growToFit(centralWidget());
 }
 

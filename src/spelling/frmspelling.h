@@ -11,12 +11,12 @@
 
 class MainWindowLink;
 class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class StatisticsPanels;
 // The Spelling Helper: drills the spelling of the words of a single-column list, or of one side of a
 // two-column list with the other side shown as the translation. The word shows until the learner starts
 // typing it. It is the view of a drill controller of its own with the spelling policy, keeps the
@@ -82,30 +82,6 @@ public:
     QLabel* lblComplete;
     QLabel* imgRight;
     QLabel* imgWrong;
-    QGroupBox* fraListInfo;
-    QLabel* numWordsd;
-    QLabel* lblRemaining;
-    QLabel* lblTotalWordsD;
-    QLabel* lblRemainingD;
-    QGroupBox* fraBasicStats;
-    QLabel* txtCorrect;
-    QLabel* txtWrong;
-    QLabel* txtPercent;
-    QLabel* lblCorrect;
-    QLabel* lblWrong;
-    QLabel* lblPercent;
-    QGroupBox* fraStreak;
-    QLabel* streakDisp;
-    QLabel* longestStreakDisp;
-    QLabel* lblStreak;
-    QLabel* lblCurrent;
-    QLabel* lblLongest;
-    QGroupBox* freElapsedTime;
-    QLabel* lblTimer;
-    QLabel* lblElapsedTimeTxt;
-    QGroupBox* fraSecPerWord;
-    QLabel* lblSecPerWord;
-    QLabel* lblSecPerWordTxt;
 
     QMenu* mnuFile;
     QAction* mnuOpenList;
@@ -160,6 +136,7 @@ private:
     void showReview(const QStringList& answers, const QStringList& questions) override;
 
     MainWindowLink& m_link;
+    StatisticsPanels* m_stats = nullptr; // the panels of the list, the answers and the clock
     DrillController* m_drill;
     bool m_singleList = false;
     bool m_showTranslation = true;

@@ -21,6 +21,7 @@
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/umlautentry.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -55,12 +56,12 @@ void frmSpelling::showPhase(Phase phase, Phase before)
         hideWord();
     }
     if (testClosed)
-        lblRemaining->setText(QStringLiteral("0"));
+        m_stats->showRemaining(0);
 }
 
 void frmSpelling::showQuestion(const DrillState& state)
 {
-    lblRemaining->setText(QString::number(drillSession::remaining(state)));
+    m_stats->showRemaining(drillSession::remaining(state));
     showWord();
     fittedText::setText(engDisplay, state.eng);
     accessibleName::announce(guess, state.eng);
@@ -195,18 +196,10 @@ bool frmSpelling::eventFilter(QObject* watched, QEvent* event)
 
 void frmSpelling::showStats(const drillSession::Stats& stats)
 {
-    const std::pair<QLabel*, int> figures[] = {{txtCorrect, stats.correct},
-                                               {txtWrong, stats.wrong},
-                                               {txtPercent, stats.percent},
-                                               {streakDisp, stats.currentStreak},
-                                               {longestStreakDisp, stats.longestStreak}};
-    for (const auto& [label, value] : figures)
-        label->setText(QString::number(value));
-    if (!stats.secondsPerWord.isEmpty())
-        lblSecPerWord->setText(stats.secondsPerWord);
+    m_stats->showStats(stats);
 }
 
 void frmSpelling::showClock(const QString& text)
 {
-    lblTimer->setText(text);
+    m_stats->showClock(text);
 }

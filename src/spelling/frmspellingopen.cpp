@@ -23,6 +23,7 @@
 #include "widgets/accesskeys.h"
 #include "widgets/listdrops.h"
 #include "widgets/modformfunctions.h"
+#include "widgets/statisticspanels.h"
 
 using mogLanguage::translate;
 
@@ -63,7 +64,7 @@ bool frmSpelling::openList(const QString& path)
     modFormFunctions::setListCaption(
         this, translate(QStringLiteral("Spelling Helper")) + QStringLiteral(" - "), path);
     m_drill->openList(int(count.words));
-    numWordsd->setText(QString::number(count.words));
+    m_stats->showPairCount(count.words);
     modRegistry::saveLastListFolder(path); // the file dialogs start there from now on
     // The main window keeps in step: it holds the same two-column list, or none beside a single-column one.
     if (m_singleList)
@@ -136,7 +137,7 @@ void frmSpelling::unloadListCompletely()
     CommonDialogList.FileName.clear();
     setWindowTitle(translate(QStringLiteral("Spelling Helper")));
     m_drill->unloadList();
-    numWordsd->setText(QStringLiteral("0"));
+    m_stats->showPairCount(0);
 }
 
 void frmSpelling::mnuTestOptions_Click()

@@ -1,15 +1,18 @@
 #pragma once
 
-// Small helpers the window tests share: a list's rows as shown, a file's bytes, a file dropped on a window.
+// Small helpers the window tests share: a control found by its object name, a list's rows as shown, a file's
+// bytes, a file dropped on a window.
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QStringList>
+#include <QLabel>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QUrl>
@@ -45,6 +48,12 @@ template <class T> T* find(const QObject* window, const char* name)
     if (!match)
         qFatal("no control named %s", name);
     return match;
+}
+
+// The text of the label of this object name in the window.
+inline QString labelText(const QObject* window, const char* name)
+{
+    return find<QLabel>(window, name)->text();
 }
 
 // The texts of a list's rows, in order (a QListWidget's items too).

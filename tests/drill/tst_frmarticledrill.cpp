@@ -20,8 +20,10 @@
 #include "testmain.h"
 #include "widgettesting.h"
 #include "textfit.h"
+#include "widgettesting.h"
 
 namespace {
+using widgetTesting::labelText;
 using Pairs = QList<std::pair<QString, QString>>;
 
 // Answer (German) first, question (English) second, as in the files.
@@ -133,11 +135,11 @@ private slots:
                 QCOMPARE(drill->lblNoun->text(), entry);
                 QCOMPARE(drill->focusWidget()->accessibleDescription(), "Wrong: " + entry);
                 QVERIFY(drill->imgWrong->isVisible());
-                QCOMPARE(drill->txtWrong->text(), QStringLiteral("1"));
-                QCOMPARE(drill->streakDisp->text(), QStringLiteral("0"));
+                QCOMPARE(labelText(drill, "txtWrong"), QStringLiteral("1"));
+                QCOMPARE(labelText(drill, "streakDisp"), QStringLiteral("0"));
                 press(drill, Qt::Key_A); // das: still wrong, nothing moves or counts
                 QCOMPARE(drill->lblNoun->text(), entry);
-                QCOMPARE(drill->txtWrong->text(), QStringLiteral("1"));
+                QCOMPARE(labelText(drill, "txtWrong"), QStringLiteral("1"));
                 press(drill, Qt::Key_I);
                 QVERIFY(!drill->imgWrong->isVisible());
                 QCOMPARE(drill->txtWrong->text(), QStringLiteral("1"));
@@ -160,9 +162,9 @@ private slots:
         QCOMPARE(drill->lblSummary->text(), QStringLiteral("All nouns answered. Right at the first try:\n"
                                                            "der: 1 of 1\ndie: 0 of 1\ndas: 1 of 1\n"
                                                            "Missed Nouns: 1"));
-        QCOMPARE(drill->txtCorrect->text(), QStringLiteral("3"));
-        QCOMPARE(drill->txtPercent->text(), QStringLiteral("75"));
-        QCOMPARE(drill->lblRemaining->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(drill, "txtCorrect"), QStringLiteral("3"));
+        QCOMPARE(labelText(drill, "txtPercent"), QStringLiteral("75"));
+        QCOMPARE(labelText(drill, "lblRemaining"), QStringLiteral("0"));
         QVERIFY(!drill->lblNoun->isVisible());
         QVERIFY(!drill->btnDer->isVisible());
         QVERIFY(drill->btnMissed->isVisible());
@@ -239,7 +241,7 @@ private slots:
         QTRY_COMPARE(drill->txtCorrect->text(), QStringLiteral("1"));
         widgetTesting::fireTimer(drill, "tmrDelay");
         QTest::keyClick(drill->focusWidget(), hund ? Qt::Key_D : Qt::Key_I, Qt::AltModifier);
-        QTRY_COMPARE(drill->txtWrong->text(), QStringLiteral("1"));
+        QTRY_COMPARE(labelText(drill, "txtWrong"), QStringLiteral("1"));
         QCOMPARE(drill->lblNoun->text(), hund ? QStringLiteral("die Katze") : QStringLiteral("der Hund"));
     }
 

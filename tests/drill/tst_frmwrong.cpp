@@ -15,8 +15,10 @@
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 namespace {
+using widgetTesting::labelText;
 // The contrast of two colours as the accessibility guidelines reckon it: 1 (none) to 21.
 double contrastRatio(const QColor& a, const QColor& b)
 {
@@ -373,7 +375,7 @@ private slots:
         QVERIFY(closed);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(main->engDisplay->text(), QStringLiteral("two"));
-        QCOMPARE(main->txtWrong->text(), QStringLiteral("1"));
+        QCOMPARE(labelText(main, "txtWrong"), QStringLiteral("1"));
         QCOMPARE(main->drillState().engList.toList(), QStringList({"two", "one"}));
         QVERIFY(main->guess->isEnabled());
         QVERIFY(app.boxes().calls().isEmpty());

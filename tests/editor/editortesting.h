@@ -18,6 +18,7 @@
 
 namespace editorTesting {
 using widgetTesting::fileBytes;
+using widgetTesting::labelText;
 using widgetTesting::rows;
 using Pairs = QList<std::pair<QString, QString>>; // answer, question
 

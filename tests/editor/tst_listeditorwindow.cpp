@@ -589,7 +589,7 @@ private slots:
         QVERIFY(main->isVisible());
         QCOMPARE(main->CommonDialogList.FileName, path);
         QCOMPARE(main->drillState().totNum, pairsOnDisk);
-        QCOMPARE(main->numWordsd->text(), QString::number(pairsOnDisk));
+        QCOMPARE(labelText(main, "numWordsd"), QString::number(pairsOnDisk));
         QCOMPARE(main->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
     }
 

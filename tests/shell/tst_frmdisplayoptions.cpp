@@ -18,6 +18,7 @@
 #include "shell/frmdisplayoptions.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 namespace {
 QString stored(const QString& name)
@@ -62,12 +63,17 @@ QString boxStates(const frmDisplayOptions* options)
     return states;
 }
 
-// "1" for a shown panel of the main window, in the order streak, seconds per word, elapsed time.
+// The main window's panels that the options show and hide.
+constexpr const char* panelNames[] = {"fraStreak", "fraSecPerWord", "freElapsedTime"};
+
+// "1" for a shown panel of the main window, in the order of panelNames ("?" for one that is missing).
 QString panelStates(const frmLexomand* main)
 {
     QString states;
-    for (const QGroupBox* panel : {main->fraStreak, main->fraSecPerWord, main->freElapsedTime})
-        states += panel->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
+    for (const char* name : panelNames) {
+        const QGroupBox* panel = widgetTesting::find<QGroupBox>(main, name);
+        states += !panel ? QLatin1Char('?') : panel->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
+    }
     return states;
 }
 
@@ -412,9 +418,11 @@ private slots:
         AppFixture app;
         QVERIFY(app.start());
         frmLexomand* main = app.main();
-        main->fraStreak->setVisible(panelsAtOpen[0] == QLatin1Char('1'));
-        main->fraSecPerWord->setVisible(panelsAtOpen[1] == QLatin1Char('1'));
-        main->freElapsedTime->setVisible(panelsAtOpen[2] == QLatin1Char('1'));
+        for (int i = 0; i < int(std::size(panelNames)); ++i) {
+            auto* panel = widgetTesting::find<QGroupBox>(main, panelNames[i]);
+            QVERIFY(panel);
+            panel->setVisible(panelsAtOpen[i] == QLatin1Char('1'));
+        }
         frmDisplayOptions* options = openFromMenu(main);
         QVERIFY(options);
         clickBox(options->findChild<QCheckBox*>(click));

@@ -81,7 +81,7 @@ private slots:
         frmLexomand* w = app.main();
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
         QVERIFY(w->isTestRunning());
         QVERIFY(w->guess->isEnabled());
         QVERIFY(!w->engDisplay->text().isEmpty());
@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
         QVERIFY(!w->guess->isEnabled());
         QVERIFY(!w->btnGuess->isEnabled());
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
-        QCOMPARE(w->lblTimer->text(), QStringLiteral("00:00"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "lblTimer"), QStringLiteral("00:00"));
         QCOMPARE(w->mnuOpenList->text(), QStringLiteral("Open List"));
         QCOMPARE(storedLanguage(), QStringLiteral("lang-English.lng"));
         QCOMPARE(w->languageName(), QStringLiteral("English"));
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
         QVERIFY(w->isListOpen());
         QCOMPARE(w->drillState().totNum, 3);
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
         w->mnuStart_Click();
         QVERIFY(w->isTestRunning());
         QCOMPARE(w->drillState().gerList.size(), 3);
@@ -349,13 +349,13 @@ private slots:
         QTest::keyClick(w->guess, Qt::Key_Return);
         w->mnuEnd->trigger();
         QVERIFY(!w->isTestRunning());
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("1"));
         app.dialogs().cancel();
         w->mnuOpenList->trigger();
         QCOMPARE(w->CommonDialogList.FileName, path);
         QVERIFY(w->isListOpen());
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("0"));
     }
 
     void cancelledOpenDialogWithoutListChangesNothing()
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
         QVERIFY(w->CommonDialogList.FileName.isEmpty());
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
         for (QAction* always :
              {w->mnuSpellHelp, w->mnuExit, w->mnuAbout, w->mnuUmlaut, w->mnuUpdates, w->mnuError742})
             QVERIFY(always->isEnabled());

@@ -14,6 +14,7 @@
 #include "widgettesting.h"
 
 namespace {
+using widgetTesting::labelText;
 QList<std::pair<QString, QString>> numbered(int count)
 {
     QList<std::pair<QString, QString>> pairs;
@@ -81,16 +82,16 @@ private slots:
         QCOMPARE(drill.TestLimit, 3);
         QCOMPARE(drill.gerList.toList(), QStringList({"wort1", "wort2", "wort3"}));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("3"));
 
         answer(w, QStringLiteral("falsch"));
         QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
         QCOMPARE(drill.gerList.toList(), QStringList({"wort2", "wort3", "wort1"}));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word2"));
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("3"));
 
         answer(w, QStringLiteral("wort2"));
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("2"));
         answer(w, QStringLiteral("wort3"));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
         answer(w, QStringLiteral("wort1"));
@@ -374,8 +375,8 @@ private slots:
         answer(w, QStringLiteral("falsch"));
         QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
         QCOMPARE(wrongWhileCorrecting, QStringLiteral("0"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
-        QCOMPARE(w->lblSecPerWord->text(), QStringLiteral("30"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "lblSecPerWord"), QStringLiteral("30"));
     }
 
     void enterTwiceBooksOneAnswer()
@@ -442,10 +443,10 @@ private slots:
         QTRY_COMPARE(watcher.seen(), QStringList({"frmWrong", "frmWrongWords"}));
         QVERIFY(w->drillState().wrongGer.isEmpty());
         QCOMPARE(w->drillState().total, 0);
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("0"));
         // The last test's figures stay until the next test starts.
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("1"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("1"));
     }
 
     void listWithoutPairsEndsAtOnceWithoutScore()

@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(w->CommonDialogList.FileName, first);
         QCOMPARE(w->drillState().totNum, 3);
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
         for (QAction* action : {w->mnuStart, w->mnuOpenList, w->mnuSelectMode, w->mnuOpenWordFinder})
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
         QVERIFY(!w->mnuEnd->isEnabled());

@@ -28,6 +28,7 @@
 #include "spelling/mainwindowlink.h"
 #include "testmain.h"
 #include "textfit.h"
+#include "widgettesting.h"
 
 #include <QDir>
 
@@ -43,14 +44,21 @@ std::unique_ptr<QWidget> mainWindow(DialogFixture&, const QString& language)
     return window;
 }
 
+// Counts of a list of millions in these count boxes.
+void showCounts(QWidget* window, std::initializer_list<const char*> boxes)
+{
+    for (const char* name : boxes) {
+        if (auto* count = widgetTesting::find<QLabel>(window, name))
+            count->setText(QStringLiteral("9999999"));
+    }
+}
+
 // Counts of a list of millions, as the count boxes show them.
 std::unique_ptr<QWidget> mainWindowCounting(DialogFixture& fixture, const QString& language)
 {
     std::unique_ptr<QWidget> window = mainWindow(fixture, language);
-    auto* main = static_cast<frmLexomand*>(window.get());
-    for (QLabel* count : {main->numWordsd, main->lblRemaining, main->txtCorrect, main->txtWrong,
-                          main->streakDisp, main->longestStreakDisp})
-        count->setText(QStringLiteral("9999999"));
+    showCounts(window.get(),
+               {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong", "streakDisp", "longestStreakDisp"});
     return window;
 }
 
@@ -78,8 +86,7 @@ std::unique_ptr<QWidget> spellingHelper(DialogFixture& fixture, const QString&)
     static NoMainWindow link;
     auto window = std::make_unique<frmSpelling>(fixture.owner(), link);
     window->showFromMainWindow();
-    for (QLabel* count : {window->numWordsd, window->lblRemaining})
-        count->setText(QStringLiteral("9999999"));
+    showCounts(window.get(), {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong"});
     return window;
 }
 
@@ -170,9 +177,13 @@ const QList<std::pair<const char*, WindowMaker>>& windows()
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
              return std::make_unique<frmFindArticle>(fixture.owner(), pairList(fixture));
          }},
-        {"article_drill",
+        {"article_drill_counting",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmArticleDrill>(fixture.owner(), pairList(fixture), false, [](bool) {});
+             auto window =
+                 std::make_unique<frmArticleDrill>(fixture.owner(), pairList(fixture), false, [](bool) {});
+             showCounts(window.get(), {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong", "streakDisp",
+                                       "longestStreakDisp"});
+             return window;
          }},
         {"spell_list_editor",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {

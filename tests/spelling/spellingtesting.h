@@ -111,4 +111,5 @@ inline void retypeAndClose(QWidget* modal)
 }
 
 using widgetTesting::dropFile;
+using widgetTesting::labelText;
 } // namespace spellingTesting

@@ -160,7 +160,7 @@ private slots:
         QTest::keyClicks(w->guess, QStringLiteral("us"));
         QCOMPARE(w->guess->text(), QStringLiteral("Haus"));
         QTest::keyClick(w->guess, Qt::Key_Return);
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("1"));
     }
 
     void rightAndWrongSpellings()
@@ -218,8 +218,8 @@ private slots:
         w->drill().setElapsedSeconds(4);
         spell(w, QStringLiteral("haus"));
         QCOMPARE(wrongWhileCorrecting, QStringLiteral("0"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
-        QCOMPARE(w->lblSecPerWord->text(), QStringLiteral("30"));
+        QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "lblSecPerWord"), QStringLiteral("30"));
     }
 
     void theFirstWordsComeAtOnceUntilOneIsRight()
@@ -266,7 +266,7 @@ private slots:
     {
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({});
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
         w->mnuStart_Click();
         QVERIFY(!w->isTestRunning());
         QVERIFY(w->lblComplete->isVisible());
@@ -297,7 +297,7 @@ private slots:
         frmSpelling* w = s.openDoubleHere(tiere);
         QVERIFY(w);
         QVERIFY(!w->singleList());
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
         // The main window holds the same list.
         QVERIFY(s.main()->isListOpen());
         QCOMPARE(s.main()->CommonDialogList.FileName, w->CommonDialogList.FileName);
@@ -341,7 +341,7 @@ private slots:
         s.main()->mnuSpellHelp->trigger();
         // Opened with the main window's list.
         QCOMPARE(w->CommonDialogList.FileName, s.main()->CommonDialogList.FileName);
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
 
         QVERIFY(w->openList(s.writeSingle(numbered(7))));
         QVERIFY(!s.main()->isListOpen());
@@ -401,9 +401,9 @@ private slots:
     {
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain(numbered(40000));
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("40000"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("40000"));
         w->mnuStart_Click();
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("40000"));
+        QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("40000"));
         QCOMPARE(w->engDisplay->text(), QStringLiteral("Wort1"));
     }
 
@@ -547,7 +547,7 @@ private slots:
         // From the main window's menu it shows again as it was, not loaded anew.
         s.main()->mnuSpellHelp->trigger();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
 
         QVERIFY(w->openList(s.writeSingle({"Haus", "Baum"})));
         QVERIFY(!s.main()->isListOpen());
@@ -609,7 +609,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->CommonDialogList.FileName, saved);
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper - 'Obst'"));
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
     }
 
     void reopenedAfterClosingItLoadsAnew()
