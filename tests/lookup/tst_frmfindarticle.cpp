@@ -6,14 +6,16 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "../editor/editortesting.h"
 #include "appfixture.h"
+#include "dialogfixture.h"
 #include "lookup/frmfindarticle.h"
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
 
 namespace {
-using Pairs = QList<std::pair<QString, QString>>;
+using editorTesting::Pairs;
 
 QString u8(const char* text)
 {
@@ -33,6 +35,12 @@ Pairs nouns()
             {u8("die Straße"), "street"},
             {"Katze", "cat"},
             {"Der Tisch", "table"}};
+}
+
+// The nouns written as a list file into the fixture's work folder, for a finder built alone.
+QString nounList(const DialogFixture& fixture)
+{
+    return editorTesting::writeList(fixture.workFolder(), QStringLiteral("Tiere.txt"), nouns());
 }
 
 void findWithEnter(frmFindArticle& finder, const QString& typed)
@@ -56,10 +64,13 @@ class frmFindArticleTest : public QObject
 private slots:
     void cleanup() { QCOMPARE(ModalHelper::cancelAll(), 0); }
 
-    void opensModallyWithCtrlA()
+    // The one test through the whole program: Ctrl+A opens the finder modally over the main window on the
+    // list it has open, reading the file anew each time, so that a list broken since it was opened brings
+    // its box once and the next opening reads the mended file.
+    void opensModallyWithCtrlAOnTheOpenList()
     {
         AppFixture app;
-        frmLexomand* main = app.openList(nouns());
+        frmLexomand* main = app.openList(nouns(), {}, QStringLiteral("Tiere.txt"));
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
         QCOMPARE(main->mnuArticle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -100,6 +111,27 @@ private slots:
         QVERIFY(app.boxes().calls().isEmpty());
         QVERIFY(main->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
+
+        // The list is cut short after the main window opened it.
+        app.writeFile(QStringLiteral("Tiere.txt"), "Lexomand#\r\nder Hund\r\n");
+        app.boxes().expect(MsgResult::Ok);
+        ModalHelper::onNextModal([](QWidget* modal) { modal->close(); });
+        main->mnuArticle->trigger();
+        QCOMPARE(app.boxes().calls().size(), 1);
+        QCOMPARE(app.boxes().lastCall().text, QStringLiteral("Not a valid list"));
+
+        app.writeList(QStringLiteral("Tiere.txt"), {{"die Katze", "cat"}});
+        QString shown;
+        ModalHelper::onNextModal([&shown](QWidget* modal) {
+            if (auto* finder = qobject_cast<frmFindArticle*>(modal)) {
+                findWithEnter(*finder, QStringLiteral("katze"));
+                shown = finder->lblWholeWord->text();
+            }
+            modal->close();
+        });
+        main->mnuArticle->trigger();
+        QCOMPARE(shown, QStringLiteral("die Katze"));
+        QCOMPARE(app.boxes().calls().size(), 1);
     }
 
     void finds_data()
@@ -141,24 +173,20 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        AppFixture app;
-        frmLexomand* main = app.openList(nouns());
-        QVERIFY(main);
-        frmFindArticle finder(main, main->CommonDialogList.FileName);
+        DialogFixture fixture;
+        frmFindArticle finder(fixture.owner(), nounList(fixture));
         QCOMPARE(finder.nouns().size(), 7);
         findWithEnter(finder, typed);
         QCOMPARE(finder.lblWholeWord->text(), shown);
         QVERIFY(finder.txtNounIn->text().isEmpty());
         QVERIFY(finder.txtNounIn->isEnabled());
-        QVERIFY(app.boxes().calls().isEmpty());
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
     void theButtonFindsAndTheResultStays()
     {
-        AppFixture app;
-        frmLexomand* main = app.openList(nouns());
-        QVERIFY(main);
-        frmFindArticle finder(main, main->CommonDialogList.FileName);
+        DialogFixture fixture;
+        frmFindArticle finder(fixture.owner(), nounList(fixture));
         finder.show();
         finder.txtNounIn->setText(QStringLiteral(" see"));
         QTest::mouseClick(finder.btnFind, Qt::LeftButton);
@@ -172,10 +200,8 @@ private slots:
 
     void altTypesUmlauts()
     {
-        AppFixture app;
-        frmLexomand* main = app.openList(nouns());
-        QVERIFY(main);
-        frmFindArticle finder(main, main->CommonDialogList.FileName);
+        DialogFixture fixture;
+        frmFindArticle finder(fixture.owner(), nounList(fixture));
         finder.show();
         finder.txtNounIn->setFocus();
         QTest::keyClicks(finder.txtNounIn, QStringLiteral("b"));
@@ -230,22 +256,22 @@ private slots:
         QFETCH(QString, boxTitle);
         QFETCH(int, boxIcon);
         QFETCH(QString, message);
-        AppFixture app;
-        QVERIFY(app.start());
+        DialogFixture fixture;
         QString path;
         if (file == QLatin1String("missing")) {
-            path = app.writeFile(QStringLiteral("Tiere.txt"), "Lexomand#\r\n");
+            path =
+                editorTesting::writeFile(fixture.workFolder(), QStringLiteral("Tiere.txt"), "Lexomand#\r\n");
             QVERIFY(QFile::remove(path));
         } else if (!file.isEmpty()) {
-            path = app.writeFile(file, bytes);
+            path = editorTesting::writeFile(fixture.workFolder(), file, bytes);
         }
         if (!boxText.isEmpty())
-            app.boxes().expect(MsgResult::Ok);
+            fixture.boxes().expect(MsgResult::Ok);
 
-        frmFindArticle finder(app.main(), path);
-        QCOMPARE(app.boxes().calls().size(), boxText.isEmpty() ? 0 : 1);
+        frmFindArticle finder(fixture.owner(), path);
+        QCOMPARE(fixture.boxes().calls().size(), boxText.isEmpty() ? 0 : 1);
         if (!boxText.isEmpty()) {
-            const MsgBoxCall call = app.boxes().lastCall();
+            const MsgBoxCall call = fixture.boxes().lastCall();
             QCOMPARE(call.text, boxText);
             QCOMPARE(call.title, boxTitle);
             QCOMPARE(call.buttons, MsgButtons::Ok);
@@ -258,40 +284,11 @@ private slots:
         QCOMPARE(finder.lblEnterNoun->text(), QStringLiteral("Enter noun to find its article"));
     }
 
-    void aBrokenListLeavesTheNextOpeningWorking()
-    {
-        AppFixture app;
-        frmLexomand* main = app.openList(nouns(), {}, QStringLiteral("Tiere.txt"));
-        QVERIFY(main);
-        // The list was cut short after the main window opened it.
-        app.writeFile(QStringLiteral("Tiere.txt"), "Lexomand#\r\nder Hund\r\n");
-        app.boxes().expect(MsgResult::Ok);
-        ModalHelper::onNextModal([](QWidget* modal) { modal->close(); });
-        main->mnuArticle->trigger();
-        QCOMPARE(app.boxes().calls().size(), 1);
-        QCOMPARE(app.boxes().lastCall().text, QStringLiteral("Not a valid list"));
-
-        app.writeList(QStringLiteral("Tiere.txt"), {{"die Katze", "cat"}});
-        QString shown;
-        ModalHelper::onNextModal([&shown](QWidget* modal) {
-            if (auto* finder = qobject_cast<frmFindArticle*>(modal)) {
-                findWithEnter(*finder, QStringLiteral("katze"));
-                shown = finder->lblWholeWord->text();
-            }
-            modal->close();
-        });
-        main->mnuArticle->trigger();
-        QCOMPARE(shown, QStringLiteral("die Katze"));
-        QCOMPARE(app.boxes().calls().size(), 1);
-    }
-
     void germanTexts()
     {
-        AppFixture app;
-        frmLexomand* main = app.openList(nouns());
-        QVERIFY(main);
-        main->setLanguageFile(QStringLiteral("Deutsch"));
-        frmFindArticle finder(main, main->CommonDialogList.FileName);
+        DialogFixture fixture;
+        fixture.texts().setLanguage(QStringLiteral("Deutsch"));
+        frmFindArticle finder(fixture.owner(), nounList(fixture));
         QCOMPARE(finder.windowTitle(), QStringLiteral("Artikel suchen"));
         QCOMPARE(finder.btnFind->text(), QStringLiteral("Artikel suchen"));
         QCOMPARE(finder.lblEnterNoun->text(), QStringLiteral("Substantiv ohne Artikel eingeben:"));

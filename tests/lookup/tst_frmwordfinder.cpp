@@ -5,16 +5,20 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
+#include "../editor/editortesting.h"
 #include "appfixture.h"
+#include "dialogfixture.h"
 #include "lookup/frmwordfinder.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
 #include "widgets/listrowsmodel.h"
 
 namespace {
-using Pairs = QList<std::pair<QString, QString>>;
+using editorTesting::clickRow;
+using editorTesting::Pairs;
 
 QString u8(const char* text)
 {
@@ -37,10 +41,20 @@ frmWordFinder* openFromMenu(frmLexomand* main)
     return finders.size() == 1 ? finders.first() : nullptr;
 }
 
-void clickRow(QListView* list, int row)
+// The Word Finder alone on this list path, shown as the menu shows it; the fixture's owner holds it until it
+// closes.
+frmWordFinder* finderOn(DialogFixture& fixture, const QString& listPath)
 {
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    auto* finder = new frmWordFinder(fixture.owner(), listPath);
+    finder->show();
+    return finder;
+}
+
+// The Word Finder alone on these pairs, written as a list file into the fixture's work folder.
+frmWordFinder* finderOnList(DialogFixture& fixture, const Pairs& pairs,
+                            const QString& fileName = QStringLiteral("Liste.txt"))
+{
+    return finderOn(fixture, editorTesting::writeList(fixture.workFolder(), fileName, pairs));
 }
 
 // Types a text (any characters) into a box and presses Enter there.
@@ -57,7 +71,10 @@ class frmWordFinderTest : public QObject
     Q_OBJECT
 
 private slots:
-    void opensFromTheMenuAndGivesTheMainWindowBack()
+    // The one test through the whole program: the menu opens the finder on the list the main window has
+    // open, reading the file anew each time, and the main window steps aside until the finder closes, by
+    // Escape or otherwise.
+    void theMenuOpensItOnTheOpenListAndTheMainWindowStepsAside()
     {
         AppFixture app;
         frmLexomand* main = app.openList(animals(), {}, QStringLiteral("Tiere.txt"));
@@ -69,7 +86,31 @@ private slots:
         QVERIFY(!finder->isModal());
         QVERIFY(!main->isVisible());
         QCOMPARE(finder->parentWidget(), main->parentWidget());
+        QCOMPARE(finder->windowTitle(), QStringLiteral("Word Finder - 'Tiere'"));
+        QCOMPARE(finder->gerItems().size(), 6);
+        QVERIFY(app.boxes().calls().isEmpty());
 
+        QTest::keyClick(finder->txtEnglishIn, Qt::Key_Escape);
+        QTRY_VERIFY(!finder); // gone with its pairs
+        QVERIFY(main->isVisible());
+
+        app.writeList(QStringLiteral("Tiere.txt"), {{"die Maus", "mouse"}});
+        finder = openFromMenu(main);
+        QVERIFY(finder);
+        QVERIFY(!main->isVisible());
+        searchWithEnter(finder->txtEnglishIn, QStringLiteral("o"));
+        QCOMPARE(finder->germanRows().texts(), QStringList{"die Maus"});
+        finder->close();
+        QTRY_VERIFY(!finder);
+        QVERIFY(main->isVisible());
+    }
+
+    void showsTheListUnderItsCaptions()
+    {
+        DialogFixture fixture;
+        frmWordFinder* finder = finderOnList(fixture, animals(), QStringLiteral("Tiere.txt"));
+        QVERIFY(finder->isVisible());
+        QVERIFY(!finder->isModal());
         QCOMPARE(finder->windowTitle(), QStringLiteral("Word Finder - 'Tiere'"));
         QCOMPARE(finder->Label1->text(), QStringLiteral("Question"));
         QCOMPARE(finder->Label2->text(), QStringLiteral("Answer"));
@@ -87,25 +128,7 @@ private slots:
         QVERIFY(finder->btnGerman->x() >= finder->lstGerman->x());
         QVERIFY(!finder->btnGerman->isDefault() && !finder->btnGerman->autoDefault());
         QVERIFY(!finder->btnEnglish->isDefault() && !finder->btnEnglish->autoDefault());
-        QVERIFY(app.boxes().calls().isEmpty());
-
-        finder->close();
-        QTRY_VERIFY(!finder); // gone with its pairs
-        QVERIFY(main->isVisible());
-    }
-
-    void escapeClosesItAndTheMainWindowComesBack()
-    {
-        AppFixture app;
-        frmLexomand* main = app.openList(animals());
-        QVERIFY(main);
-        QPointer<frmWordFinder> finder = openFromMenu(main);
-        QVERIFY(finder);
-        QTest::keyClick(finder->txtEnglishIn, Qt::Key_Escape);
-        QTRY_VERIFY(!finder);
-        QVERIFY(main->isVisible());
-        // And it opens again.
-        QVERIFY(openFromMenu(main));
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
     void searchesWithEnter_data()
@@ -143,11 +166,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, foundAnswers);
         QFETCH(QStringList, foundQuestions);
-        AppFixture app;
-        frmLexomand* main = app.openList(animals());
-        QVERIFY(main);
-        frmWordFinder* finder = openFromMenu(main);
-        QVERIFY(finder);
+        DialogFixture fixture;
+        frmWordFinder* finder = finderOnList(fixture, animals());
         // A search of the other side first, whose label must give way.
         searchWithEnter(answers ? finder->txtEnglishIn : finder->txtGermanIn, QStringLiteral("o"));
 
@@ -160,16 +180,13 @@ private slots:
         QVERIFY(finder->txtGermanIn->text().isEmpty());
         QVERIFY(finder->txtEnglishIn->text().isEmpty());
         QVERIFY(finder->isVisible()); // Enter pressed no button and closed nothing
-        QVERIFY(app.boxes().calls().isEmpty());
+        QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
     void buttonsSearchTheirSide()
     {
-        AppFixture app;
-        frmLexomand* main = app.openList(animals());
-        QVERIFY(main);
-        frmWordFinder* finder = openFromMenu(main);
-        QVERIFY(finder);
+        DialogFixture fixture;
+        frmWordFinder* finder = finderOnList(fixture, animals());
         finder->txtEnglishIn->setText(QStringLiteral("ken"));
         finder->txtGermanIn->setText(QStringLiteral("Auto"));
         QTest::mouseClick(finder->btnEnglish, Qt::LeftButton);
@@ -189,11 +206,8 @@ private slots:
 
     void anEmptySearchKeepsTheResults()
     {
-        AppFixture app;
-        frmLexomand* main = app.openList(animals());
-        QVERIFY(main);
-        frmWordFinder* finder = openFromMenu(main);
-        QVERIFY(finder);
+        DialogFixture fixture;
+        frmWordFinder* finder = finderOnList(fixture, animals());
         searchWithEnter(finder->txtGermanIn, QStringLiteral("hund"));
         finder->lstEnglish->setCurrentIndex(finder->lstEnglish->model()->index(1, 0));
         for (QLineEdit* box : {finder->txtGermanIn, finder->txtEnglishIn})
@@ -205,11 +219,8 @@ private slots:
 
     void altTypesUmlautsInTheAnswerBoxOnly()
     {
-        AppFixture app;
-        frmLexomand* main = app.openList(animals());
-        QVERIFY(main);
-        frmWordFinder* finder = openFromMenu(main);
-        QVERIFY(finder);
+        DialogFixture fixture;
+        frmWordFinder* finder = finderOnList(fixture, animals());
         finder->txtGermanIn->setFocus();
         QTest::keyClicks(finder->txtGermanIn, QStringLiteral("h"));
         QTest::keyClick(finder->txtGermanIn, Qt::Key_U, Qt::AltModifier);
@@ -230,11 +241,8 @@ private slots:
 
     void clickingAFoundPairSelectsBothSides()
     {
-        AppFixture app;
-        frmLexomand* main = app.openList(animals());
-        QVERIFY(main);
-        frmWordFinder* finder = openFromMenu(main);
-        QVERIFY(finder);
+        DialogFixture fixture;
+        frmWordFinder* finder = finderOnList(fixture, animals());
         QVERIFY(QTest::qWaitForWindowExposed(finder));
         searchWithEnter(finder->txtGermanIn, QStringLiteral(" "));
 
@@ -256,33 +264,14 @@ private slots:
         QVERIFY(finder->lstGerman->selectionModel()->isRowSelected(0, {}));
     }
 
-    void readsTheListAnewEachTime()
-    {
-        AppFixture app;
-        frmLexomand* main = app.openList(animals(), {}, QStringLiteral("Tiere.txt"));
-        QVERIFY(main);
-        QPointer<frmWordFinder> first = openFromMenu(main);
-        QVERIFY(first);
-        first->close();
-        QTRY_VERIFY(!first);
-        app.writeList(QStringLiteral("Tiere.txt"), {{"die Maus", "mouse"}});
-        frmWordFinder* finder = openFromMenu(main);
-        QVERIFY(finder);
-        searchWithEnter(finder->txtEnglishIn, QStringLiteral("o"));
-        QCOMPARE(finder->germanRows().texts(), QStringList{"die Maus"});
-    }
-
     // Many more rows than a list box of old could hold; each stays paired.
     void showsALongResult()
     {
-        AppFixture app;
+        DialogFixture fixture;
         Pairs pairs;
         for (int i = 0; i < 40000; ++i)
             pairs.append({QStringLiteral("das Wort %1").arg(i), QStringLiteral("word %1").arg(i)});
-        frmLexomand* main = app.openList(pairs);
-        QVERIFY(main);
-        frmWordFinder* finder = openFromMenu(main);
-        QVERIFY(finder);
+        frmWordFinder* finder = finderOnList(fixture, pairs);
         searchWithEnter(finder->txtGermanIn, QStringLiteral("WORT"));
         QCOMPARE(finder->lstGerman->model()->rowCount(), 40000);
         QCOMPARE(finder->lstEnglish->model()->rowCount(), 40000);
@@ -293,12 +282,9 @@ private slots:
 
     void germanTexts()
     {
-        AppFixture app;
-        frmLexomand* main = app.openList(animals(), {}, QStringLiteral("Tiere.txt"));
-        QVERIFY(main);
-        main->setLanguageFile(QStringLiteral("Deutsch"));
-        frmWordFinder* finder = openFromMenu(main);
-        QVERIFY(finder);
+        DialogFixture fixture;
+        fixture.texts().setLanguage(QStringLiteral("Deutsch"));
+        frmWordFinder* finder = finderOnList(fixture, animals(), QStringLiteral("Tiere.txt"));
         QCOMPARE(finder->windowTitle(), QStringLiteral("Wortsuche - 'Tiere'"));
         QCOMPARE(finder->Label1->text(), QStringLiteral("Frage"));
         QCOMPARE(finder->Label2->text(), QStringLiteral("Antwort"));
@@ -335,63 +321,64 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QStringList, searchable);
         QFETCH(QString, caption);
-        AppFixture app;
-        QVERIFY(app.start());
-        const QString path = app.writeFile(QStringLiteral("Liste.txt"), bytes);
+        DialogFixture fixture;
+        const QString path =
+            editorTesting::writeFile(fixture.workFolder(), QStringLiteral("Liste.txt"), bytes);
         if (!box.isEmpty())
-            app.boxes().expect(MsgResult::Ok);
-        frmWordFinder finder(nullptr, path);
+            fixture.boxes().expect(MsgResult::Ok);
+        frmWordFinder* finder = finderOn(fixture, path);
 
-        QCOMPARE(app.boxes().calls().size(), box.isEmpty() ? 0 : 1);
+        QCOMPARE(fixture.boxes().calls().size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty()) {
-            const MsgBoxCall call = app.boxes().lastCall();
+            const MsgBoxCall call = fixture.boxes().lastCall();
             QCOMPARE(call.text, box);
             QCOMPARE(call.title, QStringLiteral("Lexomand"));
             QCOMPARE(call.buttons, MsgButtons::Ok);
             QCOMPARE(call.icon, MsgIcon::None);
         }
-        QCOMPARE(finder.gerItems(), searchable);
-        QCOMPARE(finder.windowTitle(), caption);
-        searchWithEnter(finder.txtGermanIn, QStringLiteral("der"));
-        QCOMPARE(finder.germanRows().texts(),
+        QCOMPARE(finder->gerItems(), searchable);
+        QCOMPARE(finder->windowTitle(), caption);
+        searchWithEnter(finder->txtGermanIn, QStringLiteral("der"));
+        QCOMPARE(finder->germanRows().texts(),
                  searchable.isEmpty() ? QStringList{"No items found"} : searchable);
     }
 
+    // The main window comes back on finished(), which the finder gives on a vanished list too.
     void aListThatVanishedShowsNothing()
     {
-        AppFixture app;
-        frmLexomand* main = app.openList(animals(), {}, QStringLiteral("Tiere.txt"));
-        QVERIFY(main);
-        QVERIFY(QFile::remove(main->CommonDialogList.FileName));
-        frmWordFinder* finder = openFromMenu(main);
-        QVERIFY(finder);
-        QVERIFY(app.boxes().calls().isEmpty());
+        DialogFixture fixture;
+        const QString path =
+            editorTesting::writeList(fixture.workFolder(), QStringLiteral("Tiere.txt"), animals());
+        QVERIFY(QFile::remove(path));
+        QPointer<frmWordFinder> finder = finderOn(fixture, path);
+        QVERIFY(fixture.boxes().calls().isEmpty());
         QCOMPARE(finder->windowTitle(), QStringLiteral("Word Finder"));
         QVERIFY(finder->gerItems().isEmpty());
         searchWithEnter(finder->txtGermanIn, QStringLiteral("Hund"));
         QCOMPARE(finder->englishRows().texts(), QStringList{"No items found"});
+        QSignalSpy finished(finder.data(), &QDialog::finished);
         finder->close();
-        QVERIFY(main->isVisible());
+        QCOMPARE(finished.size(), 1);
+        QTRY_VERIFY(!finder);
     }
 
     void withoutAListPathItSaysSoAsItStands()
     {
-        AppFixture app;
-        QVERIFY(app.start());
-        app.main()->setLanguageFile(QStringLiteral("Deutsch"));
-        app.boxes().expect(MsgResult::Ok);
-        frmWordFinder finder(nullptr, QString());
-        QCOMPARE(app.boxes().calls().size(), 1);
-        const MsgBoxCall call = app.boxes().lastCall();
+        DialogFixture fixture;
+        fixture.texts().setLanguage(QStringLiteral("Deutsch"));
+        fixture.boxes().expect(MsgResult::Ok);
+        frmWordFinder* finder = finderOn(fixture, QString());
+        QCOMPARE(fixture.boxes().calls().size(), 1);
+        const MsgBoxCall call = fixture.boxes().lastCall();
         QCOMPARE(call.text,
                  QStringLiteral("If you are seeing this message box, then please tell Bastel exactly "
                                 "what you did to get to it."));
         QCOMPARE(call.title, QStringLiteral("You should never see this"));
         QCOMPARE(call.icon, MsgIcon::Error);
         QCOMPARE(call.buttons, MsgButtons::Ok);
-        QCOMPARE(finder.windowTitle(), QStringLiteral("Wortsuche"));
-        searchWithEnter(finder.txtEnglishIn, QStringLiteral("dog"));
-        QCOMPARE(finder.germanRows().texts(), QStringList{u8("Keine Einträge gefunden")});
+        QCOMPARE(finder->windowTitle(), QStringLiteral("Wortsuche"));
+        searchWithEnter(finder->txtEnglishIn, QStringLiteral("dog"));
+        QCOMPARE(finder->germanRows().texts(), QStringList{u8("Keine Einträge gefunden")});
     }
 };
 
