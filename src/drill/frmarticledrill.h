@@ -40,19 +40,6 @@ public:
     bool Form_KeyDown(int keyCode, int modifierMask);
     void btnMissed_Click();
 
-    QLabel* lblNoun;
-    QLabel* lblHint;
-    QLabel* lblSeveral;
-    QLabel* imgRight;
-    QLabel* imgWrong;
-    QPushButton* btnDer;
-    QPushButton* btnDie;
-    QPushButton* btnDas;
-    QLabel* lblKeys;
-    QLabel* lblSummary;
-    QPushButton* btnMissed;
-    QPushButton* btnClose;
-
 public slots:
     // Closing during a drill first shows the nouns missed so far, as ending a test does.
     void reject() override;
@@ -90,4 +77,19 @@ private:
     std::unique_ptr<articleDrill::Drill> m_drill;
     std::function<void(bool)> m_sound;
     int m_nounPointSize = 24; // a long noun is shown smaller than this
+
+private:
+    // Controls; each carries its name as its object name.
+    QLabel* lblNoun;
+    QLabel* lblHint;
+    QLabel* lblSeveral;
+    QLabel* imgRight;
+    QLabel* imgWrong;
+    QPushButton* btnDer;
+    QPushButton* btnDie;
+    QPushButton* btnDas;
+    QLabel* lblKeys;
+    QLabel* lblSummary;
+    QPushButton* btnMissed;
+    QPushButton* btnClose;
 };

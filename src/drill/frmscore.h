@@ -47,18 +47,6 @@ public:
     enum Column { NameColumn, DateColumn, ListSizeColumn, ListNameColumn, ScoreColumn, columnCount };
     // The table: row 0 is the best score. A real table, so that a screen reader walks it cell by cell with
     // each cell's column and row, and the keyboard moves through it.
-    QTableWidget* tblHighScores;
-
-    QGroupBox* frameScores;
-    QLabel* lblTotalCaption;
-    QLabel* lblTotal;
-    QLabel* lblCorrectCaption;
-    QLabel* lblCorrect;
-    QLabel* lblPercentCaption;
-    QLabel* lblPercent;
-    QLabel* lblScore;
-    QPushButton* btnOk;
-    QPushButton* btnClear;
 
 private:
     void buildControls();
@@ -81,4 +69,18 @@ private:
     qint64 m_newScore = 0;
     highScoreTable::Row m_newRow; // the row insertScore makes and saveHighScores enters
     QString m_today;
+
+private:
+    // Controls; each carries its name as its object name.
+    QTableWidget* tblHighScores;
+    QGroupBox* frameScores;
+    QLabel* lblTotalCaption;
+    QLabel* lblTotal;
+    QLabel* lblCorrectCaption;
+    QLabel* lblCorrect;
+    QLabel* lblPercentCaption;
+    QLabel* lblPercent;
+    QLabel* lblScore;
+    QPushButton* btnOk;
+    QPushButton* btnClear;
 };

@@ -20,13 +20,15 @@ public:
 
     void btnOk_Click();
 
-    QLabel* lblCaption;
-    QLineEdit* txtName;
-    QPushButton* btnOk;
-
 private:
     void loadCaptions();
 
     QString& m_newName;
     bool m_nameGiven = false;
+
+private:
+    // Controls; each carries its name as its object name.
+    QLabel* lblCaption;
+    QLineEdit* txtName;
+    QPushButton* btnOk;
 };

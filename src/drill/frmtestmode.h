@@ -24,26 +24,6 @@ public:
     // Opens centred over its owner; wordsInList is the size of the open list, which a count may not pass.
     frmTestMode(QWidget* owner, TestOptions& options, int wordsInList);
 
-    QRadioButton* optModePractice;
-    QRadioButton* optModeTest;
-    QCheckBox* chkRandom;
-    QFrame* frameTestModeOptions;
-    QRadioButton* optWords;
-    QLineEdit* txtNumWords;
-    QLabel* lblWordsTxt;
-    QRadioButton* optAll;
-    QGroupBox* frameInfo;
-    QLabel* lblInfo;
-    QGroupBox* frameAsk;
-    QRadioButton* optAskEnglish;
-    QRadioButton* optAskGerman;
-    QGroupBox* FrameGrammar;
-    QLabel* lblGrammar;
-    QCheckBox* chkGrammar;
-    QLabel* lblNumWords;
-    QPushButton* btnClose;
-    QPushButton* btnCancel;
-
     void optModePractice_Click();
     void optModeTest_Click();
     void chkRandom_Click();
@@ -69,4 +49,26 @@ private:
     QButtonGroup* m_modeGroup;
     QButtonGroup* m_countGroup;
     QButtonGroup* m_askGroup;
+
+private:
+    // Controls; each carries its name as its object name.
+    QRadioButton* optModePractice;
+    QRadioButton* optModeTest;
+    QCheckBox* chkRandom;
+    QFrame* frameTestModeOptions;
+    QRadioButton* optWords;
+    QLineEdit* txtNumWords;
+    QLabel* lblWordsTxt;
+    QRadioButton* optAll;
+    QGroupBox* frameInfo;
+    QLabel* lblInfo;
+    QGroupBox* frameAsk;
+    QRadioButton* optAskEnglish;
+    QRadioButton* optAskGerman;
+    QGroupBox* FrameGrammar;
+    QLabel* lblGrammar;
+    QCheckBox* chkGrammar;
+    QLabel* lblNumWords;
+    QPushButton* btnClose;
+    QPushButton* btnCancel;
 };

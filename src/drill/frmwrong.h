@@ -19,16 +19,6 @@ public:
     frmWrong(QWidget* owner, const QString& question, const QString& answer, const QString& attempt,
              bool largeText);
 
-    QLineEdit* dispEng;
-    QLineEdit* dispGer;
-    QLineEdit* dispGuess;
-    QLineEdit* inputBox;
-    QPushButton* OKbutton;
-    QLabel* lblEnglish;
-    QLabel* lblGerman;
-    QLabel* lblYourGuess;
-    QLabel* Label1;
-
     // Closes when the typed answer is right; otherwise shows it and lets the learner start again.
     void OKbutton_Click();
     // Cuts the input back to a beginning of the answer and puts the caret at its end.
@@ -48,4 +38,16 @@ private:
 
     const QString m_answer;
     const bool m_largeText;
+
+private:
+    // Controls; each carries its name as its object name.
+    QLineEdit* dispEng;
+    QLineEdit* dispGer;
+    QLineEdit* dispGuess;
+    QLineEdit* inputBox;
+    QPushButton* OKbutton;
+    QLabel* lblEnglish;
+    QLabel* lblGerman;
+    QLabel* lblYourGuess;
+    QLabel* Label1;
 };

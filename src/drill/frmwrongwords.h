@@ -22,12 +22,8 @@ public:
     void btnSave_Click();
     void btnClose_Click();
 
-    QLabel* lblEnglish;
-    QLabel* lblGerman;
     QListWidget* lstEnglish; // questions
     QListWidget* lstGerman;  // answers, row i belongs to row i of lstEnglish
-    QPushButton* btnSave;
-    QPushButton* btnClose;
     CommonDialog CommonDialog1;
 
 private:
@@ -35,4 +31,12 @@ private:
     void loadCaptions();
 
     PairedView* m_pairs;
+
+protected:
+    // Controls; each carries its name as its object name. The Spelling Helper's review words them its own
+    // way.
+    QLabel* lblEnglish;
+    QLabel* lblGerman;
+    QPushButton* btnSave;
+    QPushButton* btnClose;
 };

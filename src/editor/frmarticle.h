@@ -16,9 +16,6 @@ public:
     // The row selected when the window closed (in any way, the close box too); empty when none was.
     QString article() const { return m_article; }
 
-    QListWidget* lstArticle;
-    QPushButton* btnOk;
-
     void btnOk_Click();
 
 protected:
@@ -26,4 +23,9 @@ protected:
 
 private:
     QString m_article;
+
+private:
+    // Controls; each carries its name as its object name.
+    QListWidget* lstArticle;
+    QPushButton* btnOk;
 };

@@ -22,8 +22,6 @@ public:
 
     QListView* lstGerman;  // the answers; the learner selects here (click, Ctrl+click, Shift+click)
     QListView* lstEnglish; // the questions; follows lstGerman and cannot be used itself
-    QPushButton* btnSaveAs;
-    QPushButton* btnHelp;
     CommonDialog CommonDialog1;
 
     // The selected rows of lstGerman, in list order.
@@ -41,4 +39,9 @@ private:
     PairListModel* m_answers;
     PairListModel* m_questions;
     PairedView* m_pairs;
+
+private:
+    // Controls; each carries its name as its object name.
+    QPushButton* btnSaveAs;
+    QPushButton* btnHelp;
 };

@@ -13,8 +13,10 @@ class frmExtractHelp : public QDialog
 public:
     explicit frmExtractHelp(QWidget* owner);
 
+    void btnOK_Click();
+
+private:
+    // Controls; each carries its name as its object name.
     QLabel* lblContent;
     QPushButton* btnOK;
-
-    void btnOK_Click();
 };

@@ -25,21 +25,8 @@ public:
     // The article last chosen in the Choose Article window; empty at start.
     QString article;
 
-    QLabel* lblGerman;
-    QLabel* Label1;
-    QLabel* lblEnglish;
-    QLabel* Label2;
-    QLabel* lblNumWords;
     QListView* lstEnglish; // questions
     QListView* lstGerman;  // answers
-    QLineEdit* txtEnglish;
-    QLineEdit* txtGerman;
-    QPushButton* btnAdd;
-    QPushButton* btnRemove;
-    QLabel* lblInstructions;
-    QAction* mnuOpenOldList;
-    QAction* mnuImport;
-    QAction* mnuExtract;
     // The old ".lst" lists, with a file name of their own.
     CommonDialog CommonDialogOld;
     // Lists of other trainers (delimited text, KDE vocabulary files).
@@ -95,4 +82,20 @@ private:
     PairListModel* m_answers;
     PairedView* m_pairs;
     listEditing::PairIndex m_index;
+
+private:
+    // Controls; each carries its name as its object name.
+    QLabel* lblGerman;
+    QLabel* Label1;
+    QLabel* lblEnglish;
+    QLabel* Label2;
+    QLabel* lblNumWords;
+    QLineEdit* txtEnglish;
+    QLineEdit* txtGerman;
+    QPushButton* btnAdd;
+    QPushButton* btnRemove;
+    QLabel* lblInstructions;
+    QAction* mnuOpenOldList;
+    QAction* mnuImport;
+    QAction* mnuExtract;
 };

@@ -38,15 +38,7 @@ public:
     // there is no current file name.
     QString lastListPath;
 
-    QMenu* mnuFile;
-    QAction* mnuNew;
-    QAction* mnuOpen;
-    QAction* mnuAdd;
-    QAction* mnuLine1;
-    QAction* mnuSaveAs;
     QAction* mnuSave; // enabled while the list has changes that are not saved
-    QAction* mnuLine2;
-    QAction* mnuExit;
 
     virtual int rowCount() const = 0;
 
@@ -122,4 +114,15 @@ private:
     bool m_rowsFromCurrentFile = false;
     // The file the caption names (empty for a new list): the save question names the list by it.
     QString m_captionPath;
+
+protected:
+    // Controls; each carries its name as its object name. The editors add their own controls to these.
+    QMenu* mnuFile;
+    QAction* mnuNew;
+    QAction* mnuOpen;
+    QAction* mnuAdd;
+    QAction* mnuLine1;
+    QAction* mnuSaveAs;
+    QAction* mnuLine2;
+    QAction* mnuExit;
 };

@@ -20,11 +20,6 @@ public:
     // listPath: the list open in the main window (empty when none is).
     frmFindArticle(QWidget* owner, const QString& listPath);
 
-    QLabel* lblEnterNoun;
-    QLineEdit* txtNounIn;
-    QPushButton* btnFind;
-    QLabel* lblWholeWord;
-
     // The noun entries of the list, in list order.
     const TextList& nouns() const { return m_nouns; }
 
@@ -43,4 +38,11 @@ private:
     const QString m_listPath;
     TextList m_nouns;
     wordSearch::NounIndex m_index;
+
+private:
+    // Controls; each carries its name as its object name.
+    QLabel* lblEnterNoun;
+    QLineEdit* txtNounIn;
+    QPushButton* btnFind;
+    QLabel* lblWholeWord;
 };

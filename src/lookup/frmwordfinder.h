@@ -24,18 +24,6 @@ public:
     // listPath: the list open in the main window (empty when none is).
     frmWordFinder(QWidget* owner, const QString& listPath);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QFrame* Line1;
-    QLabel* lblEngSearch;
-    QLabel* lblGerSearch;
-    QListView* lstEnglish;
-    QListView* lstGerman;
-    QLineEdit* txtEnglishIn;
-    QLineEdit* txtGermanIn;
-    QPushButton* btnEnglish;
-    QPushButton* btnGerman;
-
     // The pairs read from the list, answer and question of pair i at index i.
     const TextList& gerItems() const { return m_gerItems; }
     const TextList& engItems() const { return m_engItems; }
@@ -66,4 +54,18 @@ private:
     ListRowsModel* m_germanRows;
     ListRowsModel* m_englishRows;
     PairedView* m_pairs;
+
+private:
+    // Controls; each carries its name as its object name.
+    QLabel* Label1;
+    QLabel* Label2;
+    QFrame* Line1;
+    QLabel* lblEngSearch;
+    QLabel* lblGerSearch;
+    QListView* lstEnglish;
+    QListView* lstGerman;
+    QLineEdit* txtEnglishIn;
+    QLineEdit* txtGermanIn;
+    QPushButton* btnEnglish;
+    QPushButton* btnGerman;
 };

@@ -21,6 +21,16 @@ public:
     void btnRefresh_Click();
     void cmdOK_Click();
 
+    AddressBox* txtUpdatesAddress;
+    AddressBox* txtEmail;
+    AddressBox* txtWeb;
+
+private:
+    void buildControls();
+    bool m_memoryLow = false; // once shown in red, the free memory stays red while the window is open
+
+private:
+    // Controls; each carries its name as its object name.
     QLabel* picIcon;
     QLabel* lblTitle;
     QLabel* lblVersion;
@@ -28,11 +38,8 @@ public:
     QLabel* lblNote;
     QFrame* Line1;
     QLabel* lblUpdates;
-    AddressBox* txtUpdatesAddress;
     QLabel* lblProgrammer;
     QLabel* lblEmail;
-    AddressBox* txtEmail;
-    AddressBox* txtWeb;
     QGroupBox* Frame1;
     QLabel* lblTotalTxt;
     QLabel* lblTotalPhys;
@@ -40,8 +47,4 @@ public:
     QLabel* lblAvailPhys;
     QPushButton* btnRefresh;
     QPushButton* cmdOK;
-
-private:
-    void buildControls();
-    bool m_memoryLow = false; // once shown in red, the free memory stays red while the window is open
 };

@@ -35,17 +35,6 @@ public:
     void btnChange_Click();
     void btnClose_Click();
 
-    QCheckBox* chkShowAdvanced;
-    QCheckBox* chkShowStreak;
-    QCheckBox* chkShowSPW;
-    QCheckBox* chkElapsedTime;
-    QCheckBox* chkSounds;
-    QCheckBox* chkLargeText;
-    QLabel* lblProgramLanguage;
-    QLabel* lblLanguage;
-    QPushButton* btnChange;
-    QPushButton* btnClose;
-
 signals:
     void streakPanelToggled(bool shown);
     void secPerWordPanelToggled(bool shown);
@@ -63,4 +52,17 @@ private:
     // The master box and the panel boxes set each other; these stop the echo of either rule.
     bool m_masterRuleRunning = false;
     bool m_panelRuleRunning = false;
+
+private:
+    // Controls; each carries its name as its object name.
+    QCheckBox* chkShowAdvanced;
+    QCheckBox* chkShowStreak;
+    QCheckBox* chkShowSPW;
+    QCheckBox* chkElapsedTime;
+    QCheckBox* chkSounds;
+    QCheckBox* chkLargeText;
+    QLabel* lblProgramLanguage;
+    QLabel* lblLanguage;
+    QPushButton* btnChange;
+    QPushButton* btnClose;
 };

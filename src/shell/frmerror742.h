@@ -17,7 +17,10 @@ public:
 
     void btnOk_Click();
 
-    QLabel* Label1;
     AddressBox* Text1;
+
+private:
+    // Controls; each carries its name as its object name.
+    QLabel* Label1;
     QPushButton* btnOk;
 };

@@ -180,8 +180,9 @@ void frmLexomand::connectHandlers()
     connect(mnuOpenList, &QAction::triggered, this, &frmLexomand::mnuOpenList_Click);
     connect(mnuListEdit, &QAction::triggered, this, &frmLexomand::mnuListEdit_Click);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuSpellHelp, &QAction::triggered, this, &frmLexomand::spellingHelperRequested);
     connect(mnuStart, &QAction::triggered, this, &frmLexomand::mnuStart_Click);
-    connect(mnuEnd, &QAction::triggered, this, &frmLexomand::mnuEnd_Click);
+    connect(mnuEnd, &QAction::triggered, m_drill, &DrillController::endTest);
     connect(mnuHighScores, &QAction::triggered, this, &frmLexomand::mnuHighScores_Click);
     connect(mnuSelectMode, &QAction::triggered, this, &frmLexomand::mnuSelectMode_Click);
     connect(mnuDisplayOptions, &QAction::triggered, this, &frmLexomand::mnuDisplayOptions_Click);
@@ -193,7 +194,8 @@ void frmLexomand::connectHandlers()
     connect(mnuArticle, &QAction::enabledChanged, mnuArticleDrill, &QAction::setEnabled);
     for (QAction* help : {mnuUmlaut, mnuError742, mnuUpdates, mnuAbout})
         connect(help, &QAction::triggered, this, [this, help] { mnuHelpWindow_Click(help); });
-    connect(btnStartEnd, &QPushButton::clicked, this, &frmLexomand::btnStartEnd_Click);
+    connect(btnStartEnd, &QPushButton::clicked, this,
+            [this] { isTestRunning() ? endTest() : mnuStart_Click(); });
     connect(btnGuess, &QPushButton::clicked, this, &frmLexomand::btnGuess_Click);
     new KeyDownFilter(guess, [this](int key, int mask) { return guess_KeyDown(key, mask); });
     new KeyDownFilter(btnGuess, [this](int key, int mask) { return btnGuess_KeyDown(key, mask); });

@@ -36,21 +36,21 @@ public:
     // Runs the load sequence; false when no language file exists and the program must end.
     bool Form_Load();
 
-    // The running drill and the options of the next test; the drill's windows get copies or references.
+    // The drill, its state and the options of the next test; the drill's windows get copies or references.
     const DrillState& drillState() const { return m_drill->state(); }
+    DrillController& drill() { return *m_drill; }
     const TestOptions& testOptions() const { return m_drill->options(); }
     void setTestOptions(const TestOptions& options) { m_drill->setOptions(options); }
-    DrillController& drill() { return *m_drill; }
     qint64 lastFinalScore() const { return scoFinalScore; }
     const QString& languageFilePath() const { return languageFile; }
     const QString& languageName() const { return currentLanguage; }
+    void setLanguageFile(const QString& languageName);
     bool soundsAreOn() const { return soundsOn; }
     bool largeTextIsOn() const { return LargeText; }
+    void sound(bool right);
 
-    // Its file name is the path of the open list; empty when none is open.
-    CommonDialog CommonDialogList;
-
-    // Lists and menus.
+    // The open list's path; empty when none is open.
+    const QString& listPath() const { return CommonDialogList.FileName; }
     // Opens a two-column list; a list that does not open leaves the open one (or none) exactly as it was, and
     // a single-column list goes to the Spelling Helper (singleListOpened) once this open has ended.
     bool openList(const QString& path);
@@ -60,13 +60,11 @@ public:
     void openListAndStart(const QString& path);
     bool isReadingList() const;
     BackgroundWork* listReading();
-    void mnuOpenList_Click();
+    void unloadListCompletely();
     // Hides this window while the list editor is open; the editor hands back the list to open then.
     void mnuListEdit_Click();
-    void mnuStart_Click();
-    void mnuEnd_Click();
-    void btnStartEnd_Click();
-    void unloadListCompletely();
+    // Ends a running test as End Test does.
+    void endTest() { m_drill->endTest(); }
     // What the drill is doing, from which every menu and button state follows (applyPhase); while a list is
     // read in the background the phase stays that of the list before it.
     using Phase = drillSession::Phase;
@@ -74,47 +72,9 @@ public:
     bool isListOpen() const { return m_drill->isListOpen(); }
     bool isTestRunning() const { return m_drill->isTestRunning(); }
 
-    // Answers.
-    void btnGuess_Click();
-    bool guess_KeyDown(int keyCode, int modifierMask);
-    bool btnGuess_KeyDown(int keyCode, int modifierMask);
-
-    // Language, large text and sounds.
-    std::optional<QString> getLanguageFile();
-    void setLanguageFile(const QString& languageName);
-    void loadLanguage();
-    void doLargeText();
-    void sound(bool right);
-
-    // Controls, with their names also as object names.
-    QLabel* engDisplay;
-    QLineEdit* guess;
-    QPushButton* btnGuess;
-    QLabel* imgRight;
-    QPushButton* btnStartEnd;
-
-    QMenu* mnuFile;
-    QAction* mnuOpenList;
-    QAction* mnuListEdit;
-    QAction* mnuOpenWordFinder;
-    QAction* mnuArticle;
-    QAction* mnuSpellHelp;
-    QAction* mnuExit;
-    QMenu* mnuTest;
-    QAction* mnuStart;
-    QAction* mnuEnd;
-    QAction* mnuArticleDrill;
-    QAction* mnuHighScores;
-    QMenu* mnuMode;
-    QAction* mnuSelectMode;
-    QAction* mnuDisplayOptions;
-    QMenu* mnuHelp;
-    QAction* mnuUmlaut;
-    QAction* mnuError742;
-    QAction* mnuUpdates;
-    QAction* mnuAbout;
-
 signals:
+    // The learner asked for the Spelling Helper.
+    void spellingHelperRequested();
     // A single-column list was opened here: the Spelling Helper takes it over.
     void singleListOpened(const QString& path);
     // A list opened by openListAndStart has been read, and its first question is on screen (or the learner
@@ -128,6 +88,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void mnuOpenList_Click();
+    void mnuStart_Click();
+    void btnGuess_Click();
+    bool guess_KeyDown(int keyCode, int modifierMask);
+    bool btnGuess_KeyDown(int keyCode, int modifierMask);
+    std::optional<QString> getLanguageFile();
+    void loadLanguage();
+    void doLargeText();
     void buildControls();
     void buildMenus();
     void connectHandlers();
@@ -171,9 +139,38 @@ private:
     QPointer<QObject> m_exposeWatcher; // waits for that paint
     bool m_holdingInput = false; // a list is being read: nothing that acts on a list or a test may be used
     DrillController* m_drill;
+    CommonDialog CommonDialogList; // its file name is the open list's path
     qint64 scoFinalScore = 0;
     QString languageFile;
     QString currentLanguage;
     bool soundsOn = false;
     bool LargeText = false;
+
+private:
+    // Controls; each carries its name as its object name.
+    QLabel* engDisplay;
+    QLineEdit* guess;
+    QPushButton* btnGuess;
+    QLabel* imgRight;
+    QPushButton* btnStartEnd;
+    QMenu* mnuFile;
+    QAction* mnuOpenList;
+    QAction* mnuListEdit;
+    QAction* mnuOpenWordFinder;
+    QAction* mnuArticle;
+    QAction* mnuSpellHelp;
+    QAction* mnuExit;
+    QMenu* mnuTest;
+    QAction* mnuStart;
+    QAction* mnuEnd;
+    QAction* mnuArticleDrill;
+    QAction* mnuHighScores;
+    QMenu* mnuMode;
+    QAction* mnuSelectMode;
+    QAction* mnuDisplayOptions;
+    QMenu* mnuHelp;
+    QAction* mnuUmlaut;
+    QAction* mnuError742;
+    QAction* mnuUpdates;
+    QAction* mnuAbout;
 };

@@ -264,19 +264,6 @@ void frmLexomand::mnuOpenList_Click()
     openList(std::exchange(CommonDialogList.FileName, before));
 }
 
-void frmLexomand::mnuEnd_Click()
-{
-    m_drill->endTest();
-}
-
-void frmLexomand::btnStartEnd_Click()
-{
-    if (isTestRunning())
-        mnuEnd_Click();
-    else
-        mnuStart_Click();
-}
-
 void frmLexomand::unloadListCompletely()
 {
     CommonDialogList.FileName.clear();

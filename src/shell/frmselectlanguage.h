@@ -21,10 +21,13 @@ public:
     void loadCaptions();
     void btnOk_Click();
 
-    QListWidget* lstLanguages;
-    QPushButton* btnOk;
     QStringList File1; // the "*.lng" files of the program folder, sorted by name
 
 private:
     QString m_chosen;
+
+private:
+    // Controls; each carries its name as its object name.
+    QListWidget* lstLanguages;
+    QPushButton* btnOk;
 };

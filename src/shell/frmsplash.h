@@ -13,6 +13,15 @@ class frmSplash : public QDialog
 public:
     frmSplash();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void closeSplash();
+
+private:
+    // Controls; each carries its name as its object name.
     QLabel* Image1;
     QLabel* lblCompanyProduct;
     QLabel* lblProductName;
@@ -20,13 +29,6 @@ public:
     QLabel* lblVersion;
     QLabel* lblWarning;
     QTimer* Timer1;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void closeSplash();
 };
 
 // "Version 4.00" for version 4.0.0: the revision follows the minor number directly.

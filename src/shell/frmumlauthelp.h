@@ -16,8 +16,9 @@ public:
     void Form_Load();
     void Command1_Click();
 
+private:
+private:
+    // Controls; each carries its name as its object name.
     QLabel* lblInfo;
     QPushButton* Command1;
-
-private:
 };

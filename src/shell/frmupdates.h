@@ -16,9 +16,10 @@ public:
     void Form_Load();
     void btnOk_Click();
 
+private:
+private:
+    // Controls; each carries its name as its object name.
     QLabel* Label1;
     QLabel* Label2;
     QPushButton* btnOk;
-
-private:
 };

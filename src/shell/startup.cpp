@@ -31,18 +31,18 @@ public:
     explicit MainWindowHooks(frmLexomand*& mainWindow) : m_main(mainWindow) {}
 
     bool hasList() const override { return m_main->isListOpen(); }
-    QString listPath() const override { return m_main->CommonDialogList.FileName; }
+    QString listPath() const override { return m_main->listPath(); }
     bool openList(const QString& path) override { return m_main->openList(path); }
     void unloadList() override { m_main->unloadListCompletely(); }
     void endRunningTest() override
     {
         if (m_main->isTestRunning())
-            m_main->mnuEnd_Click();
+            m_main->endTest();
     }
     void openListEditor(const QString& path) override
     {
         // The editor takes the main window's list: make sure it is this one.
-        if (!m_main->isListOpen() || m_main->CommonDialogList.FileName != path)
+        if (!m_main->isListOpen() || m_main->listPath() != path)
             openList(path);
         m_main->mnuListEdit_Click();
     }
@@ -92,7 +92,7 @@ void Startup::joinSpellingHelper()
     // a window not yet shown, or at once when it is needed before.
     QObject::connect(m_mainWindow, &frmLexomand::singleListOpened, m_mainWindow,
                      [this](const QString& path) { spellingHelper()->takeListFromMainWindow(path); });
-    QObject::connect(m_mainWindow->mnuSpellHelp, &QAction::triggered, m_mainWindow,
+    QObject::connect(m_mainWindow, &frmLexomand::spellingHelperRequested, m_mainWindow,
                      [this] { spellingHelper()->showFromMainWindow(); });
     QObject::connect(
         m_background, &frmBkg::shownBehindMainWindow, m_mainWindow, [this] { spellingHelper(); },

@@ -191,10 +191,11 @@ void frmSpelling::connectHandlers()
     connect(mnuNewSingle, &QAction::triggered, this, &frmSpelling::mnuNewSingle_Click);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuStart, &QAction::triggered, this, &frmSpelling::mnuStart_Click);
-    connect(mnuEnd, &QAction::triggered, this, &frmSpelling::mnuEnd_Click);
+    connect(mnuEnd, &QAction::triggered, m_drill, &DrillController::endTest);
     connect(mnuTestOptions, &QAction::triggered, this, &frmSpelling::mnuTestOptions_Click);
     connect(mnuShowTranslation, &QAction::triggered, this, &frmSpelling::mnuShowTranslation_Click);
-    connect(btnStartEnd, &QPushButton::clicked, this, &frmSpelling::btnStartEnd_Click);
+    connect(btnStartEnd, &QPushButton::clicked, this,
+            [this] { isTestRunning() ? m_drill->endTest() : mnuStart_Click(); });
     connect(btnGuess, &QPushButton::clicked, this, &frmSpelling::btnGuess_Click);
     new KeyDownFilter(guess, [this](int key, int mask) { return guess_KeyDown(key, mask); });
     new KeyDownFilter(btnGuess, [this](int key, int mask) { return btnGuess_KeyDown(key, mask); });

@@ -42,8 +42,8 @@ public:
     bool isListOpen() const { return m_drill->isListOpen(); }
     bool isTestRunning() const { return m_drill->isTestRunning(); }
 
-    // Its file name is the path of the open list; empty when none is open.
-    CommonDialog CommonDialogList;
+    // The open list's path; empty when none is open.
+    const QString& listPath() const { return CommonDialogList.FileName; }
 
     // "Open Spelling Helper" in the main window: the main window steps aside and this window shows, loaded
     // anew unless it was only hidden for a list editor.
@@ -51,49 +51,8 @@ public:
     // A single-column list opened in the main window is opened here.
     void takeListFromMainWindow(const QString& path);
 
-    void mnuStart_Click();
     // Opens a list of either kind; a list that does not open leaves the open one (or none) as it was.
     bool openList(const QString& path);
-    void loadLanguage();
-    void unloadListCompletely();
-
-    // Events.
-    void btnGuess_Click();
-    void btnStartEnd_Click();
-    bool guess_KeyDown(int keyCode, int modifierMask);
-    void guess_KeyPress(const QString& typed, int keyCode);
-    void guess_KeyUp(int keyCode);
-    bool btnGuess_KeyDown(int keyCode, int modifierMask);
-    void mnuOpenList_Click();
-    void mnuListEditor_Click();
-    void mnuNewSingle_Click();
-    void mnuEnd_Click();
-    void mnuTestOptions_Click();
-    void mnuShowTranslation_Click();
-    // A file dropped on the window, as its local path.
-    void Form_OLEDragDrop(const QString& path);
-
-    // Controls, with their names also as object names.
-    QLabel* engDisplay;
-    QLabel* lblGer1;
-    QLineEdit* guess;
-    QPushButton* btnGuess;
-    QPushButton* btnStartEnd;
-    QLabel* lblComplete;
-    QLabel* imgRight;
-    QLabel* imgWrong;
-
-    QMenu* mnuFile;
-    QAction* mnuOpenList;
-    QAction* mnuListEditor;
-    QAction* mnuNewSingle;
-    QAction* mnuExit;
-    QMenu* mnuTest;
-    QAction* mnuStart;
-    QAction* mnuEnd;
-    QMenu* mnuConfigure;
-    QAction* mnuTestOptions;
-    QAction* mnuShowTranslation;
 
 protected:
     // The answer box's typed characters and the Ctrl key let go, which show and hide the word.
@@ -104,6 +63,21 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void mnuStart_Click();
+    void loadLanguage();
+    void unloadListCompletely();
+    void btnGuess_Click();
+    bool guess_KeyDown(int keyCode, int modifierMask);
+    void guess_KeyPress(const QString& typed, int keyCode);
+    void guess_KeyUp(int keyCode);
+    bool btnGuess_KeyDown(int keyCode, int modifierMask);
+    void mnuOpenList_Click();
+    void mnuListEditor_Click();
+    void mnuNewSingle_Click();
+    void mnuTestOptions_Click();
+    void mnuShowTranslation_Click();
+    // A file dropped on the window, as its local path.
+    void Form_OLEDragDrop(const QString& path);
     void Form_Load();
     void Form_Unload();
     void buildControls();
@@ -138,6 +112,7 @@ private:
     MainWindowLink& m_link;
     StatisticsPanels* m_stats = nullptr; // the panels of the list, the answers and the clock
     DrillController* m_drill;
+    CommonDialog CommonDialogList; // its file name is the open list's path
     bool m_singleList = false;
     bool m_showTranslation = true;
     bool m_testIsSingle = false;
@@ -145,4 +120,26 @@ private:
     bool m_loaded = false;
     // The Spelling list editor's last list, kept from one opening of the editor to the next.
     QString m_editorLastList;
+
+private:
+    // Controls; each carries its name as its object name.
+    QLabel* engDisplay;
+    QLabel* lblGer1;
+    QLineEdit* guess;
+    QPushButton* btnGuess;
+    QPushButton* btnStartEnd;
+    QLabel* lblComplete;
+    QLabel* imgRight;
+    QLabel* imgWrong;
+    QMenu* mnuFile;
+    QAction* mnuOpenList;
+    QAction* mnuListEditor;
+    QAction* mnuNewSingle;
+    QAction* mnuExit;
+    QMenu* mnuTest;
+    QAction* mnuStart;
+    QAction* mnuEnd;
+    QMenu* mnuConfigure;
+    QAction* mnuTestOptions;
+    QAction* mnuShowTranslation;
 };

@@ -121,19 +121,6 @@ void frmSpelling::showReview(const QStringList& answers, const QStringList& ques
     review.exec();
 }
 
-void frmSpelling::mnuEnd_Click()
-{
-    m_drill->endTest();
-}
-
-void frmSpelling::btnStartEnd_Click()
-{
-    if (isTestRunning())
-        mnuEnd_Click();
-    else
-        mnuStart_Click();
-}
-
 void frmSpelling::btnGuess_Click()
 {
     m_drill->submitAnswer(guess->text());

@@ -189,7 +189,7 @@ void frmSpelling::mnuNewSingle_Click()
 {
     // The list goes away under a running test: end it first, as End Test does.
     if (isTestRunning())
-        mnuEnd_Click();
+        m_drill->endTest();
     unloadListCompletely();
     openSpellListEditor();
 }

@@ -21,12 +21,6 @@ public:
     // editor last had, from its previous opening; largeText chooses the large entry field.
     frmSpellListEditor(QWidget* owner, const QString& listPath, const QString& lastList, bool largeText);
 
-    QListView* lstEnglish;
-    QLineEdit* txtEnglish;
-    QPushButton* btnAdd;
-    QPushButton* btnRemove;
-    QLabel* lblNumWords;
-
     int rowCount() const override;
     const QStringList& entries() const;
     // The selected row, -1 when none.
@@ -60,4 +54,12 @@ private:
 
     PairListModel* m_entries;
     spellListEditing::EntryIndex m_index;
+
+private:
+    // Controls; each carries its name as its object name.
+    QListView* lstEnglish;
+    QLineEdit* txtEnglish;
+    QPushButton* btnAdd;
+    QPushButton* btnRemove;
+    QLabel* lblNumWords;
 };

@@ -16,14 +16,6 @@ public:
     // word: the word being spelled, which is also the right answer; attempt: what the learner typed.
     frmSpellWrong(QWidget* owner, const QString& word, const QString& attempt);
 
-    QLineEdit* dispEng;
-    QLineEdit* dispGuess;
-    QLineEdit* inputBox;
-    QPushButton* OKbutton;
-    QLabel* lblEnglish;
-    QLabel* lblYourGuess;
-    QLabel* Label1;
-
     // Closes when the word is typed right; otherwise says what to type and empties the box.
     void OKbutton_Click();
     // Enter presses Ok; every other key may type a German special character.
@@ -37,4 +29,14 @@ private:
     void Form_Load(const QString& attempt);
 
     const QString m_word;
+
+private:
+    // Controls; each carries its name as its object name.
+    QLineEdit* dispEng;
+    QLineEdit* dispGuess;
+    QLineEdit* inputBox;
+    QPushButton* OKbutton;
+    QLabel* lblEnglish;
+    QLabel* lblYourGuess;
+    QLabel* Label1;
 };

@@ -22,6 +22,8 @@
 #include "textfit.h"
 #include "widgettesting.h"
 
+using widgetTesting::find;
+
 namespace {
 using widgetTesting::labelText;
 using Pairs = QList<std::pair<QString, QString>>;
@@ -35,7 +37,7 @@ Pairs animals()
 // The drill the main window's menu opens, owned by the background window.
 frmArticleDrill* openFromMenu(frmLexomand* main)
 {
-    main->mnuArticleDrill->trigger();
+    find<QAction>(main, "mnuArticleDrill")->trigger();
     const QList<frmArticleDrill*> drills = main->parentWidget()->findChildren<frmArticleDrill*>();
     return drills.size() == 1 ? drills.first() : nullptr;
 }
@@ -84,18 +86,18 @@ private slots:
     {
         AppFixture app;
         QVERIFY(app.start());
-        QVERIFY(!app.main()->mnuArticleDrill->isEnabled());
-        QCOMPARE(app.main()->mnuArticleDrill->shortcut(), QKeySequence(Qt::Key_F6));
-        QCOMPARE(app.main()->mnuArticleDrill->text(), QStringLiteral("Article Drill"));
+        QVERIFY(!find<QAction>(app.main(), "mnuArticleDrill")->isEnabled());
+        QCOMPARE(find<QAction>(app.main(), "mnuArticleDrill")->shortcut(), QKeySequence(Qt::Key_F6));
+        QCOMPARE(find<QAction>(app.main(), "mnuArticleDrill")->text(), QStringLiteral("Article Drill"));
         frmLexomand* main = app.openList(animals());
         QVERIFY(main);
-        QVERIFY(main->mnuArticleDrill->isEnabled());
-        main->mnuStart_Click();
-        QVERIFY(!main->mnuArticleDrill->isEnabled());
-        main->mnuEnd_Click();
-        QVERIFY(main->mnuArticleDrill->isEnabled());
+        QVERIFY(find<QAction>(main, "mnuArticleDrill")->isEnabled());
+        find<QAction>(main, "mnuStart")->trigger();
+        QVERIFY(!find<QAction>(main, "mnuArticleDrill")->isEnabled());
+        find<QAction>(main, "mnuEnd")->trigger();
+        QVERIFY(find<QAction>(main, "mnuArticleDrill")->isEnabled());
         main->unloadListCompletely();
-        QVERIFY(!main->mnuArticleDrill->isEnabled());
+        QVERIFY(!find<QAction>(main, "mnuArticleDrill")->isEnabled());
     }
 
     // The whole drill by keys: right keys, a wrong key that shows the entry and waits for the right one,
@@ -112,8 +114,8 @@ private slots:
         QVERIFY(!drill->isModal());
         QVERIFY(!main->isVisible());
         QCOMPARE(drill->windowTitle(), QStringLiteral("Article Drill - 'Tiere'"));
-        QCOMPARE(drill->numWordsd->text(), QStringLiteral("3"));
-        QCOMPARE(drill->lblRemaining->text(), QStringLiteral("3"));
+        QCOMPARE(find<QLabel>(drill, "numWordsd")->text(), QStringLiteral("3"));
+        QCOMPARE(find<QLabel>(drill, "lblRemaining")->text(), QStringLiteral("3"));
         QVERIFY(widgetTesting::timer(drill, "tmrTimer")->isActive());
 
         const QMap<QString, QString> entries{
@@ -121,35 +123,35 @@ private slots:
         const QMap<QString, QString> hints{{"Hund", "dog"}, {"Katze", "cat"}, {"Pferd", "horse"}};
         QStringList asked;
         for (int answers = 0; answers < 4; ++answers) {
-            const QString noun = drill->lblNoun->text();
+            const QString noun = find<QLabel>(drill, "lblNoun")->text();
             QVERIFY2(entries.contains(noun), qPrintable(noun));
-            QCOMPARE(drill->lblHint->text(), hints.value(noun));
+            QCOMPARE(find<QLabel>(drill, "lblHint")->text(), hints.value(noun));
             // A screen reader hears the noun and its hint on the focused control.
             QVERIFY(drill->focusWidget());
             QCOMPARE(drill->focusWidget()->accessibleDescription(), noun + ", " + hints.value(noun));
-            QVERIFY(!drill->lblSeveral->isVisible());
+            QVERIFY(!find<QLabel>(drill, "lblSeveral")->isVisible());
             asked.append(noun);
             const QString entry = entries.value(noun);
             if (noun == QLatin1String("Katze") && !asked.mid(0, asked.size() - 1).contains(noun)) {
                 press(drill, Qt::Key_1); // der
-                QCOMPARE(drill->lblNoun->text(), entry);
+                QCOMPARE(find<QLabel>(drill, "lblNoun")->text(), entry);
                 QCOMPARE(drill->focusWidget()->accessibleDescription(), "Wrong: " + entry);
-                QVERIFY(drill->imgWrong->isVisible());
+                QVERIFY(find<QLabel>(drill, "imgWrong")->isVisible());
                 QCOMPARE(labelText(drill, "txtWrong"), QStringLiteral("1"));
                 QCOMPARE(labelText(drill, "streakDisp"), QStringLiteral("0"));
                 press(drill, Qt::Key_A); // das: still wrong, nothing moves or counts
-                QCOMPARE(drill->lblNoun->text(), entry);
+                QCOMPARE(find<QLabel>(drill, "lblNoun")->text(), entry);
                 QCOMPARE(labelText(drill, "txtWrong"), QStringLiteral("1"));
                 press(drill, Qt::Key_I);
-                QVERIFY(!drill->imgWrong->isVisible());
-                QCOMPARE(drill->txtWrong->text(), QStringLiteral("1"));
+                QVERIFY(!find<QLabel>(drill, "imgWrong")->isVisible());
+                QCOMPARE(find<QLabel>(drill, "txtWrong")->text(), QStringLiteral("1"));
                 QVERIFY(!widgetTesting::timer(drill, "tmrDelay")
                              ->isActive()); // after a wrong answer the next noun comes at once
             } else {
                 press(drill, keyFor(entry));
                 if (answers == 3)
                     break;
-                QVERIFY(drill->imgRight->isVisible());
+                QVERIFY(find<QLabel>(drill, "imgRight")->isVisible());
                 QVERIFY(widgetTesting::timer(drill, "tmrDelay")->isActive());
                 press(drill, keyFor(entry)); // during the pause a key books nothing
                 widgetTesting::fireTimer(drill, "tmrDelay");
@@ -158,17 +160,18 @@ private slots:
         QCOMPARE(asked.count(QStringLiteral("Katze")), 2);
         QCOMPARE(asked.size(), 4);
         QVERIFY(!widgetTesting::timer(drill, "tmrTimer")->isActive());
-        QVERIFY(drill->lblSummary->isVisible());
-        QCOMPARE(drill->lblSummary->text(), QStringLiteral("All nouns answered. Right at the first try:\n"
-                                                           "der: 1 of 1\ndie: 0 of 1\ndas: 1 of 1\n"
-                                                           "Missed Nouns: 1"));
+        QVERIFY(find<QLabel>(drill, "lblSummary")->isVisible());
+        QCOMPARE(find<QLabel>(drill, "lblSummary")->text(),
+                 QStringLiteral("All nouns answered. Right at the first try:\n"
+                                "der: 1 of 1\ndie: 0 of 1\ndas: 1 of 1\n"
+                                "Missed Nouns: 1"));
         QCOMPARE(labelText(drill, "txtCorrect"), QStringLiteral("3"));
         QCOMPARE(labelText(drill, "txtPercent"), QStringLiteral("75"));
         QCOMPARE(labelText(drill, "lblRemaining"), QStringLiteral("0"));
-        QVERIFY(!drill->lblNoun->isVisible());
-        QVERIFY(!drill->btnDer->isVisible());
-        QVERIFY(drill->btnMissed->isVisible());
-        QVERIFY(drill->btnMissed->isEnabled());
+        QVERIFY(!find<QLabel>(drill, "lblNoun")->isVisible());
+        QVERIFY(!find<QPushButton>(drill, "btnDer")->isVisible());
+        QVERIFY(find<QPushButton>(drill, "btnMissed")->isVisible());
+        QVERIFY(find<QPushButton>(drill, "btnMissed")->isEnabled());
 
         const QString saved = app.workFolder() + QStringLiteral("/Fehler.txt");
         app.dialogs().choose(saved);
@@ -176,10 +179,10 @@ private slots:
         ModalHelper::onNextModal([](QWidget* modal) {
             auto* review = qobject_cast<frmWrongWords*>(modal);
             QVERIFY(review);
-            QTest::mouseClick(review->btnSave, Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>(review, "btnSave"), Qt::LeftButton);
             review->close();
         });
-        QTest::mouseClick(drill->btnMissed, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(drill, "btnMissed"), Qt::LeftButton);
         const modFileFunctions::PairList list =
             modFileFunctions::readDoubleList(saved, modFileFunctions::FieldMode::Text);
         QCOMPARE(list.status, modFileFunctions::ReadStatus::Ok);
@@ -202,22 +205,23 @@ private slots:
         QVERIFY(main);
         QPointer<frmArticleDrill> drill = openFromMenu(main);
         QVERIFY(drill);
-        QCOMPARE(drill->lblNoun->text(), QStringLiteral("See"));
-        QVERIFY(drill->lblSeveral->isVisible());
+        QCOMPARE(find<QLabel>(drill, "lblNoun")->text(), QStringLiteral("See"));
+        QVERIFY(find<QLabel>(drill, "lblSeveral")->isVisible());
         QCOMPARE(
-            drill->lblSeveral->text(),
+            find<QLabel>(drill, "lblSeveral")->text(),
             QStringLiteral(
                 "This noun stands in the list with more than one article: answer for the meaning shown."));
-        const bool lake = drill->lblHint->text() == QLatin1String("lake");
+        const bool lake = find<QLabel>(drill, "lblHint")->text() == QLatin1String("lake");
         press(drill, lake ? Qt::Key_I : Qt::Key_D);
-        QCOMPARE(drill->lblNoun->text(), lake ? QStringLiteral("der See") : QStringLiteral("die See"));
+        QCOMPARE(find<QLabel>(drill, "lblNoun")->text(),
+                 lake ? QStringLiteral("der See") : QStringLiteral("die See"));
 
         QStringList shown;
         ModalHelper::onNextModal([&shown](QWidget* modal) {
             auto* review = qobject_cast<frmWrongWords*>(modal);
             QVERIFY(review);
-            for (int row = 0; row < review->lstGerman->count(); ++row)
-                shown.append(review->lstGerman->item(row)->text());
+            for (int row = 0; row < find<QListWidget>(review, "lstGerman")->count(); ++row)
+                shown.append(find<QListWidget>(review, "lstGerman")->item(row)->text());
             review->close();
         });
         drill->close();
@@ -236,13 +240,14 @@ private slots:
         QVERIFY(drill);
         drill->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(drill));
-        const bool hund = drill->lblNoun->text() == QLatin1String("Hund");
+        const bool hund = find<QLabel>(drill, "lblNoun")->text() == QLatin1String("Hund");
         QTest::keyClick(drill->focusWidget(), hund ? Qt::Key_D : Qt::Key_I, Qt::AltModifier);
-        QTRY_COMPARE(drill->txtCorrect->text(), QStringLiteral("1"));
+        QTRY_COMPARE(find<QLabel>(drill, "txtCorrect")->text(), QStringLiteral("1"));
         widgetTesting::fireTimer(drill, "tmrDelay");
         QTest::keyClick(drill->focusWidget(), hund ? Qt::Key_D : Qt::Key_I, Qt::AltModifier);
         QTRY_COMPARE(labelText(drill, "txtWrong"), QStringLiteral("1"));
-        QCOMPARE(drill->lblNoun->text(), hund ? QStringLiteral("die Katze") : QStringLiteral("der Hund"));
+        QCOMPARE(find<QLabel>(drill, "lblNoun")->text(),
+                 hund ? QStringLiteral("die Katze") : QStringLiteral("der Hund"));
     }
 
     void listWithoutNouns()
@@ -253,8 +258,8 @@ private slots:
         QPointer<frmArticleDrill> drill = openFromMenu(main);
         QVERIFY(drill);
         QVERIFY(!drill->drill());
-        QCOMPARE(drill->lblNoun->text(), QStringLiteral("No nouns in list"));
-        QVERIFY(!drill->btnDer->isEnabled());
+        QCOMPARE(find<QLabel>(drill, "lblNoun")->text(), QStringLiteral("No nouns in list"));
+        QVERIFY(!find<QPushButton>(drill, "btnDer")->isEnabled());
         QVERIFY(!widgetTesting::timer(drill, "tmrTimer")->isActive());
         press(drill, Qt::Key_D);
         QTest::keyClick(drill, Qt::Key_Escape);
@@ -334,23 +339,24 @@ private slots:
         const QString entry = pairs.size() == 1 ? pairs.first().first : QString();
         if (wrongKey) {
             press(&drill, wrongKeyFor(entry));
-            QCOMPARE(drill.lblNoun->text(), entry);
+            QCOMPARE(find<QLabel>(&drill, "lblNoun")->text(), entry);
         }
         QApplication::processEvents(); // the window takes the size of the text it now shows
 
         const QStringList cut = textfit::cutTexts(&drill);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
-        for (const QLabel* label : {drill.lblNoun, drill.lblHint, drill.lblSeveral}) {
+        for (const QLabel* label : {find<QLabel>(&drill, "lblNoun"), find<QLabel>(&drill, "lblHint"),
+                                    find<QLabel>(&drill, "lblSeveral")}) {
             if (label->isVisible())
                 QVERIFY2(showsWhole(label),
                          qPrintable(label->objectName() + QLatin1String(": ") + label->text()));
             QVERIFY(drill.rect().contains(label->geometry()));
         }
-        QCOMPARE(drill.lblSeveral->isVisible(), pairs.size() == 2);
+        QCOMPARE(find<QLabel>(&drill, "lblSeveral")->isVisible(), pairs.size() == 2);
         // A noun of ordinary words stays readable: it wraps before it shrinks below the floor.
         if (!QByteArray(QTest::currentDataTag()).startsWith("long_word"))
-            QVERIFY(drill.lblNoun->font().pointSize() >= 12);
-        QVERIFY(drill.lblNoun->toolTip().isEmpty());
+            QVERIFY(find<QLabel>(&drill, "lblNoun")->font().pointSize() >= 12);
+        QVERIFY(find<QLabel>(&drill, "lblNoun")->toolTip().isEmpty());
     }
 
     void largeTextShowsTheNounLarger()
@@ -360,8 +366,10 @@ private slots:
         QWidget owner;
         frmArticleDrill small(&owner, app.workFolder() + QStringLiteral("/Liste.txt"), false, {});
         frmArticleDrill large(&owner, app.workFolder() + QStringLiteral("/Liste.txt"), true, {});
-        QVERIFY(large.lblNoun->font().pointSize() > small.lblNoun->font().pointSize());
-        QVERIFY(large.lblHint->font().pointSize() > small.lblHint->font().pointSize());
+        QVERIFY(find<QLabel>(&large, "lblNoun")->font().pointSize() >
+                find<QLabel>(&small, "lblNoun")->font().pointSize());
+        QVERIFY(find<QLabel>(&large, "lblHint")->font().pointSize() >
+                find<QLabel>(&small, "lblHint")->font().pointSize());
     }
 };
 

@@ -19,6 +19,9 @@
 #include "modalwatcher.h"
 #include "services/modregistry.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 namespace {
 const QString absent = QStringLiteral("<absent>");
@@ -63,7 +66,7 @@ void storeFullTable()
 // The cell of the table in row 1 to 8.
 const QTableWidgetItem* cell(const frmScore& scores, int row, frmScore::Column column)
 {
-    return scores.tblHighScores->item(row - 1, column);
+    return find<QTableWidget>(&scores, "tblHighScores")->item(row - 1, column);
 }
 
 QStringList shownRow(const frmScore& scores, int row)
@@ -154,17 +157,19 @@ private slots:
         QCOMPARE(shownRow(scores, 1), expected);
         QVERIFY(rowIsBold(scores, 1));
         QCOMPARE(shownRow(scores, 2), QStringList({"", "", "", "", ""}));
-        QCOMPARE(scores.lblScore->text(), QStringLiteral("460"));
-        QCOMPARE(scores.lblTotal->text(), QStringLiteral("20"));
-        QCOMPARE(scores.lblCorrect->text(), QStringLiteral("18"));
-        QCOMPARE(scores.lblPercent->text(), QStringLiteral("90"));
+        QCOMPARE(find<QLabel>(&scores, "lblScore")->text(), QStringLiteral("460"));
+        QCOMPARE(find<QLabel>(&scores, "lblTotal")->text(), QStringLiteral("20"));
+        QCOMPARE(find<QLabel>(&scores, "lblCorrect")->text(), QStringLiteral("18"));
+        QCOMPARE(find<QLabel>(&scores, "lblPercent")->text(), QStringLiteral("90"));
         QCOMPARE(scores.windowTitle(), QStringLiteral("High Scores"));
-        QCOMPARE(scores.tblHighScores->horizontalHeaderItem(frmScore::ListNameColumn)->text(),
+        QCOMPARE(find<QTableWidget>(&scores, "tblHighScores")
+                     ->horizontalHeaderItem(frmScore::ListNameColumn)
+                     ->text(),
                  QStringLiteral("List Name"));
-        QCOMPARE(scores.frameScores->title(), QStringLiteral("Results"));
-        QCOMPARE(scores.lblPercentCaption->text(), QStringLiteral("Percent"));
-        QCOMPARE(scores.btnClear->text(), QStringLiteral("Clear"));
-        QVERIFY(!scores.frameScores->isHidden());
+        QCOMPARE(find<QGroupBox>(&scores, "frameScores")->title(), QStringLiteral("Results"));
+        QCOMPARE(find<QLabel>(&scores, "lblPercentCaption")->text(), QStringLiteral("Percent"));
+        QCOMPARE(find<QPushButton>(&scores, "btnClear")->text(), QStringLiteral("Clear"));
+        QVERIFY(!find<QGroupBox>(&scores, "frameScores")->isHidden());
         QVERIFY(!scores.viewOnly);
 
         QCOMPARE(storedRow(1), expected);
@@ -208,7 +213,7 @@ private slots:
             QCOMPARE(storedRow(8), row8);
         }
         QCOMPARE(storedRow(7).first(), QStringLiteral("Spieler7"));
-        QCOMPARE(scores->lblScore->text(), QString::number(newScore));
+        QCOMPARE(find<QLabel>(scores.get(), "lblScore")->text(), QString::number(newScore));
     }
 
     void equalScoreGoesBelowTheOlderOne()
@@ -285,7 +290,7 @@ private slots:
         QCOMPARE(cell(scores, 1, frmScore::NameColumn)->text(), QStringLiteral("Alt"));
         QCOMPARE(cell(scores, 2, frmScore::NameColumn)->text(), QString());
         QCOMPARE(boldRows(scores), 0);
-        QCOMPARE(scores.lblScore->text(), QStringLiteral("460"));
+        QCOMPARE(find<QLabel>(&scores, "lblScore")->text(), QStringLiteral("460"));
         QCOMPARE(storedRow(1).first(), QStringLiteral("Alt"));
         QCOMPARE(stored(QStringLiteral("name2")), absent);
         QCOMPARE(frmScore::newName, QStringLiteral("Voriger"));
@@ -312,10 +317,10 @@ private slots:
         ModalWatcher guard([](QWidget* modal) { modal->close(); });
         frmScore scores(fixture.owner(), finished(0, total, correct));
         QCOMPARE(guard.seen(), QStringList());
-        QCOMPARE(scores.lblTotal->text(), QString::number(total));
-        QCOMPARE(scores.lblCorrect->text(), QString::number(correct));
-        QCOMPARE(scores.lblPercent->text(), percent);
-        QCOMPARE(scores.lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(find<QLabel>(&scores, "lblTotal")->text(), QString::number(total));
+        QCOMPARE(find<QLabel>(&scores, "lblCorrect")->text(), QString::number(correct));
+        QCOMPARE(find<QLabel>(&scores, "lblPercent")->text(), percent);
+        QCOMPARE(find<QLabel>(&scores, "lblScore")->text(), QStringLiteral("0"));
     }
 
     // The design in pixels at 15 twips a pixel; a label's place is within its frame. The table is as
@@ -347,7 +352,7 @@ private slots:
         ModalWatcher guard([](QWidget* modal) { modal->close(); });
         frmScore scores(fixture.owner(), finished(0, 20, 0));
         QCOMPARE(guard.seen(), QStringList());
-        const QRect table = scores.tblHighScores->geometry();
+        const QRect table = find<QTableWidget>(&scores, "tblHighScores")->geometry();
         QCOMPARE(table.topLeft(), QPoint(8, 6));
         const QSize grown = table.size() - QSize(520, 152);
         QVERIFY(grown.width() >= 0 && grown.height() >= 0);
@@ -355,7 +360,7 @@ private slots:
                  geometry.translated(right ? grown.width() : 0, below ? grown.height() : 0));
         QCOMPARE(scores.size(), QSize(536, 249) + grown); // 8040 by 3735 twips
         QCOMPARE(scores.minimumSize(), scores.maximumSize());
-        QCOMPARE(scores.lblScore->font().pointSize(), 18);
+        QCOMPARE(find<QLabel>(&scores, "lblScore")->font().pointSize(), 18);
     }
 
     void viewOnlyShowsTheTableAlone()
@@ -365,12 +370,13 @@ private slots:
         ModalWatcher guard([](QWidget* modal) { modal->close(); });
         frmScore view(fixture.owner(), std::nullopt);
         QVERIFY(view.viewOnly);
-        QVERIFY(view.frameScores->isHidden());
-        QVERIFY(view.lblScore->isHidden());
+        QVERIFY(find<QGroupBox>(&view, "frameScores")->isHidden());
+        QVERIFY(find<QLabel>(&view, "lblScore")->isHidden());
         // The buttons move up as far as the window shrinks: 3735 to 3300 twips, 29 pixels.
-        const QSize grown = view.tblHighScores->size() - QSize(520, 152);
-        QCOMPARE(view.btnOk->geometry(), QRect(470, 164, 58, 40).translated(grown.width(), grown.height()));
-        QCOMPARE(view.btnClear->geometry(),
+        const QSize grown = find<QTableWidget>(&view, "tblHighScores")->size() - QSize(520, 152);
+        QCOMPARE(find<QPushButton>(&view, "btnOk")->geometry(),
+                 QRect(470, 164, 58, 40).translated(grown.width(), grown.height()));
+        QCOMPARE(find<QPushButton>(&view, "btnClear")->geometry(),
                  QRect(404, 172, 60, 24).translated(grown.width(), grown.height()));
         QCOMPARE(view.size(), QSize(536, 220) + grown);
         QCOMPARE(shownRow(view, 8), QStringList({"Spieler8", "01.02.24", "10", "Tiere", "400"}));
@@ -406,7 +412,7 @@ private slots:
         frmScore view(fixture.owner(), std::nullopt);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTableWidget* table = view.tblHighScores;
+        QTableWidget* table = find<QTableWidget>(&view, "tblHighScores");
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Table);
@@ -458,7 +464,7 @@ private slots:
         modRegistry::saveSetting(QStringLiteral("name8"), QString());
         frmScore scores(fixture.owner(), std::nullopt);
         fixture.boxes().expect(answer);
-        QTest::mouseClick(scores.btnClear, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&scores, "btnClear"), Qt::LeftButton);
 
         QCOMPARE(fixture.boxes().calls().size(), 1);
         const MsgBoxCall box = fixture.boxes().calls().first();

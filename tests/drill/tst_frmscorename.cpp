@@ -8,6 +8,9 @@
 #include "dialogfixture.h"
 #include "drill/frmscorename.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 namespace {
 bool showAndActivate(QWidget* window)
@@ -33,17 +36,17 @@ private slots:
         QVERIFY(showAndActivate(&w));
         // The title is the same in every language; the rest goes through the lookup.
         QCOMPARE(w.windowTitle(), QStringLiteral("High Score!"));
-        QCOMPARE(w.lblCaption->text(), QStringLiteral("Please enter your name"));
-        QCOMPARE(w.btnOk->text(), QStringLiteral("Ok"));
-        QVERIFY(w.btnOk->isDefault());
-        QCOMPARE(QApplication::focusWidget(), w.txtName);
+        QCOMPARE(find<QLabel>(&w, "lblCaption")->text(), QStringLiteral("Please enter your name"));
+        QCOMPARE(find<QPushButton>(&w, "btnOk")->text(), QStringLiteral("Ok"));
+        QVERIFY(find<QPushButton>(&w, "btnOk")->isDefault());
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>(&w, "txtName"));
         QVERIFY(w.isModal());
         // The design in pixels: 3660 by 1560 twips, the controls as placed there.
         QCOMPARE(w.size(), QSize(244, 104));
         QCOMPARE(w.minimumSize(), w.maximumSize());
-        QCOMPARE(w.lblCaption->geometry(), QRect(8, 10, 228, 20));
-        QCOMPARE(w.txtName->geometry(), QRect(24, 36, 196, 24));
-        QCOMPARE(w.btnOk->geometry(), QRect(82, 68, 80, 28));
+        QCOMPARE(find<QLabel>(&w, "lblCaption")->geometry(), QRect(8, 10, 228, 20));
+        QCOMPARE(find<QLineEdit>(&w, "txtName")->geometry(), QRect(24, 36, 196, 24));
+        QCOMPARE(find<QPushButton>(&w, "btnOk")->geometry(), QRect(82, 68, 80, 28));
         // In the middle of the screen, wherever its owner stands; offscreen, Qt guesses a frame of 10 by
         // 40 pixels around it.
         const QPoint middle = w.screen()->availableGeometry().center();
@@ -66,13 +69,13 @@ private slots:
         QVERIFY(showAndActivate(&w));
         const auto pressOk = [&] {
             if (byEnter)
-                QTest::keyClick(w.txtName, Qt::Key_Return);
+                QTest::keyClick(find<QLineEdit>(&w, "txtName"), Qt::Key_Return);
             else
-                QTest::mouseClick(w.btnOk, Qt::LeftButton);
+                QTest::mouseClick(find<QPushButton>(&w, "btnOk"), Qt::LeftButton);
         };
 
         fixture.boxes().expect(MsgResult::Ok);
-        QTest::keyClicks(w.txtName, QStringLiteral("   "));
+        QTest::keyClicks(find<QLineEdit>(&w, "txtName"), QStringLiteral("   "));
         pressOk();
         QCOMPARE(fixture.boxes().calls().size(), 1);
         const MsgBoxCall box = fixture.boxes().calls().first();
@@ -84,8 +87,8 @@ private slots:
         QVERIFY(!w.nameGiven());
         QCOMPARE(newName, QStringLiteral("Voriger"));
 
-        w.txtName->clear();
-        QTest::keyClicks(w.txtName, QStringLiteral("  Bea  "));
+        find<QLineEdit>(&w, "txtName")->clear();
+        QTest::keyClicks(find<QLineEdit>(&w, "txtName"), QStringLiteral("  Bea  "));
         pressOk();
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
@@ -100,7 +103,7 @@ private slots:
         QString newName = QStringLiteral("Voriger");
         frmScoreName w(fixture.owner(), newName);
         QVERIFY(showAndActivate(&w));
-        QTest::keyClicks(w.txtName, QStringLiteral("Carla"));
+        QTest::keyClicks(find<QLineEdit>(&w, "txtName"), QStringLiteral("Carla"));
         QVERIFY(w.close());
         QVERIFY(!w.nameGiven());
         QCOMPARE(newName, QStringLiteral("Voriger"));

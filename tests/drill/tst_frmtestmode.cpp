@@ -16,6 +16,9 @@
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 // Found by QCOMPARE through the type's own namespace.
 static bool operator==(const TestOptions& a, const TestOptions& b)
@@ -113,28 +116,30 @@ private slots:
         frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Configure Test"));
-        QVERIFY(w.optModePractice->isChecked());
-        QVERIFY(w.chkRandom->isChecked());
-        QVERIFY(w.optAll->isChecked());
-        QCOMPARE(w.txtNumWords->text(), QStringLiteral("25"));
-        QVERIFY(!w.txtNumWords->isEnabled());
-        QVERIFY(w.txtNumWords->alignment() & Qt::AlignRight);
-        QCOMPARE(w.lblNumWords->text(), QStringLiteral("25 words in list"));
-        QVERIFY(w.optAskEnglish->isChecked());
-        QVERIFY(w.chkGrammar->isChecked() && w.chkGrammar->isEnabled());
-        QCOMPARE(w.lblInfo->text(), randomPracticeAll);
-        QVERIFY(w.lblInfo->wordWrap());
-        QCOMPARE(w.frameInfo->title(), QStringLiteral("Selected Mode"));
-        QCOMPARE(w.lblGrammar->text(), QStringLiteral("Check for capitalized nouns, etc."));
-        QCOMPARE(w.btnClose->text(), QStringLiteral("Ok"));
-        QVERIFY(w.btnClose->isDefault());
-        QCOMPARE(w.btnCancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(find<QRadioButton>(&w, "optModePractice")->isChecked());
+        QVERIFY(find<QCheckBox>(&w, "chkRandom")->isChecked());
+        QVERIFY(find<QRadioButton>(&w, "optAll")->isChecked());
+        QCOMPARE(find<QLineEdit>(&w, "txtNumWords")->text(), QStringLiteral("25"));
+        QVERIFY(!find<QLineEdit>(&w, "txtNumWords")->isEnabled());
+        QVERIFY(find<QLineEdit>(&w, "txtNumWords")->alignment() & Qt::AlignRight);
+        QCOMPARE(find<QLabel>(&w, "lblNumWords")->text(), QStringLiteral("25 words in list"));
+        QVERIFY(find<QRadioButton>(&w, "optAskEnglish")->isChecked());
+        QVERIFY(find<QCheckBox>(&w, "chkGrammar")->isChecked() &&
+                find<QCheckBox>(&w, "chkGrammar")->isEnabled());
+        QCOMPARE(find<QLabel>(&w, "lblInfo")->text(), randomPracticeAll);
+        QVERIFY(find<QLabel>(&w, "lblInfo")->wordWrap());
+        QCOMPARE(find<QGroupBox>(&w, "frameInfo")->title(), QStringLiteral("Selected Mode"));
+        QCOMPARE(find<QLabel>(&w, "lblGrammar")->text(), QStringLiteral("Check for capitalized nouns, etc."));
+        QCOMPARE(find<QPushButton>(&w, "btnClose")->text(), QStringLiteral("Ok"));
+        QVERIFY(find<QPushButton>(&w, "btnClose")->isDefault());
+        QCOMPARE(find<QPushButton>(&w, "btnCancel")->text(), QStringLiteral("Cancel"));
         QCOMPARE(w.minimumSize(), w.maximumSize());
-        QCOMPARE(QApplication::focusWidget(), w.optModePractice);
+        QCOMPARE(QApplication::focusWidget(), find<QRadioButton>(&w, "optModePractice"));
         // Sizes of the design, in pixels: 3960, 735 and 1215 twips.
-        QCOMPARE(w.lblInfo->width(), 264);
-        QCOMPARE(w.txtNumWords->width(), 49);
-        QVERIFY(w.btnClose->width() >= 81 && w.btnCancel->width() >= 81);
+        QCOMPARE(find<QLabel>(&w, "lblInfo")->width(), 264);
+        QCOMPARE(find<QLineEdit>(&w, "txtNumWords")->width(), 49);
+        QVERIFY(find<QPushButton>(&w, "btnClose")->width() >= 81 &&
+                find<QPushButton>(&w, "btnCancel")->width() >= 81);
         // Opening changes nothing.
         QCOMPARE(options, firstStart());
     }
@@ -150,15 +155,17 @@ private slots:
         options.askEnglish = false;
         options.checkGrammar = true;
         frmTestMode w(fixture.owner(), options, wordsInList);
-        QVERIFY(w.optModeTest->isChecked());
-        QVERIFY(!w.chkRandom->isChecked());
-        QVERIFY(w.optWords->isChecked());
-        QCOMPARE(w.txtNumWords->text(), QStringLiteral("25"));
-        QVERIFY(w.txtNumWords->isEnabled());
-        QVERIFY(w.optAskGerman->isChecked());
-        QVERIFY(!w.chkGrammar->isChecked());
-        QVERIFY(!w.chkGrammar->isEnabled() && !w.FrameGrammar->isEnabled() && !w.lblGrammar->isEnabled());
-        QCOMPARE(w.lblInfo->text(), QStringLiteral("Asks 25 ") + sequentialTestCounted);
+        QVERIFY(find<QRadioButton>(&w, "optModeTest")->isChecked());
+        QVERIFY(!find<QCheckBox>(&w, "chkRandom")->isChecked());
+        QVERIFY(find<QRadioButton>(&w, "optWords")->isChecked());
+        QCOMPARE(find<QLineEdit>(&w, "txtNumWords")->text(), QStringLiteral("25"));
+        QVERIFY(find<QLineEdit>(&w, "txtNumWords")->isEnabled());
+        QVERIFY(find<QRadioButton>(&w, "optAskGerman")->isChecked());
+        QVERIFY(!find<QCheckBox>(&w, "chkGrammar")->isChecked());
+        QVERIFY(!find<QCheckBox>(&w, "chkGrammar")->isEnabled() &&
+                !find<QGroupBox>(&w, "FrameGrammar")->isEnabled() &&
+                !find<QLabel>(&w, "lblGrammar")->isEnabled());
+        QCOMPARE(find<QLabel>(&w, "lblInfo")->text(), QStringLiteral("Asks 25 ") + sequentialTestCounted);
     }
 
     // The rule itself is testOptionsRules'; these rows show that typing and code both run it.
@@ -181,15 +188,16 @@ private slots:
         TestOptions options = firstStart();
         frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
-        click(w.optWords);
-        QVERIFY(w.optWords->isChecked());
-        QVERIFY(w.txtNumWords->isEnabled());
+        click(find<QRadioButton>(&w, "optWords"));
+        QVERIFY(find<QRadioButton>(&w, "optWords")->isChecked());
+        QVERIFY(find<QLineEdit>(&w, "txtNumWords")->isEnabled());
         if (fromCode)
-            w.txtNumWords->setText(keys);
+            find<QLineEdit>(&w, "txtNumWords")->setText(keys);
         else
-            retype(w.txtNumWords, keys);
-        QCOMPARE(w.txtNumWords->text(), field);
-        QCOMPARE(w.lblInfo->text(), QStringLiteral("Asks %1 ").arg(field) + randomPracticeCounted);
+            retype(find<QLineEdit>(&w, "txtNumWords"), keys);
+        QCOMPARE(find<QLineEdit>(&w, "txtNumWords")->text(), field);
+        QCOMPARE(find<QLabel>(&w, "lblInfo")->text(),
+                 QStringLiteral("Asks %1 ").arg(field) + randomPracticeCounted);
     }
 
     void okStoresTheNumberOfWords_data()
@@ -211,11 +219,11 @@ private slots:
         TestOptions options = firstStart();
         frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
-        click(w.optWords);
-        retype(w.txtNumWords, field);
+        click(find<QRadioButton>(&w, "optWords"));
+        retype(find<QLineEdit>(&w, "txtNumWords"), field);
         if (all)
-            click(w.optAll);
-        QTest::mouseClick(w.btnClose, Qt::LeftButton);
+            click(find<QRadioButton>(&w, "optAll"));
+        QTest::mouseClick(find<QPushButton>(&w, "btnClose"), Qt::LeftButton);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(options.selectedNumWords, stored);
         QCOMPARE(options.optAll, all);
@@ -249,12 +257,13 @@ private slots:
         TestOptions options = firstStart();
         frmTestMode w(fixture.owner(), options, wordsInList);
         // Set from code: every rule runs as it does for the learner.
-        w.chkRandom->setChecked(random);
-        (practice ? w.optModePractice : w.optModeTest)->setChecked(true);
-        (words ? w.optWords : w.optAll)->setChecked(true);
+        find<QCheckBox>(&w, "chkRandom")->setChecked(random);
+        (practice ? find<QRadioButton>(&w, "optModePractice") : find<QRadioButton>(&w, "optModeTest"))
+            ->setChecked(true);
+        (words ? find<QRadioButton>(&w, "optWords") : find<QRadioButton>(&w, "optAll"))->setChecked(true);
         if (words)
-            w.txtNumWords->setText(field);
-        QCOMPARE(w.lblInfo->text(), description);
+            find<QLineEdit>(&w, "txtNumWords")->setText(field);
+        QCOMPARE(find<QLabel>(&w, "lblInfo")->text(), description);
     }
 
     void reverseTurnsGrammarChecksOff()
@@ -263,10 +272,12 @@ private slots:
         TestOptions options = firstStart();
         frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
-        click(w.optAskGerman);
-        QVERIFY(!w.chkGrammar->isChecked());
-        QVERIFY(!w.chkGrammar->isEnabled() && !w.FrameGrammar->isEnabled() && !w.lblGrammar->isEnabled());
-        QTest::mouseClick(w.btnClose, Qt::LeftButton);
+        click(find<QRadioButton>(&w, "optAskGerman"));
+        QVERIFY(!find<QCheckBox>(&w, "chkGrammar")->isChecked());
+        QVERIFY(!find<QCheckBox>(&w, "chkGrammar")->isEnabled() &&
+                !find<QGroupBox>(&w, "FrameGrammar")->isEnabled() &&
+                !find<QLabel>(&w, "lblGrammar")->isEnabled());
+        QTest::mouseClick(find<QPushButton>(&w, "btnClose"), Qt::LeftButton);
         QVERIFY(!options.checkGrammar);
         QVERIFY(!options.askEnglish);
         QCOMPARE(stored("checkGrammar"), QStringLiteral("False"));
@@ -288,12 +299,14 @@ private slots:
         options.checkGrammar = grammar;
         frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
-        QCOMPARE(w.chkGrammar->isChecked(), grammar);
-        click(w.chkGrammar); // the box now shows the opposite
-        click(w.optAskGerman);
-        click(w.optAskEnglish);
-        QCOMPARE(w.chkGrammar->isChecked(), grammar);
-        QVERIFY(w.chkGrammar->isEnabled() && w.FrameGrammar->isEnabled() && w.lblGrammar->isEnabled());
+        QCOMPARE(find<QCheckBox>(&w, "chkGrammar")->isChecked(), grammar);
+        click(find<QCheckBox>(&w, "chkGrammar")); // the box now shows the opposite
+        click(find<QRadioButton>(&w, "optAskGerman"));
+        click(find<QRadioButton>(&w, "optAskEnglish"));
+        QCOMPARE(find<QCheckBox>(&w, "chkGrammar")->isChecked(), grammar);
+        QVERIFY(find<QCheckBox>(&w, "chkGrammar")->isEnabled() &&
+                find<QGroupBox>(&w, "FrameGrammar")->isEnabled() &&
+                find<QLabel>(&w, "lblGrammar")->isEnabled());
     }
 
     void okWritesEveryChoice()
@@ -302,13 +315,14 @@ private slots:
         TestOptions options = firstStart();
         frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
-        click(w.optModeTest);
-        click(w.chkRandom);
-        click(w.optWords);
-        QTest::keyClicks(w.txtNumWords, QStringLiteral("10")); // choosing the option selected the field
-        QCOMPARE(w.txtNumWords->text(), QStringLiteral("10"));
-        click(w.chkGrammar);
-        QTest::keyClick(w.txtNumWords, Qt::Key_Return);
+        click(find<QRadioButton>(&w, "optModeTest"));
+        click(find<QCheckBox>(&w, "chkRandom"));
+        click(find<QRadioButton>(&w, "optWords"));
+        QTest::keyClicks(find<QLineEdit>(&w, "txtNumWords"),
+                         QStringLiteral("10")); // choosing the option selected the field
+        QCOMPARE(find<QLineEdit>(&w, "txtNumWords")->text(), QStringLiteral("10"));
+        click(find<QCheckBox>(&w, "chkGrammar"));
+        QTest::keyClick(find<QLineEdit>(&w, "txtNumWords"), Qt::Key_Return);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         TestOptions expected;
         expected.askEnglish = true;
@@ -335,15 +349,15 @@ private slots:
         TestOptions options = firstStart();
         frmTestMode w(fixture.owner(), options, wordsInList);
         QVERIFY(showWindow(w));
-        click(w.optModeTest);
-        click(w.chkRandom);
-        click(w.optWords);
-        QTest::keyClicks(w.txtNumWords, QStringLiteral("5"));
-        click(w.optAskGerman);
+        click(find<QRadioButton>(&w, "optModeTest"));
+        click(find<QCheckBox>(&w, "chkRandom"));
+        click(find<QRadioButton>(&w, "optWords"));
+        QTest::keyClicks(find<QLineEdit>(&w, "txtNumWords"), QStringLiteral("5"));
+        click(find<QRadioButton>(&w, "optAskGerman"));
         if (way == 0)
-            QTest::mouseClick(w.btnCancel, Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>(&w, "btnCancel"), Qt::LeftButton);
         else if (way == 1)
-            QTest::keyClick(w.txtNumWords, Qt::Key_Escape);
+            QTest::keyClick(find<QLineEdit>(&w, "txtNumWords"), Qt::Key_Escape);
         else
             QVERIFY(w.close());
         QVERIFY(!w.isVisible());

@@ -17,6 +17,8 @@
 #include "testmain.h"
 #include "widgettesting.h"
 
+using widgetTesting::find;
+
 namespace {
 using widgetTesting::labelText;
 // The contrast of two colours as the accessibility guidelines reckon it: 1 (none) to 21.
@@ -68,22 +70,24 @@ private slots:
                    true);
         QVERIFY(showAndActivate(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Wrong"));
-        QCOMPARE(w.dispEng->text(), QStringLiteral("one"));
-        QCOMPARE(w.dispGer->text(), QStringLiteral("eins"));
-        QCOMPARE(w.dispGuess->text(), QStringLiteral("ains"));
-        QVERIFY(w.dispGuess->font().strikeOut());
-        QVERIFY(w.dispEng->isReadOnly() && w.dispGer->isReadOnly() && w.dispGuess->isReadOnly());
-        QCOMPARE(w.dispGer->palette().color(QPalette::Text), QColor(0x00, 0x3C, 0x00));
-        QCOMPARE(w.inputBox->palette().color(QPalette::Base), QColor(0xE3, 0xE9, 0xFF));
-        QCOMPARE(w.dispEng->palette().color(QPalette::Base), QColor(0x8E, 0x9E, 0xD8));
-        QCOMPARE(w.lblEnglish->text(), QStringLiteral("Question"));
-        QCOMPARE(w.lblGerman->text(), QStringLiteral("Answer"));
-        QCOMPARE(w.lblYourGuess->text(), QStringLiteral("Your Guess"));
-        QCOMPARE(w.Label1->text(), QStringLiteral("Please type the correct answer below"));
-        QCOMPARE(w.OKbutton->text(), QStringLiteral("Ok"));
-        QVERIFY(w.OKbutton->isDefault());
-        QVERIFY(w.inputBox->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), w.inputBox);
+        QCOMPARE(find<QLineEdit>(&w, "dispEng")->text(), QStringLiteral("one"));
+        QCOMPARE(find<QLineEdit>(&w, "dispGer")->text(), QStringLiteral("eins"));
+        QCOMPARE(find<QLineEdit>(&w, "dispGuess")->text(), QStringLiteral("ains"));
+        QVERIFY(find<QLineEdit>(&w, "dispGuess")->font().strikeOut());
+        QVERIFY(find<QLineEdit>(&w, "dispEng")->isReadOnly() &&
+                find<QLineEdit>(&w, "dispGer")->isReadOnly() &&
+                find<QLineEdit>(&w, "dispGuess")->isReadOnly());
+        QCOMPARE(find<QLineEdit>(&w, "dispGer")->palette().color(QPalette::Text), QColor(0x00, 0x3C, 0x00));
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->palette().color(QPalette::Base), QColor(0xE3, 0xE9, 0xFF));
+        QCOMPARE(find<QLineEdit>(&w, "dispEng")->palette().color(QPalette::Base), QColor(0x8E, 0x9E, 0xD8));
+        QCOMPARE(find<QLabel>(&w, "lblEnglish")->text(), QStringLiteral("Question"));
+        QCOMPARE(find<QLabel>(&w, "lblGerman")->text(), QStringLiteral("Answer"));
+        QCOMPARE(find<QLabel>(&w, "lblYourGuess")->text(), QStringLiteral("Your Guess"));
+        QCOMPARE(find<QLabel>(&w, "Label1")->text(), QStringLiteral("Please type the correct answer below"));
+        QCOMPARE(find<QPushButton>(&w, "OKbutton")->text(), QStringLiteral("Ok"));
+        QVERIFY(find<QPushButton>(&w, "OKbutton")->isDefault());
+        QVERIFY(find<QLineEdit>(&w, "inputBox")->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>(&w, "inputBox"));
         QCOMPARE(w.parentWidget(), fixture.owner());
         QVERIFY(w.isModal());
         QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -111,9 +115,9 @@ private slots:
         DialogFixture fixture;
         frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        QTest::keyClicks(w.inputBox, typed);
-        QCOMPARE(w.inputBox->text(), kept);
-        QCOMPARE(w.inputBox->cursorPosition(), int(kept.size()));
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), typed);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), kept);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->cursorPosition(), int(kept.size()));
     }
 
     void slipBeforeTheCaretTakesTheRestAway()
@@ -121,12 +125,12 @@ private slots:
         DialogFixture fixture;
         frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        QTest::keyClicks(w.inputBox, QStringLiteral("ein"));
-        QTest::keyClick(w.inputBox, Qt::Key_Left);
-        QTest::keyClick(w.inputBox, Qt::Key_Left);
-        QTest::keyClick(w.inputBox, Qt::Key_X);
-        QCOMPARE(w.inputBox->text(), QStringLiteral("e"));
-        QCOMPARE(w.inputBox->cursorPosition(), 1);
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), QStringLiteral("ein"));
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_Left);
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_Left);
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_X);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), QStringLiteral("e"));
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->cursorPosition(), 1);
     }
 
     void pastingKeepsTheBeginning()
@@ -135,9 +139,9 @@ private slots:
         frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
         QApplication::clipboard()->setText(QStringLiteral("einsx"));
-        QTest::keyClick(w.inputBox, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.inputBox->text(), QStringLiteral("eins"));
-        QCOMPARE(w.inputBox->cursorPosition(), 4);
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), QStringLiteral("eins"));
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->cursorPosition(), 4);
     }
 
     void altKeysTypeOnlyTheRightUmlaut()
@@ -145,19 +149,19 @@ private slots:
         DialogFixture fixture;
         frmWrong w(fixture.owner(), QStringLiteral("girl"), QStringLiteral("Mädchen"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        QTest::keyClicks(w.inputBox, QStringLiteral("M"));
-        QTest::keyClick(w.inputBox, Qt::Key_O, Qt::AltModifier);
-        QCOMPARE(w.inputBox->text(), QStringLiteral("M"));
-        QTest::keyClick(w.inputBox, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(w.inputBox->text(), QStringLiteral("M"));
-        QTest::keyClick(w.inputBox, Qt::Key_A, Qt::AltModifier);
-        QCOMPARE(w.inputBox->text(), QStringLiteral("Mä"));
-        QTest::keyClick(w.inputBox, Qt::Key_O, Qt::AltModifier);
-        QCOMPARE(w.inputBox->text(), QStringLiteral("Mä"));
-        QCOMPARE(w.inputBox->cursorPosition(), 2);
-        QTest::keyClicks(w.inputBox, QStringLiteral("dchen"));
-        QCOMPARE(w.inputBox->text(), QStringLiteral("Mädchen"));
-        QTest::keyClick(w.inputBox, Qt::Key_Return);
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), QStringLiteral("M"));
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), QStringLiteral("M"));
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), QStringLiteral("M"));
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), QStringLiteral("Mä"));
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), QStringLiteral("Mä"));
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->cursorPosition(), 2);
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), QStringLiteral("dchen"));
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), QStringLiteral("Mädchen"));
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_Return);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QVERIFY(fixture.boxes().calls().isEmpty());
@@ -179,12 +183,12 @@ private slots:
         DialogFixture fixture;
         frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        QTest::keyClicks(w.inputBox, typed);
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), typed);
         fixture.boxes().expect(MsgResult::Ok);
         if (byEnter)
-            QTest::keyClick(w.inputBox, Qt::Key_Return);
+            QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_Return);
         else
-            QTest::mouseClick(w.OKbutton, Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>(&w, "OKbutton"), Qt::LeftButton);
         // Enter presses Ok once: one box, and the window stays for another try.
         QCOMPARE(fixture.boxes().calls().size(), 1);
         const MsgBoxCall box = fixture.boxes().calls().first();
@@ -193,11 +197,11 @@ private slots:
         QCOMPARE(box.buttons, MsgButtons::Ok);
         QCOMPARE(box.icon, MsgIcon::None);
         QVERIFY(w.isVisible());
-        QVERIFY(w.inputBox->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), w.inputBox);
+        QVERIFY(find<QLineEdit>(&w, "inputBox")->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>(&w, "inputBox"));
 
-        QTest::keyClicks(w.inputBox, QStringLiteral("eins"));
-        QTest::keyClick(w.inputBox, Qt::Key_Return);
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), QStringLiteral("eins"));
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_Return);
         QVERIFY(!w.isVisible());
         QCOMPARE(fixture.boxes().calls().size(), 1);
     }
@@ -215,9 +219,9 @@ private slots:
         DialogFixture fixture;
         frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         QVERIFY(showAndActivate(&w));
-        QTest::keyClicks(w.inputBox, QStringLiteral("ei"));
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), QStringLiteral("ei"));
         if (byEscape)
-            QTest::keyClick(w.inputBox, Qt::Key_Escape);
+            QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_Escape);
         else
             QVERIFY(w.close());
         QVERIFY(!w.isVisible());
@@ -245,12 +249,13 @@ private slots:
         QVERIFY(showAndActivate(&w));
         for (const QChar c : typed) {
             if (c == u'ü')
-                QTest::keyClick(w.inputBox, Qt::Key_U, Qt::AltModifier); // the program's own key for it
+                QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_U,
+                                Qt::AltModifier); // the program's own key for it
             else
-                QTest::keyClicks(w.inputBox, QString(c));
+                QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), QString(c));
         }
-        QCOMPARE(w.inputBox->text(), typed);
-        QTest::keyClick(w.inputBox, Qt::Key_Return);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), typed);
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_Return);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QVERIFY(fixture.boxes().calls().isEmpty());
@@ -293,11 +298,13 @@ private slots:
         DialogFixture fixture;
         frmWrong large(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), true);
         frmWrong small(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QString(), false);
-        for (QLineEdit* box : {large.dispEng, large.dispGer, large.dispGuess, large.inputBox})
+        for (QLineEdit* box : {find<QLineEdit>(&large, "dispEng"), find<QLineEdit>(&large, "dispGer"),
+                               find<QLineEdit>(&large, "dispGuess"), find<QLineEdit>(&large, "inputBox")})
             QCOMPARE(box->font().pointSize(), 18);
-        for (QLineEdit* box : {small.dispEng, small.dispGer, small.dispGuess, small.inputBox})
+        for (QLineEdit* box : {find<QLineEdit>(&small, "dispEng"), find<QLineEdit>(&small, "dispGer"),
+                               find<QLineEdit>(&small, "dispGuess"), find<QLineEdit>(&small, "inputBox")})
             QCOMPARE(box->font().pointSize(), 8);
-        QVERIFY(small.dispGuess->font().strikeOut());
+        QVERIFY(find<QLineEdit>(&small, "dispGuess")->font().strikeOut());
     }
 
     // Only the main window knows the pair asked, the learner's guess and the text size: they reach the
@@ -310,7 +317,7 @@ private slots:
         ordered.askEnglish = true;
         frmLexomand* main = app.openList({{"eins", "one"}, {"zwei", "two"}, {"drei", "three"}}, ordered);
         QVERIFY(main);
-        main->mnuStart_Click();
+        find<QAction>(main, "mnuStart")->trigger();
         auto* question = main->findChild<QLabel*>(QStringLiteral("engDisplay"));
         auto* guess = main->findChild<QLineEdit*>(QStringLiteral("guess"));
         QCOMPARE(question->text(), QStringLiteral("one"));
@@ -358,7 +365,7 @@ private slots:
         ordered.ModeIsPractice = true;
         frmLexomand* main = app.openList({{"eins", "one"}, {"zwei", "two"}}, ordered);
         QVERIFY(main);
-        main->mnuStart_Click();
+        find<QAction>(main, "mnuStart")->trigger();
         bool closed = false;
         ModalHelper::onNextModal([byEscape, &closed](QWidget* modal) {
             auto* input = modal->findChild<QLineEdit*>(QStringLiteral("inputBox"));
@@ -370,14 +377,14 @@ private slots:
             if (!closed)
                 modal->close(); // fail below rather than wait here
         });
-        QTest::keyClicks(main->guess, QStringLiteral("zwei"));
-        QTest::keyClick(main->guess, Qt::Key_Return);
+        QTest::keyClicks(find<QLineEdit>(main, "guess"), QStringLiteral("zwei"));
+        QTest::keyClick(find<QLineEdit>(main, "guess"), Qt::Key_Return);
         QVERIFY(closed);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(main->engDisplay->text(), QStringLiteral("two"));
+        QCOMPARE(find<QLabel>(main, "engDisplay")->text(), QStringLiteral("two"));
         QCOMPARE(labelText(main, "txtWrong"), QStringLiteral("1"));
         QCOMPARE(main->drillState().engList.toList(), QStringList({"two", "one"}));
-        QVERIFY(main->guess->isEnabled());
+        QVERIFY(find<QLineEdit>(main, "guess")->isEnabled());
         QVERIFY(app.boxes().calls().isEmpty());
     }
 
@@ -401,7 +408,8 @@ private slots:
             frmWrong w(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"), QStringLiteral("ains"),
                        true);
             QVERIFY(showAndActivate(&w));
-            for (QLineEdit* box : {w.dispEng, w.dispGer, w.dispGuess, w.inputBox}) {
+            for (QLineEdit* box : {find<QLineEdit>(&w, "dispEng"), find<QLineEdit>(&w, "dispGer"),
+                                   find<QLineEdit>(&w, "dispGuess"), find<QLineEdit>(&w, "inputBox")}) {
                 const QPalette shown = box->palette();
                 const double ratio = contrastRatio(shown.color(QPalette::Text), shown.color(QPalette::Base));
                 QVERIFY2(ratio >= 4.5,
@@ -431,16 +439,18 @@ private slots:
         DialogFixture fixture;
         frmWrong w(fixture.owner(), QStringLiteral("the speed limit"), answer, QString(), large);
         QVERIFY(showAndActivate(&w));
-        QTest::keyClicks(w.inputBox, answer.left(typed));
-        QCOMPARE(w.inputBox->text(), answer.left(typed));
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), answer.left(typed));
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), answer.left(typed));
         // The caret of the read-only box stands just after the next character and is scrolled into view.
-        QCOMPARE(w.dispGer->cursorPosition(), typed + 1);
-        w.dispGer->repaint(); // a line edit scrolls to its caret as it paints
-        const QRect caret = w.dispGer->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        QVERIFY2(w.dispGer->rect().contains(caret.center()),
-                 qPrintable(
-                     QStringLiteral("caret at x %1 of %2").arg(caret.center().x()).arg(w.dispGer->width())));
-        const int nextWidth = QFontMetrics(w.dispGer->font()).horizontalAdvance(answer.at(typed));
+        QCOMPARE(find<QLineEdit>(&w, "dispGer")->cursorPosition(), typed + 1);
+        find<QLineEdit>(&w, "dispGer")->repaint(); // a line edit scrolls to its caret as it paints
+        const QRect caret = find<QLineEdit>(&w, "dispGer")->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(find<QLineEdit>(&w, "dispGer")->rect().contains(caret.center()),
+                 qPrintable(QStringLiteral("caret at x %1 of %2")
+                                .arg(caret.center().x())
+                                .arg(find<QLineEdit>(&w, "dispGer")->width())));
+        const int nextWidth =
+            QFontMetrics(find<QLineEdit>(&w, "dispGer")->font()).horizontalAdvance(answer.at(typed));
         QVERIFY(caret.center().x() - nextWidth >= 0);
     }
 };

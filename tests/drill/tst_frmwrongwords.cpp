@@ -16,6 +16,8 @@
 #include "testmain.h"
 #include "widgettesting.h"
 
+using widgetTesting::find;
+
 using namespace widgetTesting;
 
 namespace {
@@ -46,23 +48,26 @@ private slots:
         DialogFixture fixture;
         frmWrongWords review(fixture.owner(), {"zwei", "eins"}, {"two", "one"});
         QCOMPARE(review.windowTitle(), QStringLiteral("Wrong Words"));
-        QCOMPARE(review.lblEnglish->text(), QStringLiteral("Question"));
-        QCOMPARE(review.lblGerman->text(), QStringLiteral("Answer"));
-        QCOMPARE(review.btnSave->text(), QStringLiteral("Save to File"));
-        QCOMPARE(review.btnClose->text(), QStringLiteral("Close"));
-        QVERIFY(review.btnClose->isDefault());
+        QCOMPARE(find<QLabel>(&review, "lblEnglish")->text(), QStringLiteral("Question"));
+        QCOMPARE(find<QLabel>(&review, "lblGerman")->text(), QStringLiteral("Answer"));
+        QCOMPARE(find<QPushButton>(&review, "btnSave")->text(), QStringLiteral("Save to File"));
+        QCOMPARE(find<QPushButton>(&review, "btnClose")->text(), QStringLiteral("Close"));
+        QVERIFY(find<QPushButton>(&review, "btnClose")->isDefault());
         QVERIFY(review.isModal());
         // Not sorted: the order in which they went wrong.
-        QCOMPARE(rows(review.lstEnglish), QStringList({"two", "one"}));
-        QCOMPARE(rows(review.lstGerman), QStringList({"zwei", "eins"}));
+        QCOMPARE(rows(find<QListWidget>(&review, "lstEnglish")), QStringList({"two", "one"}));
+        QCOMPARE(rows(find<QListWidget>(&review, "lstGerman")), QStringList({"zwei", "eins"}));
 
         // The design in pixels: 5880 by 4500 twips, questions on the left.
         QCOMPARE(review.size(), QSize(392, 300));
         QCOMPARE(review.minimumSize(), review.maximumSize());
         const QList<std::pair<QWidget*, QRect>> design = {
-            {review.lblEnglish, QRect(8, 8, 184, 18)},   {review.lblGerman, QRect(200, 8, 184, 18)},
-            {review.lstEnglish, QRect(8, 28, 184, 220)}, {review.lstGerman, QRect(200, 28, 184, 220)},
-            {review.btnSave, QRect(8, 260, 120, 30)},    {review.btnClose, QRect(264, 260, 120, 30)}};
+            {find<QLabel>(&review, "lblEnglish"), QRect(8, 8, 184, 18)},
+            {find<QLabel>(&review, "lblGerman"), QRect(200, 8, 184, 18)},
+            {find<QListWidget>(&review, "lstEnglish"), QRect(8, 28, 184, 220)},
+            {find<QListWidget>(&review, "lstGerman"), QRect(200, 28, 184, 220)},
+            {find<QPushButton>(&review, "btnSave"), QRect(8, 260, 120, 30)},
+            {find<QPushButton>(&review, "btnClose"), QRect(264, 260, 120, 30)}};
         for (const auto& [control, geometry] : design)
             QCOMPARE(control->geometry(), geometry);
     }
@@ -91,7 +96,7 @@ private slots:
         const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Fehler.txt"));
         fixture.dialogs().choose(path);
         fixture.boxes().expect(MsgResult::Ok);
-        QTest::mouseClick(review.btnSave, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&review, "btnSave"), Qt::LeftButton);
 
         QCOMPARE(fileBytes(path), bytes);
         const FileDialogCall dialog = fixture.dialogs().lastCall();
@@ -116,7 +121,7 @@ private slots:
         frmWrongWords review(fixture.owner(), {"eins"}, {"one"});
         review.show();
         fixture.dialogs().cancel();
-        QTest::mouseClick(review.btnSave, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&review, "btnSave"), Qt::LeftButton);
         QCOMPARE(fixture.dialogs().calls().size(), 1);
         QVERIFY(fixture.boxes().calls().isEmpty());
         QVERIFY(QDir(fixture.workFolder()).entryList(QDir::Files).isEmpty());
@@ -137,7 +142,7 @@ private slots:
         }
         fixture.dialogs().choose(blocker + QStringLiteral("/Fehler.txt"));
         fixture.boxes().expect(MsgResult::Ok);
-        QTest::mouseClick(review.btnSave, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&review, "btnSave"), Qt::LeftButton);
 
         QCOMPARE(fixture.boxes().calls().size(), 1);
         const MsgBoxCall box = fixture.boxes().lastCall();
@@ -148,13 +153,13 @@ private slots:
         QCOMPARE(box.icon, MsgIcon::Error);
         QVERIFY(review.isVisible());
         QCOMPARE(fileBytes(blocker), QByteArray("x"));
-        QCOMPARE(rows(review.lstGerman), QStringList({"eins", "zwei"}));
+        QCOMPARE(rows(find<QListWidget>(&review, "lstGerman")), QStringList({"eins", "zwei"}));
 
         // The words are still there to be saved somewhere else.
         const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Fehler.txt"));
         fixture.dialogs().choose(path);
         fixture.boxes().expect(MsgResult::Ok);
-        QTest::mouseClick(review.btnSave, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&review, "btnSave"), Qt::LeftButton);
         QCOMPARE(fileBytes(path), QByteArray("Lexomand#\r\neins\r\none\r\nzwei\r\ntwo\r\n"));
         checkSuccessBox(fixture.boxes().lastCall());
     }
@@ -172,15 +177,15 @@ private slots:
         review.show();
         QVERIFY(QTest::qWaitForWindowExposed(&review));
 
-        clickRow(review.lstGerman, 3);
-        QCOMPARE(review.lstGerman->currentRow(), 3);
-        QCOMPARE(review.lstEnglish->currentRow(), 3);
-        QVERIFY(review.lstEnglish->item(3)->isSelected());
+        clickRow(find<QListWidget>(&review, "lstGerman"), 3);
+        QCOMPARE(find<QListWidget>(&review, "lstGerman")->currentRow(), 3);
+        QCOMPARE(find<QListWidget>(&review, "lstEnglish")->currentRow(), 3);
+        QVERIFY(find<QListWidget>(&review, "lstEnglish")->item(3)->isSelected());
 
-        review.lstEnglish->setFocus();
-        QTest::keyClick(review.lstEnglish, Qt::Key_Up);
-        QCOMPARE(review.lstEnglish->currentRow(), 2);
-        QCOMPARE(review.lstGerman->currentRow(), 3);
+        find<QListWidget>(&review, "lstEnglish")->setFocus();
+        QTest::keyClick(find<QListWidget>(&review, "lstEnglish"), Qt::Key_Up);
+        QCOMPARE(find<QListWidget>(&review, "lstEnglish")->currentRow(), 2);
+        QCOMPARE(find<QListWidget>(&review, "lstGerman")->currentRow(), 3);
     }
 
     void enterCloses()
@@ -188,7 +193,7 @@ private slots:
         DialogFixture fixture;
         frmWrongWords review(fixture.owner(), {"eins"}, {"one"});
         review.show();
-        QTest::keyClick(review.lstEnglish, Qt::Key_Return);
+        QTest::keyClick(find<QListWidget>(&review, "lstEnglish"), Qt::Key_Return);
         QVERIFY(!review.isVisible());
         QCOMPARE(review.result(), int(QDialog::Accepted));
     }
@@ -205,7 +210,7 @@ private slots:
         frmLexomand* w =
             app.openList({{"eins", "one"}, {"zwei", "two"}}, reverse, QStringLiteral("Zahlen.txt"));
         QVERIFY(w);
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         auto* question = w->findChild<QLabel*>(QStringLiteral("engDisplay"));
         auto* guess = w->findChild<QLineEdit*>(QStringLiteral("guess"));
         QCOMPARE(question->text(), QStringLiteral("eins"));
@@ -270,9 +275,9 @@ private slots:
         const QString question = QStringLiteral("the speed limit applying during the time of the roadworks");
         const QString answer = QStringLiteral("die Geschwindigkeitsbegrenzung waehrend der Bauarbeiten");
         frmWrongWords review(fixture.owner(), {answer, "eins"}, {question, "one"});
-        QCOMPARE(review.lstEnglish->item(0)->toolTip(), question);
-        QCOMPARE(review.lstGerman->item(0)->toolTip(), answer);
-        QCOMPARE(review.lstGerman->item(1)->toolTip(), QStringLiteral("eins"));
+        QCOMPARE(find<QListWidget>(&review, "lstEnglish")->item(0)->toolTip(), question);
+        QCOMPARE(find<QListWidget>(&review, "lstGerman")->item(0)->toolTip(), answer);
+        QCOMPARE(find<QListWidget>(&review, "lstGerman")->item(1)->toolTip(), QStringLiteral("eins"));
     }
 };
 

@@ -14,6 +14,9 @@
 #include "editortesting.h"
 #include "modalhelper.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 using namespace editorTesting;
 
@@ -35,6 +38,7 @@ struct Extract
         window->show();
     }
     frmExtract* operator->() { return window; }
+    operator frmExtract*() const { return window; }
     QString path(const QString& name) const { return QDir(fx.workFolder()).filePath(name); }
 
     DialogFixture fx;
@@ -64,14 +68,17 @@ private slots:
     {
         Extract extract;
         QCOMPARE(extract->windowTitle(), QStringLiteral("Extract Words to File"));
-        QCOMPARE(extract->btnSaveAs->text(), QStringLiteral("Save Selected Words"));
-        QCOMPARE(extract->btnHelp->text(), QStringLiteral("Help"));
-        QVERIFY(extract->btnSaveAs->isDefault());
-        QCOMPARE(rows(extract->lstGerman), QStringList({"Wort1", "Wort2", "Wort3", "Wort4", "Wort5"}));
-        QCOMPARE(rows(extract->lstEnglish), QStringList({"word1", "word2", "word3", "word4", "word5"}));
-        QVERIFY(extract->lstGerman->x() < extract->lstEnglish->x());
-        QVERIFY(!extract->lstEnglish->isEnabled());
-        QCOMPARE(extract->lstGerman->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(find<QPushButton>(extract, "btnSaveAs")->text(), QStringLiteral("Save Selected Words"));
+        QCOMPARE(find<QPushButton>(extract, "btnHelp")->text(), QStringLiteral("Help"));
+        QVERIFY(find<QPushButton>(extract, "btnSaveAs")->isDefault());
+        QCOMPARE(rows(find<QListView>(extract, "lstGerman")),
+                 QStringList({"Wort1", "Wort2", "Wort3", "Wort4", "Wort5"}));
+        QCOMPARE(rows(find<QListView>(extract, "lstEnglish")),
+                 QStringList({"word1", "word2", "word3", "word4", "word5"}));
+        QVERIFY(find<QListView>(extract, "lstGerman")->x() < find<QListView>(extract, "lstEnglish")->x());
+        QVERIFY(!find<QListView>(extract, "lstEnglish")->isEnabled());
+        QCOMPARE(find<QListView>(extract, "lstGerman")->selectionMode(),
+                 QAbstractItemView::ExtendedSelection);
         QVERIFY(extract->selectedRows().isEmpty());
     }
 
@@ -80,13 +87,14 @@ private slots:
     {
         Extract extract;
         QVERIFY(QTest::qWaitForWindowExposed(extract.window));
-        clickRow(extract->lstGerman, 3);
-        clickRow(extract->lstGerman, 1, Qt::ControlModifier);
-        QCOMPARE(extract->lstEnglish->currentIndex().row(), 1); // the partner follows the current row
+        clickRow(find<QListView>(extract, "lstGerman"), 3);
+        clickRow(find<QListView>(extract, "lstGerman"), 1, Qt::ControlModifier);
+        QCOMPARE(find<QListView>(extract, "lstEnglish")->currentIndex().row(),
+                 1); // the partner follows the current row
         const QString path = extract.path("Auswahl.txt");
         extract.fx.dialogs().choose(path);
         extract.fx.boxes().expect(MsgResult::Ok);
-        QTest::mouseClick(extract->btnSaveAs, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(extract, "btnSaveAs"), Qt::LeftButton);
 
         const FileDialogCall dialog = extract.fx.dialogs().lastCall();
         QCOMPARE(dialog.mode, CommonDialog::Mode::Save);
@@ -106,12 +114,12 @@ private slots:
     {
         Extract extract;
         QVERIFY(QTest::qWaitForWindowExposed(extract.window));
-        clickRow(extract->lstGerman, 1);
-        clickRow(extract->lstGerman, 3, Qt::ShiftModifier);
+        clickRow(find<QListView>(extract, "lstGerman"), 1);
+        clickRow(find<QListView>(extract, "lstGerman"), 3, Qt::ShiftModifier);
         QCOMPARE(extract->selectedRows(), QList<int>({1, 2, 3}));
-        clickRow(extract->lstGerman, 2, Qt::ControlModifier);
+        clickRow(find<QListView>(extract, "lstGerman"), 2, Qt::ControlModifier);
         QCOMPARE(extract->selectedRows(), QList<int>({1, 3}));
-        clickRow(extract->lstGerman, 0, Qt::ControlModifier);
+        clickRow(find<QListView>(extract, "lstGerman"), 0, Qt::ControlModifier);
         QCOMPARE(extract->selectedRows(), QList<int>({0, 1, 3}));
     }
 
@@ -121,7 +129,7 @@ private slots:
         const QString path = extract.path("Leer.txt");
         extract.fx.dialogs().choose(path);
         extract.fx.boxes().expect(MsgResult::Ok);
-        extract->btnSaveAs_Click();
+        find<QPushButton>(extract, "btnSaveAs")->click();
         QCOMPARE(fileBytes(path), QByteArray("Lexomand#\r\n"));
         QTRY_VERIFY(extract.alive.isNull());
     }
@@ -131,11 +139,11 @@ private slots:
     {
         const Pairs pairs = {{"eins, zwei", "one, two"}, {"der Bär", "the bear"}, {"η Ελλάδα", "Greece"}};
         Extract extract(pairs);
-        extract->lstGerman->selectAll();
+        find<QListView>(extract, "lstGerman")->selectAll();
         const QString path = extract.path("Auswahl.txt");
         extract.fx.dialogs().choose(path);
         extract.fx.boxes().expect(MsgResult::Ok);
-        extract->btnSaveAs_Click();
+        find<QPushButton>(extract, "btnSaveAs")->click();
         QVERIFY(fileBytes(path).contains("eins~ zwei\r\none~ two\r\n"));
         QCOMPARE(readBack(path), pairs);
     }
@@ -143,10 +151,12 @@ private slots:
     void cancelledDialogKeepsTheWindow()
     {
         Extract extract;
-        extract->lstGerman->selectionModel()->select(extract->lstGerman->model()->index(2, 0),
-                                                     QItemSelectionModel::Select);
+        find<QListView>(extract, "lstGerman")
+            ->selectionModel()
+            ->select(find<QListView>(extract, "lstGerman")->model()->index(2, 0),
+                     QItemSelectionModel::Select);
         extract.fx.dialogs().cancel();
-        extract->btnSaveAs_Click();
+        find<QPushButton>(extract, "btnSaveAs")->click();
         QVERIFY(extract->isVisible());
         QCOMPARE(extract->selectedRows(), QList<int>({2}));
         QVERIFY(extract.fx.boxes().calls().isEmpty());
@@ -157,12 +167,14 @@ private slots:
     void failedWriteKeepsTheWindow()
     {
         Extract extract;
-        extract->lstGerman->selectionModel()->select(extract->lstGerman->model()->index(4, 0),
-                                                     QItemSelectionModel::Select);
+        find<QListView>(extract, "lstGerman")
+            ->selectionModel()
+            ->select(find<QListView>(extract, "lstGerman")->model()->index(4, 0),
+                     QItemSelectionModel::Select);
         const QString blocker = writeFile(extract.fx.workFolder(), "Ordner", "x");
         extract.fx.dialogs().choose(blocker + QStringLiteral("/Auswahl.txt"));
         extract.fx.boxes().expect(MsgResult::Ok);
-        extract->btnSaveAs_Click();
+        find<QPushButton>(extract, "btnSaveAs")->click();
         const MsgBoxCall box = extract.fx.boxes().lastCall();
         QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13,
                  qPrintable(box.text));
@@ -186,7 +198,7 @@ private slots:
             button = ok->text();
             QTest::mouseClick(ok, Qt::LeftButton);
         });
-        QTest::mouseClick(extract->btnHelp, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(extract, "btnHelp"), Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Help on Extracting Words"));
         QVERIFY(content.startsWith(QStringLiteral("Select the words to save in the left list")));
         QCOMPARE(button, QStringLiteral("Ok"));
@@ -209,22 +221,22 @@ private slots:
         const QString list = writeList(fx.workFolder(), "Tiere.txt", {{"der Hund", "dog"}});
         auto* editor = new frmListEditor(fx.owner(), list, true);
         editor->showCentred();
-        editor->txtEnglish->setText("cat");
-        editor->txtGerman->setText("die Katze");
-        editor->btnAdd_Click();
-        editor->mnuExtract->trigger();
+        find<QLineEdit>(editor, "txtEnglish")->setText("cat");
+        find<QLineEdit>(editor, "txtGerman")->setText("die Katze");
+        find<QPushButton>(editor, "btnAdd")->click();
+        find<QAction>(editor, "mnuExtract")->trigger();
         auto* extract = fx.owner()->findChild<frmExtract*>();
         QVERIFY(extract);
         QVERIFY(extract->isVisible());
         QVERIFY(!editor->isVisible());
-        QCOMPARE(rows(extract->lstGerman), QStringList({"der Hund", "die Katze"}));
+        QCOMPARE(rows(find<QListView>(extract, "lstGerman")), QStringList({"der Hund", "die Katze"}));
         QPointer<frmExtract> alive = extract;
         const QString path = QDir(fx.workFolder()).filePath("Auswahl.txt");
         if (save) {
-            extract->lstGerman->selectAll();
+            find<QListView>(extract, "lstGerman")->selectAll();
             fx.dialogs().choose(path);
             fx.boxes().expect(MsgResult::Ok);
-            extract->btnSaveAs_Click();
+            find<QPushButton>(extract, "btnSaveAs")->click();
         } else {
             extract->close();
         }

@@ -16,6 +16,9 @@
 #include "modalhelper.h"
 #include "testmain.h"
 #include "widgets/layout.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 using namespace editorTesting;
 
@@ -32,6 +35,7 @@ struct Editor
     }
     bool active() { return QTest::qWaitForWindowActive(window); }
     frmListEditor* operator->() { return window; }
+    operator frmListEditor*() const { return window; }
 
     DialogFixture fx;
     frmListEditor* window = nullptr; // deleted when it closes: ask alive first then
@@ -69,23 +73,24 @@ private slots:
     {
         Editor editor;
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor"));
-        QCOMPARE(editor->lblGerman->text(), QStringLiteral("Question"));
-        QCOMPARE(editor->Label1->text(), QStringLiteral("(English)"));
-        QCOMPARE(editor->lblEnglish->text(), QStringLiteral("Answer"));
-        QCOMPARE(editor->Label2->text(), QStringLiteral("(Deutsch)"));
-        QCOMPARE(editor->btnAdd->text(), QStringLiteral("Add Words"));
-        QCOMPARE(editor->btnRemove->text(), QStringLiteral("Remove"));
-        QCOMPARE(editor->lblInstructions->text(),
+        QCOMPARE(find<QLabel>(editor, "lblGerman")->text(), QStringLiteral("Question"));
+        QCOMPARE(find<QLabel>(editor, "Label1")->text(), QStringLiteral("(English)"));
+        QCOMPARE(find<QLabel>(editor, "lblEnglish")->text(), QStringLiteral("Answer"));
+        QCOMPARE(find<QLabel>(editor, "Label2")->text(), QStringLiteral("(Deutsch)"));
+        QCOMPARE(find<QPushButton>(editor, "btnAdd")->text(), QStringLiteral("Add Words"));
+        QCOMPARE(find<QPushButton>(editor, "btnRemove")->text(), QStringLiteral("Remove"));
+        QCOMPARE(find<QLabel>(editor, "lblInstructions")->text(),
                  QStringLiteral("Press \"Enter\" to jump to the next field"));
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("0 words"));
-        QVERIFY(!editor->btnAdd->isEnabled());
-        QVERIFY(editor->lstEnglish->x() < editor->lstGerman->x());
-        QCOMPARE(editor->txtGerman->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(), QStringLiteral("0 words"));
+        QVERIFY(!find<QPushButton>(editor, "btnAdd")->isEnabled());
+        QVERIFY(find<QListView>(editor, "lstEnglish")->x() < find<QListView>(editor, "lstGerman")->x());
+        QCOMPARE(find<QLineEdit>(editor, "txtGerman")->alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
         QVERIFY(!(editor->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
         // The File menu in its order, with its texts, shortcuts and states at load.
         QStringList menu;
-        for (QAction* action : editor->mnuFile->actions()) {
+        for (QAction* action : find<QMenu>(editor, "mnuFile")->actions()) {
             menu.append(action->isSeparator() ? QStringLiteral("-")
                                               : action->text() + QLatin1Char('|') +
                                                     action->shortcut().toString(QKeySequence::PortableText) +
@@ -95,7 +100,7 @@ private slots:
                                     "Import List...||on", "Add List to Current||off", "-",
                                     "Save List As...||on", "Save List|Ctrl+S|off",
                                     "Extract Words to File||off", "-", "Exit ListEditor|Ctrl+X|on"}));
-        QCOMPARE(editor->mnuFile->title(), QStringLiteral("&File"));
+        QCOMPARE(find<QMenu>(editor, "mnuFile")->title(), QStringLiteral("&File"));
     }
 
     // Typing alone: Enter moves to the answer, Enter there adds the pair and goes back to the question.
@@ -103,23 +108,23 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.active());
-        QVERIFY(editor->txtEnglish->hasFocus());
-        QTest::keyClicks(editor->txtEnglish, "dog");
-        QTest::keyClick(editor->txtEnglish, Qt::Key_Return);
-        QVERIFY(editor->txtGerman->hasFocus());
-        QTest::keyClicks(editor->txtGerman, "die Katze");
-        QVERIFY(editor->btnAdd->isEnabled());
-        QTest::keyClick(editor->txtGerman, Qt::Key_Return);
+        QVERIFY(find<QLineEdit>(editor, "txtEnglish")->hasFocus());
+        QTest::keyClicks(find<QLineEdit>(editor, "txtEnglish"), "dog");
+        QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_Return);
+        QVERIFY(find<QLineEdit>(editor, "txtGerman")->hasFocus());
+        QTest::keyClicks(find<QLineEdit>(editor, "txtGerman"), "die Katze");
+        QVERIFY(find<QPushButton>(editor, "btnAdd")->isEnabled());
+        QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_Return);
 
         QCOMPARE(pairsOf(editor.window), Pairs({{"die Katze", "dog"}}));
-        QVERIFY(editor->txtEnglish->text().isEmpty());
-        QVERIFY(editor->txtGerman->text().isEmpty());
-        QVERIFY(editor->txtEnglish->hasFocus());
-        QVERIFY(!editor->btnAdd->isEnabled());
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("1 words"));
+        QVERIFY(find<QLineEdit>(editor, "txtEnglish")->text().isEmpty());
+        QVERIFY(find<QLineEdit>(editor, "txtGerman")->text().isEmpty());
+        QVERIFY(find<QLineEdit>(editor, "txtEnglish")->hasFocus());
+        QVERIFY(!find<QPushButton>(editor, "btnAdd")->isEnabled());
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(), QStringLiteral("1 words"));
         QVERIFY(editor->mnuSave->isEnabled());
         QCOMPARE(editor->selectedRow(), 0);
-        QCOMPARE(editor->lstEnglish->currentIndex().row(), 0);
+        QCOMPARE(find<QListView>(editor, "lstEnglish")->currentIndex().row(), 0);
         QVERIFY(editor.fx.boxes().calls().isEmpty());
     }
 
@@ -144,11 +149,11 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, enabled);
         Editor editor;
-        editor->txtEnglish->setText("x");
-        editor->txtGerman->setText("y");
-        editor->txtEnglish->setText(question);
-        editor->txtGerman->setText(answer);
-        QCOMPARE(editor->btnAdd->isEnabled(), enabled);
+        find<QLineEdit>(editor, "txtEnglish")->setText("x");
+        find<QLineEdit>(editor, "txtGerman")->setText("y");
+        find<QLineEdit>(editor, "txtEnglish")->setText(question);
+        find<QLineEdit>(editor, "txtGerman")->setText(answer);
+        QCOMPARE(find<QPushButton>(editor, "btnAdd")->isEnabled(), enabled);
     }
 
     // The Add procedure as the learner meets it: the questions asked in their order, then the list.
@@ -278,7 +283,7 @@ private slots:
         Editor editor(list);
         QVERIFY(editor.active());
         if (selected >= 0)
-            clickRow(editor->lstGerman, selected);
+            clickRow(find<QListView>(editor, "lstGerman"), selected);
         for (const QString& name : answers)
             editor.fx.boxes().expect(answerOf(name));
         bool articleShown = false;
@@ -295,9 +300,9 @@ private slots:
                 QTest::mouseClick(modal->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
             });
         }
-        editor->txtEnglish->setText(question);
-        editor->txtGerman->setText(answer);
-        QTest::keyClick(editor->txtGerman, Qt::Key_Return);
+        find<QLineEdit>(editor, "txtEnglish")->setText(question);
+        find<QLineEdit>(editor, "txtGerman")->setText(answer);
+        QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_Return);
 
         QCOMPARE(boxTexts(editor.fx.boxes()), boxes);
         QCOMPARE(editor.fx.boxes().pendingAnswers(), 0);
@@ -305,18 +310,19 @@ private slots:
         if (!article.isEmpty())
             QCOMPARE(editor->article, article == u"none" ? QString() : article);
         QCOMPARE(pairsOf(editor.window), result);
-        QCOMPARE(rows(editor->lstGerman), editor->answers());
-        QCOMPARE(rows(editor->lstEnglish), editor->questions());
+        QCOMPARE(rows(find<QListView>(editor, "lstGerman")), editor->answers());
+        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions());
         if (selectedAfter >= 0 || selected < 0)
             QCOMPARE(editor->selectedRow(), selectedAfter);
-        QCOMPARE(editor->lstEnglish->currentIndex().row(), editor->lstGerman->currentIndex().row());
+        QCOMPARE(find<QListView>(editor, "lstEnglish")->currentIndex().row(),
+                 find<QListView>(editor, "lstGerman")->currentIndex().row());
         QCOMPARE(editor->mnuSave->isEnabled(), saveEnabled);
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("%1 words").arg(result.size()));
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(), QStringLiteral("%1 words").arg(result.size()));
         // Accepted or not, the fields are empty and the question field has the focus.
-        QVERIFY(editor->txtEnglish->text().isEmpty());
-        QVERIFY(editor->txtGerman->text().isEmpty());
+        QVERIFY(find<QLineEdit>(editor, "txtEnglish")->text().isEmpty());
+        QVERIFY(find<QLineEdit>(editor, "txtGerman")->text().isEmpty());
         // The window's own focus (offscreen, no window is active again after a modal one closed).
-        QCOMPARE(editor->focusWidget(), editor->txtEnglish);
+        QCOMPARE(editor->focusWidget(), find<QLineEdit>(editor, "txtEnglish"));
     }
 
     // The editor remembers the article chosen last; the window asks afresh each time.
@@ -325,18 +331,20 @@ private slots:
         DialogFixture fx;
         frmArticle choose(fx.owner());
         QCOMPARE(choose.windowTitle(), QStringLiteral("Choose Article"));
-        QCOMPARE(choose.btnOk->text(), QStringLiteral("Ok"));
-        QVERIFY(choose.btnOk->isDefault());
-        QCOMPARE(choose.lstArticle->count(), 3);
-        QCOMPARE(choose.lstArticle->item(0)->text(), QStringLiteral("der"));
-        QCOMPARE(choose.lstArticle->item(1)->text(), QStringLiteral("die"));
-        QCOMPARE(choose.lstArticle->item(2)->text(), QStringLiteral("das"));
-        QVERIFY(choose.lstArticle->selectedItems().isEmpty());
+        QCOMPARE(find<QPushButton>(&choose, "btnOk")->text(), QStringLiteral("Ok"));
+        QVERIFY(find<QPushButton>(&choose, "btnOk")->isDefault());
+        QCOMPARE(find<QListWidget>(&choose, "lstArticle")->count(), 3);
+        QCOMPARE(find<QListWidget>(&choose, "lstArticle")->item(0)->text(), QStringLiteral("der"));
+        QCOMPARE(find<QListWidget>(&choose, "lstArticle")->item(1)->text(), QStringLiteral("die"));
+        QCOMPARE(find<QListWidget>(&choose, "lstArticle")->item(2)->text(), QStringLiteral("das"));
+        QVERIFY(find<QListWidget>(&choose, "lstArticle")->selectedItems().isEmpty());
 
         // A double click on a row closes the window with that article.
         ModalHelper::onNextModal([&](QWidget*) {
-            const QRect rect = choose.lstArticle->visualItemRect(choose.lstArticle->item(2));
-            QTest::mouseDClick(choose.lstArticle->viewport(), Qt::LeftButton, {}, rect.center());
+            const QRect rect = find<QListWidget>(&choose, "lstArticle")
+                                   ->visualItemRect(find<QListWidget>(&choose, "lstArticle")->item(2));
+            QTest::mouseDClick(find<QListWidget>(&choose, "lstArticle")->viewport(), Qt::LeftButton, {},
+                               rect.center());
             if (choose.isVisible())
                 choose.reject(); // fails below, without hanging
         });
@@ -346,8 +354,8 @@ private slots:
         // By keyboard: type the article's first letters, then Enter.
         frmArticle again(fx.owner());
         ModalHelper::onNextModal([&](QWidget*) {
-            QTest::keyClicks(again.lstArticle, "di");
-            QTest::keyClick(again.lstArticle, Qt::Key_Return);
+            QTest::keyClicks(find<QListWidget>(&again, "lstArticle"), "di");
+            QTest::keyClick(find<QListWidget>(&again, "lstArticle"), Qt::Key_Return);
             if (again.isVisible())
                 again.reject();
         });
@@ -372,28 +380,30 @@ private slots:
         QFETCH(int, selectedAfter);
         Editor editor(list);
         QVERIFY(editor.active());
-        clickRow(editor->lstEnglish, selected);
+        clickRow(find<QListView>(editor, "lstEnglish"), selected);
         QCOMPARE(editor->selectedRow(), selected);
-        QTest::mouseClick(editor->btnRemove, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(editor, "btnRemove"), Qt::LeftButton);
 
         Pairs left = list;
         left.removeAt(selected);
         QCOMPARE(pairsOf(editor.window), left);
-        QCOMPARE(rows(editor->lstEnglish), editor->questions());
+        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions());
         QCOMPARE(editor->selectedRow(), selectedAfter);
-        QCOMPARE(editor->lstEnglish->selectionModel()->hasSelection(), selectedAfter >= 0);
+        QCOMPARE(find<QListView>(editor, "lstEnglish")->selectionModel()->hasSelection(), selectedAfter >= 0);
         // The pair now selected shows in the fields, and the answer field has the focus.
-        QCOMPARE(editor->txtGerman->text(), selectedAfter < 0 ? QString() : left.at(selectedAfter).first);
-        QCOMPARE(editor->txtEnglish->text(), selectedAfter < 0 ? QString() : left.at(selectedAfter).second);
-        QVERIFY(editor->txtGerman->hasFocus());
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("%1 words").arg(left.size()));
+        QCOMPARE(find<QLineEdit>(editor, "txtGerman")->text(),
+                 selectedAfter < 0 ? QString() : left.at(selectedAfter).first);
+        QCOMPARE(find<QLineEdit>(editor, "txtEnglish")->text(),
+                 selectedAfter < 0 ? QString() : left.at(selectedAfter).second);
+        QVERIFY(find<QLineEdit>(editor, "txtGerman")->hasFocus());
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(), QStringLiteral("%1 words").arg(left.size()));
         QVERIFY(editor->mnuSave->isEnabled());
     }
 
     void removeWithoutSelectionDoesNothing()
     {
         Editor editor(fivePairs());
-        QTest::mouseClick(editor->btnRemove, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(editor, "btnRemove"), Qt::LeftButton);
         QCOMPARE(pairsOf(editor.window), fivePairs());
         QVERIFY(!editor->mnuSave->isEnabled());
     }
@@ -403,17 +413,17 @@ private slots:
     {
         Editor editor(fivePairs());
         QVERIFY(editor.active());
-        clickRow(editor->lstGerman, 3);
-        QCOMPARE(editor->lstEnglish->currentIndex().row(), 3);
-        QVERIFY(editor->lstEnglish->selectionModel()->isRowSelected(3, {}));
-        QCOMPARE(editor->txtGerman->text(), QStringLiteral("Wort4"));
-        QCOMPARE(editor->txtEnglish->text(), QStringLiteral("word4"));
-        clickRow(editor->lstEnglish, 1);
+        clickRow(find<QListView>(editor, "lstGerman"), 3);
+        QCOMPARE(find<QListView>(editor, "lstEnglish")->currentIndex().row(), 3);
+        QVERIFY(find<QListView>(editor, "lstEnglish")->selectionModel()->isRowSelected(3, {}));
+        QCOMPARE(find<QLineEdit>(editor, "txtGerman")->text(), QStringLiteral("Wort4"));
+        QCOMPARE(find<QLineEdit>(editor, "txtEnglish")->text(), QStringLiteral("word4"));
+        clickRow(find<QListView>(editor, "lstEnglish"), 1);
         QCOMPARE(editor->selectedRow(), 1);
-        QCOMPARE(editor->txtGerman->text(), QStringLiteral("Wort2"));
+        QCOMPARE(find<QLineEdit>(editor, "txtGerman")->text(), QStringLiteral("Wort2"));
 
         editor.fx.boxes().expect(MsgResult::Ok);
-        QTest::keyClick(editor->txtGerman, Qt::Key_Return);
+        QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_Return);
         QCOMPARE(editor.fx.boxes().lastCall().title, QStringLiteral("Duplicate Words"));
         QCOMPARE(editor.fx.boxes().lastCall().icon, MsgIcon::Warning);
         QCOMPARE(pairsOf(editor.window), fivePairs());
@@ -424,31 +434,31 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.active());
-        editor->txtGerman->setFocus();
-        QTest::keyClicks(editor->txtGerman, "Gr");
-        QTest::keyClick(editor->txtGerman, Qt::Key_U, Qt::AltModifier);
-        QTest::keyClicks(editor->txtGerman, "n");
-        QTest::keyClick(editor->txtGerman, Qt::Key_S, Qt::AltModifier);
-        QTest::keyClick(editor->txtGerman, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(editor->txtGerman->text(), QStringLiteral("GrünßÄ"));
-        editor->txtEnglish->setFocus();
-        QTest::keyClick(editor->txtEnglish, Qt::Key_A, Qt::AltModifier);
-        QCOMPARE(editor->txtEnglish->text(), QString());
+        find<QLineEdit>(editor, "txtGerman")->setFocus();
+        QTest::keyClicks(find<QLineEdit>(editor, "txtGerman"), "Gr");
+        QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_U, Qt::AltModifier);
+        QTest::keyClicks(find<QLineEdit>(editor, "txtGerman"), "n");
+        QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_S, Qt::AltModifier);
+        QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(find<QLineEdit>(editor, "txtGerman")->text(), QStringLiteral("GrünßÄ"));
+        find<QLineEdit>(editor, "txtEnglish")->setFocus();
+        QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(find<QLineEdit>(editor, "txtEnglish")->text(), QString());
     }
 
     void focusSelectsTheWholeField()
     {
         Editor editor;
         QVERIFY(editor.active());
-        editor->txtGerman->setText("der Hund");
-        editor->txtEnglish->setFocus();
-        QTest::keyClick(editor->txtEnglish, Qt::Key_Tab);
-        QVERIFY(editor->txtGerman->hasFocus());
-        QTRY_COMPARE(editor->txtGerman->selectedText(), QStringLiteral("der Hund"));
-        editor->txtEnglish->setText("dog");
-        QTest::mouseClick(editor->txtEnglish, Qt::LeftButton, {},
-                          QPoint(4, editor->txtEnglish->height() / 2));
-        QTRY_COMPARE(editor->txtEnglish->selectedText(), QStringLiteral("dog"));
+        find<QLineEdit>(editor, "txtGerman")->setText("der Hund");
+        find<QLineEdit>(editor, "txtEnglish")->setFocus();
+        QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_Tab);
+        QVERIFY(find<QLineEdit>(editor, "txtGerman")->hasFocus());
+        QTRY_COMPARE(find<QLineEdit>(editor, "txtGerman")->selectedText(), QStringLiteral("der Hund"));
+        find<QLineEdit>(editor, "txtEnglish")->setText("dog");
+        QTest::mouseClick(find<QLineEdit>(editor, "txtEnglish"), Qt::LeftButton, {},
+                          QPoint(4, find<QLineEdit>(editor, "txtEnglish")->height() / 2));
+        QTRY_COMPARE(find<QLineEdit>(editor, "txtEnglish")->selectedText(), QStringLiteral("dog"));
     }
 
     // Ctrl+X belongs to the menu: from a field it leaves the editor and cuts nothing.
@@ -457,10 +467,10 @@ private slots:
         Editor editor;
         QVERIFY(editor.active());
         QSignalSpy handedBack(editor.window, &frmListEditor::listHandedBack);
-        editor->txtEnglish->setText("dog");
-        editor->txtEnglish->setFocus();
-        editor->txtEnglish->selectAll();
-        QTest::keyClick(editor->txtEnglish, Qt::Key_X, Qt::ControlModifier);
+        find<QLineEdit>(editor, "txtEnglish")->setText("dog");
+        find<QLineEdit>(editor, "txtEnglish")->setFocus();
+        find<QLineEdit>(editor, "txtEnglish")->selectAll();
+        QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(handedBack.size(), 1);
         QTRY_VERIFY(editor.alive.isNull());
     }
@@ -492,18 +502,18 @@ private slots:
         QFETCH(int, instructionsTop);
         QFETCH(int, clientHeight);
         Editor editor({}, largeText);
-        QCOMPARE(editor->txtEnglish->font().pointSize(), points);
-        QCOMPARE(editor->txtGerman->font().pointSize(), points);
-        QCOMPARE(editor->txtEnglish->geometry(), question);
-        QCOMPARE(editor->txtGerman->geometry(), answer);
-        QCOMPARE(editor->btnAdd->y(), buttonTop);
-        QCOMPARE(editor->btnRemove->y(), buttonTop);
-        QCOMPARE(editor->lblInstructions->y(), instructionsTop);
+        QCOMPARE(find<QLineEdit>(editor, "txtEnglish")->font().pointSize(), points);
+        QCOMPARE(find<QLineEdit>(editor, "txtGerman")->font().pointSize(), points);
+        QCOMPARE(find<QLineEdit>(editor, "txtEnglish")->geometry(), question);
+        QCOMPARE(find<QLineEdit>(editor, "txtGerman")->geometry(), answer);
+        QCOMPARE(find<QPushButton>(editor, "btnAdd")->y(), buttonTop);
+        QCOMPARE(find<QPushButton>(editor, "btnRemove")->y(), buttonTop);
+        QCOMPARE(find<QLabel>(editor, "lblInstructions")->y(), instructionsTop);
         QCOMPARE(editor->centralWidget()->height(), clientHeight);
         QCOMPARE(editor->centralWidget()->width(), layout::px(8415));
         // The lists do not move.
-        QCOMPARE(editor->lstEnglish->geometry(), layout::twipsRect(240, 600, 3855, 3765));
-        QCOMPARE(editor->lstGerman->geometry(), layout::twipsRect(4200, 600, 3975, 3765));
+        QCOMPARE(find<QListView>(editor, "lstEnglish")->geometry(), layout::twipsRect(240, 600, 3855, 3765));
+        QCOMPARE(find<QListView>(editor, "lstGerman")->geometry(), layout::twipsRect(4200, 600, 3975, 3765));
         // Every control lies inside the window, whatever the text size.
         for (QWidget* child : editor->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(editor->centralWidget()->rect().contains(child->geometry()),

@@ -19,6 +19,9 @@
 #include "editortesting.h"
 #include "modalhelper.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 using namespace editorTesting;
 
@@ -36,6 +39,7 @@ struct Editor
     }
     ~Editor() { delete alive.data(); }
     frmListEditor* operator->() { return window; }
+    operator frmListEditor*() const { return window; }
 
     DialogFixture fx;
     QString listPath;
@@ -116,7 +120,7 @@ private slots:
         // A new list with changes to save, never written over the imported file nor the list before.
         QVERIFY(editor->CommonDialog1.FileName.isEmpty());
         QVERIFY(editor->mnuSave->isEnabled());
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("%1 words").arg(pairs.size()));
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(), QStringLiteral("%1 words").arg(pairs.size()));
         QCOMPARE(editor->lastListPath, editor.listPath);
     }
 
@@ -143,7 +147,7 @@ private slots:
         QFETCH(int, how);
         Editor editor;
         editor->show();
-        editor->txtEnglish->setText(QStringLiteral("typed"));
+        find<QLineEdit>(editor, "txtEnglish")->setText(QStringLiteral("typed"));
         const QString caption = editor->windowTitle();
         if (how == 0) {
             editor.fx.boxes().expect(MsgResult::Cancel);
@@ -167,7 +171,7 @@ private slots:
         QCOMPARE(pairsOf(editor.window), fivePairs());
         QCOMPARE(editor->windowTitle(), caption);
         QCOMPARE(editor->CommonDialog1.FileName, editor.listPath);
-        QCOMPARE(editor->txtEnglish->text(), QStringLiteral("typed"));
+        QCOMPARE(find<QLineEdit>(editor, "txtEnglish")->text(), QStringLiteral("typed"));
         QVERIFY(!editor->mnuSave->isEnabled());
     }
 
@@ -303,7 +307,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
         Editor editor;
-        editor->txtEnglish->setText(QStringLiteral("typed"));
+        find<QLineEdit>(editor, "txtEnglish")->setText(QStringLiteral("typed"));
         const QString caption = editor->windowTitle();
         const QString path = writeFile(editor.fx.workFolder(), name, bytes);
         editor.fx.boxes().expect(MsgResult::Ok);
@@ -313,7 +317,7 @@ private slots:
         QCOMPARE(pairsOf(editor.window), fivePairs());
         QCOMPARE(editor->windowTitle(), caption);
         QCOMPARE(editor->CommonDialog1.FileName, editor.listPath);
-        QCOMPARE(editor->txtEnglish->text(), QStringLiteral("typed"));
+        QCOMPARE(find<QLineEdit>(editor, "txtEnglish")->text(), QStringLiteral("typed"));
         QVERIFY(!editor->mnuSave->isEnabled());
     }
 
@@ -322,20 +326,20 @@ private slots:
         Editor editor;
         editor->mnuSave->setEnabled(true); // unsaved changes
         editor.fx.boxes().expect(MsgResult::Cancel);
-        editor->mnuImport->trigger();
+        find<QAction>(editor, "mnuImport")->trigger();
         QCOMPARE(editor.fx.dialogs().calls().size(), 0);
         QCOMPARE(pairsOf(editor.window), fivePairs());
 
         editor.fx.boxes().expect(MsgResult::No); // do not save
         editor.fx.dialogs().cancel();
-        editor->mnuImport->trigger();
+        find<QAction>(editor, "mnuImport")->trigger();
         QCOMPARE(pairsOf(editor.window), fivePairs());
         QCOMPARE(editor.fx.dialogs().lastCall().title, QStringLiteral("Import List"));
 
         editor.fx.boxes().expect(MsgResult::No);
         editor.fx.dialogs().choose(fixture("kwordquiz.kvtml"));
         editor.fx.boxes().expect(MsgResult::Yes);
-        editor->mnuImport->trigger();
+        find<QAction>(editor, "mnuImport")->trigger();
         QCOMPARE(editor->rowCount(), 3);
         QVERIFY(editor.fx.boxes().verifyNoUnexpected());
     }

@@ -17,6 +17,9 @@
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 using namespace editorTesting;
 
@@ -34,13 +37,14 @@ struct Editor
         handedBack = std::make_unique<QSignalSpy>(window, &frmListEditor::listHandedBack);
     }
     frmListEditor* operator->() { return window; }
+    operator frmListEditor*() const { return window; }
     QString path(const QString& name) const { return QDir(fx.workFolder()).filePath(name); }
     // A pair added through the fields, so that Save is enabled.
     void add(const QString& question, const QString& answer)
     {
-        window->txtEnglish->setText(question);
-        window->txtGerman->setText(answer);
-        window->btnAdd_Click();
+        find<QLineEdit>(window, "txtEnglish")->setText(question);
+        find<QLineEdit>(window, "txtGerman")->setText(answer);
+        find<QPushButton>(window, "btnAdd")->click();
     }
 
     DialogFixture fx;
@@ -70,7 +74,7 @@ bool hasKeyboard(QWidget* window)
 // The main window of the whole program, with the list editor its Ctrl+E opened.
 frmListEditor* openEditorFrom(frmLexomand* main)
 {
-    main->mnuListEdit->trigger();
+    find<QAction>(main, "mnuListEdit")->trigger();
     return main->parentWidget()->findChild<frmListEditor*>();
 }
 } // namespace
@@ -86,16 +90,17 @@ private slots:
     {
         Editor editor(tiere);
         QCOMPARE(pairsOf(editor.window), tiere);
-        QCOMPARE(rows(editor->lstGerman), QStringList({"der Hund", "die Katze", "das Pferd"}));
-        QCOMPARE(rows(editor->lstEnglish), QStringList({"dog", "cat", "horse"}));
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("3 words"));
+        QCOMPARE(rows(find<QListView>(editor, "lstGerman")),
+                 QStringList({"der Hund", "die Katze", "das Pferd"}));
+        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), QStringList({"dog", "cat", "horse"}));
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(), QStringLiteral("3 words"));
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor - 'Tiere'"));
         QCOMPARE(editor->CommonDialog1.FileName, editor.list);
         QCOMPARE(editor->lastListPath, editor.list);
         QVERIFY(!editor->mnuSave->isEnabled());
-        QVERIFY(editor->mnuAdd->isEnabled());
-        QVERIFY(editor->mnuExtract->isEnabled());
-        QVERIFY(editor->txtEnglish->text().isEmpty());
+        QVERIFY(find<QAction>(editor, "mnuAdd")->isEnabled());
+        QVERIFY(find<QAction>(editor, "mnuExtract")->isEnabled());
+        QVERIFY(find<QLineEdit>(editor, "txtEnglish")->text().isEmpty());
         QVERIFY(editor.fx.boxes().calls().isEmpty());
     }
 
@@ -105,7 +110,7 @@ private slots:
         Editor editor;
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor"));
         QCOMPARE(editor->rowCount(), 0);
-        QVERIFY(!editor->mnuAdd->isEnabled());
+        QVERIFY(!find<QAction>(editor, "mnuAdd")->isEnabled());
         editor.add("dog", "die Katze");
         const QString path = editor.path("Neu.txt");
         editor.fx.dialogs().choose(path);
@@ -187,7 +192,7 @@ private slots:
         QCOMPARE(warning.icon, MsgIcon::Warning);
         QVERIFY2(warning.text.contains(QStringLiteral("line 4 of 'Kaputt.txt'")),
                  qPrintable(describeBox(warning)));
-        QCOMPARE(rows(editor->lstGerman).value(1),
+        QCOMPARE(rows(find<QListView>(editor, "lstGerman")).value(1),
                  QStringLiteral("Katze") + QChar(QChar::ReplacementCharacter));
 
         const QString intact = writeList(editor.fx.workFolder(), "Heil.txt", tiere);
@@ -273,13 +278,13 @@ private slots:
         Editor editor(tiere);
         const QString other = writeList(editor.fx.workFolder(), "Zahlen.txt", zahlen);
         editor.fx.dialogs().choose(other);
-        editor->mnuOpen->trigger();
+        find<QAction>(editor, "mnuOpen")->trigger();
         const FileDialogCall dialog = editor.fx.dialogs().lastCall();
         QCOMPARE(dialog.mode, CommonDialog::Mode::Open);
         QCOMPARE(dialog.filter, QStringLiteral("Lexomand Word Lists (*.txt)|*.txt"));
         QCOMPARE(dialog.fileName, QString());
         QCOMPARE(pairsOf(editor.window), zahlen);
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("2 words"));
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(), QStringLiteral("2 words"));
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor - 'Zahlen'"));
         QCOMPARE(editor->CommonDialog1.FileName, other);
         QCOMPARE(editor->lastListPath, other);
@@ -347,19 +352,20 @@ private slots:
         }
         if (!box.isEmpty())
             editor.fx.boxes().expect(MsgResult::Ok);
-        (add ? editor->mnuAdd : editor->mnuOpen)->trigger();
+        (add ? find<QAction>(editor, "mnuAdd") : find<QAction>(editor, "mnuOpen"))->trigger();
 
         QCOMPARE(editor.fx.boxes().calls().size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty())
             QCOMPARE(describeBox(editor.fx.boxes().lastCall()), box);
         QCOMPARE(pairsOf(editor.window), emptied ? Pairs() : before);
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("%1 words").arg(editor->rowCount()));
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(),
+                 QStringLiteral("%1 words").arg(editor->rowCount()));
         QCOMPARE(editor->windowTitle(), caption);
         // Whatever happened, the list still belongs to the file it belonged to.
         QCOMPARE(editor->CommonDialog1.FileName, editor.list);
         const bool reset = caption == u"ListEditor";
         QCOMPARE(editor->mnuSave->isEnabled(), reset ? false : saveBefore);
-        QCOMPARE(editor->mnuAdd->isEnabled(), !reset);
+        QCOMPARE(find<QAction>(editor, "mnuAdd")->isEnabled(), !reset);
         // The refused file is never the one handed back when the editor closes.
         QCOMPARE(editor->lastListPath, editor.list);
     }
@@ -372,7 +378,7 @@ private slots:
         const QString letter = writeFile(editor.fx.workFolder(), "Brief.txt", "Liebe Oma\r\n");
         editor.fx.dialogs().choose(letter);
         editor.fx.boxes().expect(MsgResult::Ok);
-        editor->mnuOpen->trigger();
+        find<QAction>(editor, "mnuOpen")->trigger();
         QCOMPARE(editor->rowCount(), 0);
         editor.add("bird", "der Vogel");
         editor.fx.dialogs().cancel();
@@ -387,11 +393,11 @@ private slots:
         Editor editor(tiere);
         const QString other = writeList(editor.fx.workFolder(), "Zahlen.txt", zahlen);
         editor.fx.dialogs().choose(other);
-        editor->mnuAdd->trigger();
+        find<QAction>(editor, "mnuAdd")->trigger();
         QCOMPARE(editor.fx.dialogs().lastCall().fileName, QString());
         // Pairs already there are added all the same.
         QCOMPARE(pairsOf(editor.window), tiere + zahlen);
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("5 words"));
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(), QStringLiteral("5 words"));
         QVERIFY(editor->mnuSave->isEnabled());
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor - 'Tiere'"));
         QCOMPARE(editor->CommonDialog1.FileName, editor.list);
@@ -409,7 +415,7 @@ private slots:
         const QString old =
             writeFile(editor.fx.workFolder(), "Alt.lst", "eins~ zwei\r\none~ two\r\nHaus\r\nhouse\r\n");
         editor.fx.dialogs().choose(old);
-        editor->mnuOpenOldList->trigger();
+        find<QAction>(editor, "mnuOpenOldList")->trigger();
         const FileDialogCall dialog = editor.fx.dialogs().lastCall();
         QCOMPARE(dialog.filter, QStringLiteral("Lexomand v1-3 Word Lists (*.lst)|*.lst"));
         QCOMPARE(dialog.defaultExt, QStringLiteral(".lst"));
@@ -417,8 +423,8 @@ private slots:
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor - 'Alt'"));
         QCOMPARE(editor->CommonDialog1.FileName, editor.list);
         QCOMPARE(editor->CommonDialogOld.FileName, old);
-        QVERIFY(editor->mnuAdd->isEnabled());
-        QVERIFY(editor->mnuExtract->isEnabled());
+        QVERIFY(find<QAction>(editor, "mnuAdd")->isEnabled());
+        QVERIFY(find<QAction>(editor, "mnuExtract")->isEnabled());
 
         editor.add("bird", "der Vogel");
         const QString converted = editor.path("Neu.txt");
@@ -436,7 +442,7 @@ private slots:
         const QString old = writeFile(editor.fx.workFolder(), "Alt.lst", "eins\r\none\r\nzwei\r\n");
         editor.fx.dialogs().choose(old);
         editor.fx.boxes().expect(MsgResult::Ok);
-        editor->mnuOpenOldList->trigger();
+        find<QAction>(editor, "mnuOpenOldList")->trigger();
         QCOMPARE(describeBox(editor.fx.boxes().lastCall()),
                  QStringLiteral("Lexomand: Not a valid list [none]"));
         QCOMPARE(editor->rowCount(), 0);
@@ -449,15 +455,15 @@ private slots:
     void newListEmptiesTheEditor()
     {
         Editor editor(tiere);
-        editor->mnuNew->trigger();
+        find<QAction>(editor, "mnuNew")->trigger();
         QCOMPARE(editor->rowCount(), 0);
-        QCOMPARE(editor->lblNumWords->text(), QStringLiteral("0 words"));
+        QCOMPARE(find<QLabel>(editor, "lblNumWords")->text(), QStringLiteral("0 words"));
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor"));
         QCOMPARE(editor->CommonDialog1.FileName, QString());
         QCOMPARE(editor->lastListPath, editor.list);
         QVERIFY(!editor->mnuSave->isEnabled());
-        QVERIFY(!editor->mnuAdd->isEnabled());
-        QVERIFY(editor->mnuExtract->isEnabled()); // keeps its state
+        QVERIFY(!find<QAction>(editor, "mnuAdd")->isEnabled());
+        QVERIFY(find<QAction>(editor, "mnuExtract")->isEnabled()); // keeps its state
         QVERIFY(editor.fx.boxes().calls().isEmpty());
     }
 
@@ -503,7 +509,7 @@ private slots:
             // The list that took the place of the changed one is as its file holds it: a New List now
             // asks nothing, and nothing is written.
             QVERIFY(!editor->mnuSave->isEnabled());
-            editor->mnuNew->trigger();
+            find<QAction>(editor, "mnuNew")->trigger();
             QCOMPARE(editor.fx.boxes().calls().size(), 1);
         }
         QCOMPARE(fileBytes(editor.list), answer == u"Yes" ? listBytes(changed) : listBytes(tiere));
@@ -536,7 +542,7 @@ private slots:
         }
         const Pairs changed = pairsOf(editor.window);
         editor.fx.boxes().expect(MsgResult::Cancel);
-        editor->mnuNew->trigger();
+        find<QAction>(editor, "mnuNew")->trigger();
         QCOMPARE(editor.fx.boxes().calls().size(), 1);
         QCOMPARE(editor.fx.boxes().lastCall().text, question);
         QCOMPARE(pairsOf(editor.window), changed);
@@ -561,21 +567,21 @@ private slots:
         AppFixture app;
         frmLexomand* main = app.openList(tiere, {}, "Tiere.txt");
         QVERIFY(main);
-        const QString path = main->CommonDialogList.FileName;
+        const QString path = main->listPath();
         frmListEditor* editor = openEditorFrom(main);
         QVERIFY(editor);
         QPointer<frmListEditor> alive = editor;
         QVERIFY(!main->isVisible());
         QCOMPARE(editor->parentWidget(), main->parentWidget());
         QCOMPARE(pairsOf(editor), tiere);
-        editor->txtEnglish->setText("bird");
-        editor->txtGerman->setText("der Vogel");
-        editor->btnAdd_Click();
+        find<QLineEdit>(editor, "txtEnglish")->setText("bird");
+        find<QLineEdit>(editor, "txtGerman")->setText("der Vogel");
+        find<QPushButton>(editor, "btnAdd")->click();
 
         app.boxes().expect(answer == u"Cancel" ? MsgResult::Cancel
                            : answer == u"No"   ? MsgResult::No
                                                : MsgResult::Yes);
-        editor->mnuExit->trigger();
+        find<QAction>(editor, "mnuExit")->trigger();
         QCOMPARE(describeBox(app.boxes().lastCall()),
                  QStringLiteral("Save List?: Save list before exit? [warning]"));
         QCOMPARE(app.boxes().lastCall().buttons, MsgButtons::YesNoCancel);
@@ -587,7 +593,7 @@ private slots:
         }
         QTRY_VERIFY(alive.isNull());
         QVERIFY(main->isVisible());
-        QCOMPARE(main->CommonDialogList.FileName, path);
+        QCOMPARE(main->listPath(), path);
         QCOMPARE(main->drillState().totNum, pairsOnDisk);
         QCOMPARE(labelText(main, "numWordsd"), QString::number(pairsOnDisk));
         QCOMPARE(main->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
@@ -642,10 +648,10 @@ private slots:
         QFETCH(QString, handedBack);
         Editor editor(steps.isEmpty() ? Pairs() : Pairs{{"der Hund", "dog"}});
         if (steps == u"new")
-            editor->mnuNew->trigger();
+            find<QAction>(editor, "mnuNew")->trigger();
         if (steps == u"remove") {
-            clickRow(editor->lstGerman, 0);
-            editor->btnRemove_Click();
+            clickRow(find<QListView>(editor, "lstGerman"), 0);
+            find<QPushButton>(editor, "btnRemove")->click();
             QVERIFY(editor->mnuSave->isEnabled());
         }
         // Nothing to save: no question.
@@ -668,10 +674,10 @@ private slots:
         QVERIFY(!main->isVisible());
         QVERIFY(hasKeyboard(editor));
         auto type = [&](const char* question, const char* answer) {
-            QTest::keyClicks(editor->txtEnglish, question);
-            QTest::keyClick(editor->txtEnglish, Qt::Key_Return);
-            QTest::keyClicks(editor->txtGerman, answer);
-            QTest::keyClick(editor->txtGerman, Qt::Key_Return);
+            QTest::keyClicks(find<QLineEdit>(editor, "txtEnglish"), question);
+            QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_Return);
+            QTest::keyClicks(find<QLineEdit>(editor, "txtGerman"), answer);
+            QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_Return);
         };
         app.boxes().expect(MsgResult::Yes); // Do you mean, der Hund?
         type("dog", "der hund");
@@ -688,24 +694,24 @@ private slots:
         type("bird", "der Vogel");
         QCOMPARE(editor->rowCount(), 3);
         // The pair just added is selected: Tab to Remove (Add is disabled), Space.
-        QTest::keyClick(editor->txtEnglish, Qt::Key_Tab);
-        QTest::keyClick(editor->txtGerman, Qt::Key_Tab);
-        QVERIFY(editor->btnRemove->hasFocus());
-        QTest::keyClick(editor->btnRemove, Qt::Key_Space);
+        QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_Tab);
+        QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_Tab);
+        QVERIFY(find<QPushButton>(editor, "btnRemove")->hasFocus());
+        QTest::keyClick(find<QPushButton>(editor, "btnRemove"), Qt::Key_Space);
         QCOMPARE(pairsOf(editor), Pairs({{"der Hund", "dog"}, {"die Katze", "cat"}}));
 
         const QString path = QDir(app.workFolder()).filePath("Neu.txt");
         app.dialogs().choose(path);
-        QTest::keyClick(editor->txtGerman, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fileBytes(path), listBytes({{"der Hund", "dog"}, {"die Katze", "cat"}}));
         app.boxes().expect(MsgResult::No); // Save List As leaves Save enabled
         QPointer<frmListEditor> alive = editor;
-        QTest::keyClick(editor->txtGerman, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_X, Qt::ControlModifier);
         QTRY_VERIFY(alive.isNull());
         QVERIFY(main->isVisible());
         QCOMPARE(main->windowTitle(), QStringLiteral("Lexomand - 'Neu'"));
         QCOMPARE(main->drillState().totNum, 2);
-        QCOMPARE(main->CommonDialogList.FileName, path);
+        QCOMPARE(main->listPath(), path);
 
         // Again: change one side of a pair and say Yes when leaving.
         QVERIFY(hasKeyboard(main));
@@ -718,7 +724,7 @@ private slots:
         type("dog", "das Tier");
         app.boxes().expect(MsgResult::Yes); // Save list before exit?
         alive = editor;
-        QTest::keyClick(editor->txtEnglish, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_X, Qt::ControlModifier);
         QTRY_VERIFY(alive.isNull());
         QCOMPARE(fileBytes(path), listBytes({{"das Tier", "dog"}, {"die Katze", "cat"}}));
         QCOMPARE(main->drillState().totNum, 2);

@@ -13,6 +13,9 @@
 #include "modalhelper.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 namespace {
 using editorTesting::Pairs;
@@ -45,15 +48,17 @@ QString nounList(const DialogFixture& fixture)
 
 void findWithEnter(frmFindArticle& finder, const QString& typed)
 {
-    finder.txtNounIn->setFocus();
-    finder.txtNounIn->setText(typed);
-    QTest::keyClick(finder.txtNounIn, Qt::Key_Return);
+    find<QLineEdit>(&finder, "txtNounIn")->setFocus();
+    find<QLineEdit>(&finder, "txtNounIn")->setText(typed);
+    QTest::keyClick(find<QLineEdit>(&finder, "txtNounIn"), Qt::Key_Return);
 }
 
 bool allDisabled(const frmFindArticle& finder)
 {
-    return !finder.lblEnterNoun->isEnabled() && !finder.txtNounIn->isEnabled() &&
-           !finder.btnFind->isEnabled() && !finder.lblWholeWord->isEnabled();
+    return !find<QLabel>(&finder, "lblEnterNoun")->isEnabled() &&
+           !find<QLineEdit>(&finder, "txtNounIn")->isEnabled() &&
+           !find<QPushButton>(&finder, "btnFind")->isEnabled() &&
+           !find<QLabel>(&finder, "lblWholeWord")->isEnabled();
 }
 } // namespace
 
@@ -73,7 +78,7 @@ private slots:
         frmLexomand* main = app.openList(nouns(), {}, QStringLiteral("Tiere.txt"));
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
-        QCOMPARE(main->mnuArticle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(find<QAction>(main, "mnuArticle")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
 
         QString window, caption, button, prompt, found, unknown;
         bool centred = false, fixedSize = false, stillOpen = false;
@@ -85,15 +90,15 @@ private slots:
                 return;
             }
             caption = finder->windowTitle();
-            button = finder->btnFind->text();
-            prompt = finder->lblEnterNoun->text();
+            button = find<QPushButton>(finder, "btnFind")->text();
+            prompt = find<QLabel>(finder, "lblEnterNoun")->text();
             fixedSize = finder->minimumSize() == finder->maximumSize();
             centred =
                 (finder->frameGeometry().center() - main->frameGeometry().center()).manhattanLength() <= 4;
             findWithEnter(*finder, QStringLiteral("Hund"));
-            found = finder->lblWholeWord->text();
+            found = find<QLabel>(finder, "lblWholeWord")->text();
             findWithEnter(*finder, QStringLiteral("Pferd"));
-            unknown = finder->lblWholeWord->text();
+            unknown = find<QLabel>(finder, "lblWholeWord")->text();
             stillOpen = finder->isVisible(); // Enter pressed no button
             finder->close();
         });
@@ -116,7 +121,7 @@ private slots:
         app.writeFile(QStringLiteral("Tiere.txt"), "Lexomand#\r\nder Hund\r\n");
         app.boxes().expect(MsgResult::Ok);
         ModalHelper::onNextModal([](QWidget* modal) { modal->close(); });
-        main->mnuArticle->trigger();
+        find<QAction>(main, "mnuArticle")->trigger();
         QCOMPARE(app.boxes().calls().size(), 1);
         QCOMPARE(app.boxes().lastCall().text, QStringLiteral("Not a valid list"));
 
@@ -125,11 +130,11 @@ private slots:
         ModalHelper::onNextModal([&shown](QWidget* modal) {
             if (auto* finder = qobject_cast<frmFindArticle*>(modal)) {
                 findWithEnter(*finder, QStringLiteral("katze"));
-                shown = finder->lblWholeWord->text();
+                shown = find<QLabel>(finder, "lblWholeWord")->text();
             }
             modal->close();
         });
-        main->mnuArticle->trigger();
+        find<QAction>(main, "mnuArticle")->trigger();
         QCOMPARE(shown, QStringLiteral("die Katze"));
         QCOMPARE(app.boxes().calls().size(), 1);
     }
@@ -177,9 +182,9 @@ private slots:
         frmFindArticle finder(fixture.owner(), nounList(fixture));
         QCOMPARE(finder.nouns().size(), 7);
         findWithEnter(finder, typed);
-        QCOMPARE(finder.lblWholeWord->text(), shown);
-        QVERIFY(finder.txtNounIn->text().isEmpty());
-        QVERIFY(finder.txtNounIn->isEnabled());
+        QCOMPARE(find<QLabel>(&finder, "lblWholeWord")->text(), shown);
+        QVERIFY(find<QLineEdit>(&finder, "txtNounIn")->text().isEmpty());
+        QVERIFY(find<QLineEdit>(&finder, "txtNounIn")->isEnabled());
         QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
@@ -188,13 +193,13 @@ private slots:
         DialogFixture fixture;
         frmFindArticle finder(fixture.owner(), nounList(fixture));
         finder.show();
-        finder.txtNounIn->setText(QStringLiteral(" see"));
-        QTest::mouseClick(finder.btnFind, Qt::LeftButton);
-        QCOMPARE(finder.lblWholeWord->text(), QStringLiteral("der See"));
-        QVERIFY(finder.txtNounIn->text().isEmpty());
+        find<QLineEdit>(&finder, "txtNounIn")->setText(QStringLiteral(" see"));
+        QTest::mouseClick(find<QPushButton>(&finder, "btnFind"), Qt::LeftButton);
+        QCOMPARE(find<QLabel>(&finder, "lblWholeWord")->text(), QStringLiteral("der See"));
+        QVERIFY(find<QLineEdit>(&finder, "txtNounIn")->text().isEmpty());
         // Typing the next noun leaves the last result until it is searched.
-        QTest::keyClicks(finder.txtNounIn, QStringLiteral("Hu"));
-        QCOMPARE(finder.lblWholeWord->text(), QStringLiteral("der See"));
+        QTest::keyClicks(find<QLineEdit>(&finder, "txtNounIn"), QStringLiteral("Hu"));
+        QCOMPARE(find<QLabel>(&finder, "lblWholeWord")->text(), QStringLiteral("der See"));
         QVERIFY(finder.isVisible());
     }
 
@@ -203,18 +208,18 @@ private slots:
         DialogFixture fixture;
         frmFindArticle finder(fixture.owner(), nounList(fixture));
         finder.show();
-        finder.txtNounIn->setFocus();
-        QTest::keyClicks(finder.txtNounIn, QStringLiteral("b"));
-        QTest::keyClick(finder.txtNounIn, Qt::Key_A, Qt::AltModifier);
-        QTest::keyClicks(finder.txtNounIn, QStringLiteral("r"));
-        QCOMPARE(finder.txtNounIn->text(), u8("bär"));
-        QTest::keyClick(finder.txtNounIn, Qt::Key_Return);
-        QCOMPARE(finder.lblWholeWord->text(), u8("der Bär"));
-        QTest::keyClicks(finder.txtNounIn, QStringLiteral("Stra"));
-        QTest::keyClick(finder.txtNounIn, Qt::Key_S, Qt::AltModifier);
-        QTest::keyClicks(finder.txtNounIn, QStringLiteral("e"));
-        QTest::keyClick(finder.txtNounIn, Qt::Key_Return);
-        QCOMPARE(finder.lblWholeWord->text(), u8("die Straße"));
+        find<QLineEdit>(&finder, "txtNounIn")->setFocus();
+        QTest::keyClicks(find<QLineEdit>(&finder, "txtNounIn"), QStringLiteral("b"));
+        QTest::keyClick(find<QLineEdit>(&finder, "txtNounIn"), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClicks(find<QLineEdit>(&finder, "txtNounIn"), QStringLiteral("r"));
+        QCOMPARE(find<QLineEdit>(&finder, "txtNounIn")->text(), u8("bär"));
+        QTest::keyClick(find<QLineEdit>(&finder, "txtNounIn"), Qt::Key_Return);
+        QCOMPARE(find<QLabel>(&finder, "lblWholeWord")->text(), u8("der Bär"));
+        QTest::keyClicks(find<QLineEdit>(&finder, "txtNounIn"), QStringLiteral("Stra"));
+        QTest::keyClick(find<QLineEdit>(&finder, "txtNounIn"), Qt::Key_S, Qt::AltModifier);
+        QTest::keyClicks(find<QLineEdit>(&finder, "txtNounIn"), QStringLiteral("e"));
+        QTest::keyClick(find<QLineEdit>(&finder, "txtNounIn"), Qt::Key_Return);
+        QCOMPARE(find<QLabel>(&finder, "lblWholeWord")->text(), u8("die Straße"));
     }
 
     // What is wrong, the box it brings (none: empty text), and the message the disabled window shows.
@@ -277,11 +282,12 @@ private slots:
             QCOMPARE(call.buttons, MsgButtons::Ok);
             QCOMPARE(int(call.icon), boxIcon);
         }
-        QCOMPARE(finder.lblWholeWord->text(), message);
+        QCOMPARE(find<QLabel>(&finder, "lblWholeWord")->text(), message);
         QVERIFY(allDisabled(finder));
         // The captions are set in every case.
         QCOMPARE(finder.windowTitle(), QStringLiteral("Find Article"));
-        QCOMPARE(finder.lblEnterNoun->text(), QStringLiteral("Enter noun to find its article"));
+        QCOMPARE(find<QLabel>(&finder, "lblEnterNoun")->text(),
+                 QStringLiteral("Enter noun to find its article"));
     }
 
     void germanTexts()
@@ -290,10 +296,11 @@ private slots:
         fixture.texts().setLanguage(QStringLiteral("Deutsch"));
         frmFindArticle finder(fixture.owner(), nounList(fixture));
         QCOMPARE(finder.windowTitle(), QStringLiteral("Artikel suchen"));
-        QCOMPARE(finder.btnFind->text(), QStringLiteral("Artikel suchen"));
-        QCOMPARE(finder.lblEnterNoun->text(), QStringLiteral("Substantiv ohne Artikel eingeben:"));
+        QCOMPARE(find<QPushButton>(&finder, "btnFind")->text(), QStringLiteral("Artikel suchen"));
+        QCOMPARE(find<QLabel>(&finder, "lblEnterNoun")->text(),
+                 QStringLiteral("Substantiv ohne Artikel eingeben:"));
         findWithEnter(finder, QStringLiteral("Pferd"));
-        QCOMPARE(finder.lblWholeWord->text(), QStringLiteral("Nicht gefunden"));
+        QCOMPARE(find<QLabel>(&finder, "lblWholeWord")->text(), QStringLiteral("Nicht gefunden"));
     }
 };
 

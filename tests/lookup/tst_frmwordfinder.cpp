@@ -15,6 +15,9 @@
 #include "shell/frmlexomand.h"
 #include "testmain.h"
 #include "widgets/listrowsmodel.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 namespace {
 using editorTesting::clickRow;
@@ -36,7 +39,7 @@ Pairs animals()
 // The Word Finder the main window's menu opens, owned by the background window.
 frmWordFinder* openFromMenu(frmLexomand* main)
 {
-    main->mnuOpenWordFinder->trigger();
+    find<QAction>(main, "mnuOpenWordFinder")->trigger();
     const QList<frmWordFinder*> finders = main->parentWidget()->findChildren<frmWordFinder*>();
     return finders.size() == 1 ? finders.first() : nullptr;
 }
@@ -90,7 +93,7 @@ private slots:
         QCOMPARE(finder->gerItems().size(), 6);
         QVERIFY(app.boxes().calls().isEmpty());
 
-        QTest::keyClick(finder->txtEnglishIn, Qt::Key_Escape);
+        QTest::keyClick(find<QLineEdit>(finder, "txtEnglishIn"), Qt::Key_Escape);
         QTRY_VERIFY(!finder); // gone with its pairs
         QVERIFY(main->isVisible());
 
@@ -98,7 +101,7 @@ private slots:
         finder = openFromMenu(main);
         QVERIFY(finder);
         QVERIFY(!main->isVisible());
-        searchWithEnter(finder->txtEnglishIn, QStringLiteral("o"));
+        searchWithEnter(find<QLineEdit>(finder, "txtEnglishIn"), QStringLiteral("o"));
         QCOMPARE(finder->germanRows().texts(), QStringList{"die Maus"});
         finder->close();
         QTRY_VERIFY(!finder);
@@ -112,22 +115,24 @@ private slots:
         QVERIFY(finder->isVisible());
         QVERIFY(!finder->isModal());
         QCOMPARE(finder->windowTitle(), QStringLiteral("Word Finder - 'Tiere'"));
-        QCOMPARE(finder->Label1->text(), QStringLiteral("Question"));
-        QCOMPARE(finder->Label2->text(), QStringLiteral("Answer"));
-        QCOMPARE(finder->btnEnglish->text(), QStringLiteral("Find From Question"));
-        QCOMPARE(finder->btnGerman->text(), QStringLiteral("Find From Answer"));
-        QVERIFY(finder->lblEngSearch->text().isEmpty());
-        QVERIFY(finder->lblGerSearch->text().isEmpty());
+        QCOMPARE(find<QLabel>(finder, "Label1")->text(), QStringLiteral("Question"));
+        QCOMPARE(find<QLabel>(finder, "Label2")->text(), QStringLiteral("Answer"));
+        QCOMPARE(find<QPushButton>(finder, "btnEnglish")->text(), QStringLiteral("Find From Question"));
+        QCOMPARE(find<QPushButton>(finder, "btnGerman")->text(), QStringLiteral("Find From Answer"));
+        QVERIFY(find<QLabel>(finder, "lblEngSearch")->text().isEmpty());
+        QVERIFY(find<QLabel>(finder, "lblGerSearch")->text().isEmpty());
         QCOMPARE(finder->gerItems().size(), 6);
         QCOMPARE(finder->engItems().at(5), QStringLiteral("car"));
         QCOMPARE(finder->gerItems().at(5), QStringLiteral("das Auto, die Autos"));
         QVERIFY(finder->minimumSize() == finder->maximumSize());
         // Questions on the left, answers on the right, each box and button under its list.
-        QVERIFY(finder->lstEnglish->x() < finder->lstGerman->x());
-        QVERIFY(finder->txtGermanIn->y() > finder->lstGerman->y());
-        QVERIFY(finder->btnGerman->x() >= finder->lstGerman->x());
-        QVERIFY(!finder->btnGerman->isDefault() && !finder->btnGerman->autoDefault());
-        QVERIFY(!finder->btnEnglish->isDefault() && !finder->btnEnglish->autoDefault());
+        QVERIFY(find<QListView>(finder, "lstEnglish")->x() < find<QListView>(finder, "lstGerman")->x());
+        QVERIFY(find<QLineEdit>(finder, "txtGermanIn")->y() > find<QListView>(finder, "lstGerman")->y());
+        QVERIFY(find<QPushButton>(finder, "btnGerman")->x() >= find<QListView>(finder, "lstGerman")->x());
+        QVERIFY(!find<QPushButton>(finder, "btnGerman")->isDefault() &&
+                !find<QPushButton>(finder, "btnGerman")->autoDefault());
+        QVERIFY(!find<QPushButton>(finder, "btnEnglish")->isDefault() &&
+                !find<QPushButton>(finder, "btnEnglish")->autoDefault());
         QVERIFY(fixture.boxes().calls().isEmpty());
     }
 
@@ -169,16 +174,24 @@ private slots:
         DialogFixture fixture;
         frmWordFinder* finder = finderOnList(fixture, animals());
         // A search of the other side first, whose label must give way.
-        searchWithEnter(answers ? finder->txtEnglishIn : finder->txtGermanIn, QStringLiteral("o"));
+        searchWithEnter(answers ? find<QLineEdit>(finder, "txtEnglishIn")
+                                : find<QLineEdit>(finder, "txtGermanIn"),
+                        QStringLiteral("o"));
 
-        searchWithEnter(answers ? finder->txtGermanIn : finder->txtEnglishIn, typed);
+        searchWithEnter(answers ? find<QLineEdit>(finder, "txtGermanIn")
+                                : find<QLineEdit>(finder, "txtEnglishIn"),
+                        typed);
         QCOMPARE(finder->germanRows().texts(), foundAnswers);
         QCOMPARE(finder->englishRows().texts(), foundQuestions);
-        QCOMPARE(finder->lstGerman->model()->rowCount(), foundAnswers.size());
-        QCOMPARE((answers ? finder->lblGerSearch : finder->lblEngSearch)->text(), typed);
-        QVERIFY((answers ? finder->lblEngSearch : finder->lblGerSearch)->text().isEmpty());
-        QVERIFY(finder->txtGermanIn->text().isEmpty());
-        QVERIFY(finder->txtEnglishIn->text().isEmpty());
+        QCOMPARE(find<QListView>(finder, "lstGerman")->model()->rowCount(), foundAnswers.size());
+        QCOMPARE(
+            (answers ? find<QLabel>(finder, "lblGerSearch") : find<QLabel>(finder, "lblEngSearch"))->text(),
+            typed);
+        QVERIFY((answers ? find<QLabel>(finder, "lblEngSearch") : find<QLabel>(finder, "lblGerSearch"))
+                    ->text()
+                    .isEmpty());
+        QVERIFY(find<QLineEdit>(finder, "txtGermanIn")->text().isEmpty());
+        QVERIFY(find<QLineEdit>(finder, "txtEnglishIn")->text().isEmpty());
         QVERIFY(finder->isVisible()); // Enter pressed no button and closed nothing
         QVERIFY(fixture.boxes().calls().isEmpty());
     }
@@ -187,56 +200,59 @@ private slots:
     {
         DialogFixture fixture;
         frmWordFinder* finder = finderOnList(fixture, animals());
-        finder->txtEnglishIn->setText(QStringLiteral("ken"));
-        finder->txtGermanIn->setText(QStringLiteral("Auto"));
-        QTest::mouseClick(finder->btnEnglish, Qt::LeftButton);
+        find<QLineEdit>(finder, "txtEnglishIn")->setText(QStringLiteral("ken"));
+        find<QLineEdit>(finder, "txtGermanIn")->setText(QStringLiteral("Auto"));
+        QTest::mouseClick(find<QPushButton>(finder, "btnEnglish"), Qt::LeftButton);
         QCOMPARE(finder->germanRows().texts(), QStringList{u8("die Hundehütte")});
-        QCOMPARE(finder->lblEngSearch->text(), QStringLiteral("ken"));
+        QCOMPARE(find<QLabel>(finder, "lblEngSearch")->text(), QStringLiteral("ken"));
         // Both boxes are emptied, so the answer search has nothing to do now.
-        QVERIFY(finder->txtGermanIn->text().isEmpty());
-        QTest::mouseClick(finder->btnGerman, Qt::LeftButton);
+        QVERIFY(find<QLineEdit>(finder, "txtGermanIn")->text().isEmpty());
+        QTest::mouseClick(find<QPushButton>(finder, "btnGerman"), Qt::LeftButton);
         QCOMPARE(finder->englishRows().texts(), QStringList{"kennel"});
 
-        finder->txtGermanIn->setText(QStringLiteral("auto"));
-        QTest::mouseClick(finder->btnGerman, Qt::LeftButton);
+        find<QLineEdit>(finder, "txtGermanIn")->setText(QStringLiteral("auto"));
+        QTest::mouseClick(find<QPushButton>(finder, "btnGerman"), Qt::LeftButton);
         QCOMPARE(finder->englishRows().texts(), QStringList{"car"});
-        QCOMPARE(finder->lblGerSearch->text(), QStringLiteral("auto"));
-        QVERIFY(finder->lblEngSearch->text().isEmpty());
+        QCOMPARE(find<QLabel>(finder, "lblGerSearch")->text(), QStringLiteral("auto"));
+        QVERIFY(find<QLabel>(finder, "lblEngSearch")->text().isEmpty());
     }
 
     void anEmptySearchKeepsTheResults()
     {
         DialogFixture fixture;
         frmWordFinder* finder = finderOnList(fixture, animals());
-        searchWithEnter(finder->txtGermanIn, QStringLiteral("hund"));
-        finder->lstEnglish->setCurrentIndex(finder->lstEnglish->model()->index(1, 0));
-        for (QLineEdit* box : {finder->txtGermanIn, finder->txtEnglishIn})
+        searchWithEnter(find<QLineEdit>(finder, "txtGermanIn"), QStringLiteral("hund"));
+        find<QListView>(finder, "lstEnglish")
+            ->setCurrentIndex(find<QListView>(finder, "lstEnglish")->model()->index(1, 0));
+        for (QLineEdit* box :
+             {find<QLineEdit>(finder, "txtGermanIn"), find<QLineEdit>(finder, "txtEnglishIn")})
             searchWithEnter(box, QString());
         QCOMPARE(finder->englishRows().texts(), QStringList({"dog", "kennel"}));
-        QCOMPARE(finder->lblGerSearch->text(), QStringLiteral("hund"));
-        QCOMPARE(finder->lstGerman->currentIndex().row(), 1);
+        QCOMPARE(find<QLabel>(finder, "lblGerSearch")->text(), QStringLiteral("hund"));
+        QCOMPARE(find<QListView>(finder, "lstGerman")->currentIndex().row(), 1);
     }
 
     void altTypesUmlautsInTheAnswerBoxOnly()
     {
         DialogFixture fixture;
         frmWordFinder* finder = finderOnList(fixture, animals());
-        finder->txtGermanIn->setFocus();
-        QTest::keyClicks(finder->txtGermanIn, QStringLiteral("h"));
-        QTest::keyClick(finder->txtGermanIn, Qt::Key_U, Qt::AltModifier);
-        QTest::keyClicks(finder->txtGermanIn, QStringLiteral("tte"));
-        QCOMPARE(finder->txtGermanIn->text(), u8("hütte"));
-        QTest::keyClick(finder->txtGermanIn, Qt::Key_O, Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(finder->txtGermanIn->text(), u8("hütteÖ"));
-        QTest::keyClick(finder->txtGermanIn, Qt::Key_Backspace);
-        QTest::keyClick(finder->txtGermanIn, Qt::Key_Return);
+        find<QLineEdit>(finder, "txtGermanIn")->setFocus();
+        QTest::keyClicks(find<QLineEdit>(finder, "txtGermanIn"), QStringLiteral("h"));
+        QTest::keyClick(find<QLineEdit>(finder, "txtGermanIn"), Qt::Key_U, Qt::AltModifier);
+        QTest::keyClicks(find<QLineEdit>(finder, "txtGermanIn"), QStringLiteral("tte"));
+        QCOMPARE(find<QLineEdit>(finder, "txtGermanIn")->text(), u8("hütte"));
+        QTest::keyClick(find<QLineEdit>(finder, "txtGermanIn"), Qt::Key_O,
+                        Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(find<QLineEdit>(finder, "txtGermanIn")->text(), u8("hütteÖ"));
+        QTest::keyClick(find<QLineEdit>(finder, "txtGermanIn"), Qt::Key_Backspace);
+        QTest::keyClick(find<QLineEdit>(finder, "txtGermanIn"), Qt::Key_Return);
         QCOMPARE(finder->germanRows().texts(), QStringList{u8("die Hundehütte")});
 
         // The question box takes no special characters, and Alt+letter types nothing there.
-        finder->txtEnglishIn->setFocus();
-        QTest::keyClick(finder->txtEnglishIn, Qt::Key_O, Qt::AltModifier);
-        QTest::keyClick(finder->txtEnglishIn, Qt::Key_S, Qt::AltModifier);
-        QVERIFY(finder->txtEnglishIn->text().isEmpty());
+        find<QLineEdit>(finder, "txtEnglishIn")->setFocus();
+        QTest::keyClick(find<QLineEdit>(finder, "txtEnglishIn"), Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(find<QLineEdit>(finder, "txtEnglishIn"), Qt::Key_S, Qt::AltModifier);
+        QVERIFY(find<QLineEdit>(finder, "txtEnglishIn")->text().isEmpty());
     }
 
     void clickingAFoundPairSelectsBothSides()
@@ -244,24 +260,24 @@ private slots:
         DialogFixture fixture;
         frmWordFinder* finder = finderOnList(fixture, animals());
         QVERIFY(QTest::qWaitForWindowExposed(finder));
-        searchWithEnter(finder->txtGermanIn, QStringLiteral(" "));
+        searchWithEnter(find<QLineEdit>(finder, "txtGermanIn"), QStringLiteral(" "));
 
-        clickRow(finder->lstGerman, 3);
-        QCOMPARE(finder->lstGerman->currentIndex().row(), 3);
-        QCOMPARE(finder->lstEnglish->currentIndex().row(), 3);
-        QVERIFY(finder->lstEnglish->selectionModel()->isRowSelected(3, {}));
+        clickRow(find<QListView>(finder, "lstGerman"), 3);
+        QCOMPARE(find<QListView>(finder, "lstGerman")->currentIndex().row(), 3);
+        QCOMPARE(find<QListView>(finder, "lstEnglish")->currentIndex().row(), 3);
+        QVERIFY(find<QListView>(finder, "lstEnglish")->selectionModel()->isRowSelected(3, {}));
         QCOMPARE(finder->englishRows().text(3), QStringLiteral("street"));
 
         // Following on click: the keys move both lists too.
-        finder->lstEnglish->setFocus();
-        QTest::keyClick(finder->lstEnglish, Qt::Key_Up);
-        QCOMPARE(finder->lstGerman->currentIndex().row(), 2);
+        find<QListView>(finder, "lstEnglish")->setFocus();
+        QTest::keyClick(find<QListView>(finder, "lstEnglish"), Qt::Key_Up);
+        QCOMPARE(find<QListView>(finder, "lstGerman")->currentIndex().row(), 2);
 
         // The single row of a search without a match pairs with the other one.
-        searchWithEnter(finder->txtEnglishIn, QStringLiteral("cat"));
-        QVERIFY(!finder->lstGerman->selectionModel()->hasSelection());
-        clickRow(finder->lstEnglish, 0);
-        QVERIFY(finder->lstGerman->selectionModel()->isRowSelected(0, {}));
+        searchWithEnter(find<QLineEdit>(finder, "txtEnglishIn"), QStringLiteral("cat"));
+        QVERIFY(!find<QListView>(finder, "lstGerman")->selectionModel()->hasSelection());
+        clickRow(find<QListView>(finder, "lstEnglish"), 0);
+        QVERIFY(find<QListView>(finder, "lstGerman")->selectionModel()->isRowSelected(0, {}));
     }
 
     // Many more rows than a list box of old could hold; each stays paired.
@@ -272,11 +288,12 @@ private slots:
         for (int i = 0; i < 40000; ++i)
             pairs.append({QStringLiteral("das Wort %1").arg(i), QStringLiteral("word %1").arg(i)});
         frmWordFinder* finder = finderOnList(fixture, pairs);
-        searchWithEnter(finder->txtGermanIn, QStringLiteral("WORT"));
-        QCOMPARE(finder->lstGerman->model()->rowCount(), 40000);
-        QCOMPARE(finder->lstEnglish->model()->rowCount(), 40000);
-        finder->lstGerman->setCurrentIndex(finder->lstGerman->model()->index(39999, 0));
-        QCOMPARE(finder->lstEnglish->currentIndex().row(), 39999);
+        searchWithEnter(find<QLineEdit>(finder, "txtGermanIn"), QStringLiteral("WORT"));
+        QCOMPARE(find<QListView>(finder, "lstGerman")->model()->rowCount(), 40000);
+        QCOMPARE(find<QListView>(finder, "lstEnglish")->model()->rowCount(), 40000);
+        find<QListView>(finder, "lstGerman")
+            ->setCurrentIndex(find<QListView>(finder, "lstGerman")->model()->index(39999, 0));
+        QCOMPARE(find<QListView>(finder, "lstEnglish")->currentIndex().row(), 39999);
         QCOMPARE(finder->englishRows().text(39999), QStringLiteral("word 39999"));
     }
 
@@ -286,11 +303,11 @@ private slots:
         fixture.texts().setLanguage(QStringLiteral("Deutsch"));
         frmWordFinder* finder = finderOnList(fixture, animals(), QStringLiteral("Tiere.txt"));
         QCOMPARE(finder->windowTitle(), QStringLiteral("Wortsuche - 'Tiere'"));
-        QCOMPARE(finder->Label1->text(), QStringLiteral("Frage"));
-        QCOMPARE(finder->Label2->text(), QStringLiteral("Antwort"));
-        QCOMPARE(finder->btnGerman->text(), QStringLiteral("In Antworten suchen"));
-        QCOMPARE(finder->btnEnglish->text(), QStringLiteral("In Fragen suchen"));
-        searchWithEnter(finder->txtGermanIn, QStringLiteral("Katze"));
+        QCOMPARE(find<QLabel>(finder, "Label1")->text(), QStringLiteral("Frage"));
+        QCOMPARE(find<QLabel>(finder, "Label2")->text(), QStringLiteral("Antwort"));
+        QCOMPARE(find<QPushButton>(finder, "btnGerman")->text(), QStringLiteral("In Antworten suchen"));
+        QCOMPARE(find<QPushButton>(finder, "btnEnglish")->text(), QStringLiteral("In Fragen suchen"));
+        searchWithEnter(find<QLineEdit>(finder, "txtGermanIn"), QStringLiteral("Katze"));
         QCOMPARE(finder->germanRows().texts(), QStringList{u8("Keine Einträge gefunden")});
     }
 
@@ -338,7 +355,7 @@ private slots:
         }
         QCOMPARE(finder->gerItems(), searchable);
         QCOMPARE(finder->windowTitle(), caption);
-        searchWithEnter(finder->txtGermanIn, QStringLiteral("der"));
+        searchWithEnter(find<QLineEdit>(finder, "txtGermanIn"), QStringLiteral("der"));
         QCOMPARE(finder->germanRows().texts(),
                  searchable.isEmpty() ? QStringList{"No items found"} : searchable);
     }
@@ -354,7 +371,7 @@ private slots:
         QVERIFY(fixture.boxes().calls().isEmpty());
         QCOMPARE(finder->windowTitle(), QStringLiteral("Word Finder"));
         QVERIFY(finder->gerItems().isEmpty());
-        searchWithEnter(finder->txtGermanIn, QStringLiteral("Hund"));
+        searchWithEnter(find<QLineEdit>(finder, "txtGermanIn"), QStringLiteral("Hund"));
         QCOMPARE(finder->englishRows().texts(), QStringList{"No items found"});
         QSignalSpy finished(finder.data(), &QDialog::finished);
         finder->close();
@@ -377,7 +394,7 @@ private slots:
         QCOMPARE(call.icon, MsgIcon::Error);
         QCOMPARE(call.buttons, MsgButtons::Ok);
         QCOMPARE(finder->windowTitle(), QStringLiteral("Wortsuche"));
-        searchWithEnter(finder->txtEnglishIn, QStringLiteral("dog"));
+        searchWithEnter(find<QLineEdit>(finder, "txtEnglishIn"), QStringLiteral("dog"));
         QCOMPARE(finder->germanRows().texts(), QStringList{u8("Keine Einträge gefunden")});
     }
 };

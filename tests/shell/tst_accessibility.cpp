@@ -34,6 +34,9 @@
 #include "spelling/frmspellwrongwords.h"
 #include "testmain.h"
 #include "widgets/accesskeys.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 // A screen reader speaks a control's accessible name when the control takes the focus; a control without
 // one is announced as "edit" or "table", and the learner cannot tell the boxes apart.
@@ -310,7 +313,7 @@ private slots:
             if (!picture->pixmap().isNull())
                 QVERIFY2(!spokenName(picture).isEmpty(), qPrintable(describe(picture)));
         }
-        main->mnuSpellHelp->trigger();
+        find<QAction>(main, "mnuSpellHelp")->trigger();
         auto* spelling = main->parentWidget()->findChild<frmSpelling*>();
         QVERIFY(spelling);
         QVERIFY(QTest::qWaitForWindowExposed(spelling));

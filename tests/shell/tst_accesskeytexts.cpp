@@ -39,6 +39,9 @@
 #include "spelling/frmspellwrongwords.h"
 #include "testmain.h"
 #include "widgets/accesskeys.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 // The access keys of every window and menu in every interface language, as the learner meets them: every
 // button and menu item has one, an ASCII letter (or the digit of a recent list) no other text of its window
@@ -300,7 +303,7 @@ private slots:
         QVERIFY(main);
         QStringList faults = faultsOf(main);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        main->mnuSpellHelp->trigger();
+        find<QAction>(main, "mnuSpellHelp")->trigger();
         frmSpelling* spelling = app.spellingHelper();
         QVERIFY(QTest::qWaitForWindowExposed(spelling));
         faults = faultsOf(spelling);
@@ -314,12 +317,12 @@ private slots:
         AppFixture app;
         QVERIFY(app.start());
         frmLexomand* main = app.main();
-        main->mnuFile->popup(main->mapToGlobal(QPoint()));
-        QCOMPARE(main->mnuOpenList->text(), "Open &List");
-        QCOMPARE(main->mnuListEdit->text(), "Open L&istEditor");
-        QCOMPARE(main->mnuOpenWordFinder->text(), "Open &WordFinder");
-        QCOMPARE(main->mnuArticle->text(), "Open &ArticleFinder");
-        main->mnuFile->hide();
+        find<QMenu>(main, "mnuFile")->popup(main->mapToGlobal(QPoint()));
+        QCOMPARE(find<QAction>(main, "mnuOpenList")->text(), "Open &List");
+        QCOMPARE(find<QAction>(main, "mnuListEdit")->text(), "Open L&istEditor");
+        QCOMPARE(find<QAction>(main, "mnuOpenWordFinder")->text(), "Open &WordFinder");
+        QCOMPARE(find<QAction>(main, "mnuArticle")->text(), "Open &ArticleFinder");
+        find<QMenu>(main, "mnuFile")->hide();
     }
 };
 

@@ -13,6 +13,9 @@
 #include "shell/frmabout.h"
 #include "shell/frmerror742.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 namespace {
 constexpr qint64 mb = 1024 * 1024;
@@ -83,25 +86,25 @@ private slots:
         MemoryFigures figures(64 * mb, 50 * mb);
         frmAbout about(fixture.owner());
         QCOMPARE(about.windowTitle(), caption);
-        QCOMPARE(about.lblTitle->text(), QStringLiteral("Lexomand"));
-        QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 4.00"));
-        QCOMPARE(about.lblProgrammer->text(), programmer);
-        QCOMPARE(about.lblEmail->text(), email);
-        QCOMPARE(about.cmdOK->text(), ok);
-        QCOMPARE(about.btnRefresh->text(), refresh);
-        QCOMPARE(about.lblUpdates->text(), updates);
-        QVERIFY(about.lblDescription->text().contains(QStringLiteral("ä, ö, ü")));
-        QCOMPARE(about.Frame1->title(), memory.at(0));
-        QCOMPARE(about.lblTotalTxt->text(), memory.at(1));
-        QCOMPARE(about.lblAvailableTxt->text(), memory.at(2));
-        QCOMPARE(about.lblTotalPhys->text(), memory.at(3));
+        QCOMPARE(find<QLabel>(&about, "lblTitle")->text(), QStringLiteral("Lexomand"));
+        QCOMPARE(find<QLabel>(&about, "lblVersion")->text(), QStringLiteral("Version 4.00"));
+        QCOMPARE(find<QLabel>(&about, "lblProgrammer")->text(), programmer);
+        QCOMPARE(find<QLabel>(&about, "lblEmail")->text(), email);
+        QCOMPARE(find<QPushButton>(&about, "cmdOK")->text(), ok);
+        QCOMPARE(find<QPushButton>(&about, "btnRefresh")->text(), refresh);
+        QCOMPARE(find<QLabel>(&about, "lblUpdates")->text(), updates);
+        QVERIFY(find<QLabel>(&about, "lblDescription")->text().contains(QStringLiteral("ä, ö, ü")));
+        QCOMPARE(find<QGroupBox>(&about, "Frame1")->title(), memory.at(0));
+        QCOMPARE(find<QLabel>(&about, "lblTotalTxt")->text(), memory.at(1));
+        QCOMPARE(find<QLabel>(&about, "lblAvailableTxt")->text(), memory.at(2));
+        QCOMPARE(find<QLabel>(&about, "lblTotalPhys")->text(), memory.at(3));
         QCOMPARE(about.txtUpdatesAddress->text(), QStringLiteral("updates@lexomand.org"));
         QCOMPARE(about.txtEmail->text(), QStringLiteral("bastel.quorrin@lexomand.org"));
         QCOMPARE(about.txtWeb->text(), QStringLiteral("https://www.lexomand.org"));
-        QCOMPARE(about.lblTitle->font().pointSize(), 18);
-        QVERIFY(about.lblTitle->font().bold());
-        QCOMPARE(about.lblTitle->font().styleHint(), QFont::Serif);
-        QVERIFY(about.cmdOK->isDefault());
+        QCOMPARE(find<QLabel>(&about, "lblTitle")->font().pointSize(), 18);
+        QVERIFY(find<QLabel>(&about, "lblTitle")->font().bold());
+        QCOMPARE(find<QLabel>(&about, "lblTitle")->font().styleHint(), QFont::Serif);
+        QVERIFY(find<QPushButton>(&about, "cmdOK")->isDefault());
     }
 
     // A screen reader tells the three addresses apart, finds them read-only, and the window opens on Ok.
@@ -120,7 +123,7 @@ private slots:
         frmAbout about(fixture.owner());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QCOMPARE(about.focusWidget(), about.cmdOK);
+        QCOMPARE(about.focusWidget(), find<QPushButton>(&about, "cmdOK"));
         QSet<QString> names;
         for (AddressBox* box : {about.txtUpdatesAddress, about.txtEmail, about.txtWeb}) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
@@ -162,14 +165,14 @@ private slots:
         DialogFixture fixture;
         MemoryFigures memory(64 * mb, availableAtLoad);
         frmAbout about(fixture.owner());
-        QCOMPARE(about.lblTotalPhys->text(), QStringLiteral("64mb"));
-        QCOMPARE(about.lblAvailPhys->text(), textAtLoad);
-        QCOMPARE(isRed(about.lblAvailPhys), redAtLoad);
+        QCOMPARE(find<QLabel>(&about, "lblTotalPhys")->text(), QStringLiteral("64mb"));
+        QCOMPARE(find<QLabel>(&about, "lblAvailPhys")->text(), textAtLoad);
+        QCOMPARE(isRed(find<QLabel>(&about, "lblAvailPhys")), redAtLoad);
         memory.set(128 * mb, availableAtRefresh);
-        about.btnRefresh->click();
-        QCOMPARE(about.lblTotalPhys->text(), QStringLiteral("128mb"));
-        QCOMPARE(about.lblAvailPhys->text(), textAtRefresh);
-        QCOMPARE(isRed(about.lblAvailPhys), redAtRefresh);
+        find<QPushButton>(&about, "btnRefresh")->click();
+        QCOMPARE(find<QLabel>(&about, "lblTotalPhys")->text(), QStringLiteral("128mb"));
+        QCOMPARE(find<QLabel>(&about, "lblAvailPhys")->text(), textAtRefresh);
+        QCOMPARE(isRed(find<QLabel>(&about, "lblAvailPhys")), redAtRefresh);
     }
 
     void enterAndEscapeClose_data()
@@ -196,13 +199,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         auto* target = about.findChild<QWidget*>(focus);
         QVERIFY(target);
-        const QString before = about.lblAvailPhys->text();
+        const QString before = find<QLabel>(&about, "lblAvailPhys")->text();
         memory.set(64 * mb, 20 * mb);
         QTest::keyClick(target, Qt::Key(key));
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), result);
         // Enter on Refresh closes the window: it does not refresh.
-        QCOMPARE(about.lblAvailPhys->text(), before);
+        QCOMPARE(find<QLabel>(&about, "lblAvailPhys")->text(), before);
     }
 
     void addressBoxes_data()

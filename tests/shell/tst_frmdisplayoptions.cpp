@@ -20,6 +20,8 @@
 #include "testmain.h"
 #include "widgettesting.h"
 
+using widgetTesting::find;
+
 namespace {
 QString stored(const QString& name)
 {
@@ -44,7 +46,7 @@ frmDisplayOptions* openAlone(DialogFixture& fixture, const QString& panels = QSt
 // Opens the window as the learner does, from the Configure menu.
 frmDisplayOptions* openFromMenu(frmLexomand* main)
 {
-    main->mnuDisplayOptions->trigger();
+    find<QAction>(main, "mnuDisplayOptions")->trigger();
     return main->findChild<frmDisplayOptions*>();
 }
 
@@ -58,7 +60,8 @@ QString boxStates(const frmDisplayOptions* options)
 {
     QString states;
     for (const QCheckBox* box :
-         {options->chkShowAdvanced, options->chkShowStreak, options->chkShowSPW, options->chkElapsedTime})
+         {find<QCheckBox>(options, "chkShowAdvanced"), find<QCheckBox>(options, "chkShowStreak"),
+          find<QCheckBox>(options, "chkShowSPW"), find<QCheckBox>(options, "chkElapsedTime")})
         states += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
     return states;
 }
@@ -143,19 +146,20 @@ private slots:
         QCOMPARE(options->windowTitle(), QStringLiteral("Display Options"));
         QCOMPARE(boxStates(options), QStringLiteral("1111"));
         // First start: nothing stored, so sounds and large text are on.
-        QVERIFY(options->chkSounds->isChecked());
-        QVERIFY(options->chkLargeText->isChecked());
-        QCOMPARE(options->chkShowAdvanced->text(), QStringLiteral("Show Advanced Statistics"));
-        QCOMPARE(options->chkShowStreak->text(), QStringLiteral("Show Streak"));
-        QCOMPARE(options->chkShowSPW->text(), QStringLiteral("Show Seconds per Word"));
-        QCOMPARE(options->chkElapsedTime->text(), QStringLiteral("Show Elapsed Time"));
-        QCOMPARE(options->chkSounds->text(), QStringLiteral("Sounds Enabled"));
-        QCOMPARE(options->chkLargeText->text(), QStringLiteral("Large Text"));
-        QCOMPARE(options->lblProgramLanguage->text(), QStringLiteral("Program Language"));
-        QCOMPARE(options->lblLanguage->text(), QStringLiteral("Deutsch"));
-        QVERIFY(options->lblLanguage->font().bold());
-        QCOMPARE(options->btnChange->text(), QStringLiteral("Change"));
-        QCOMPARE(options->btnClose->text(), QStringLiteral("Close"));
+        QVERIFY(find<QCheckBox>(options, "chkSounds")->isChecked());
+        QVERIFY(find<QCheckBox>(options, "chkLargeText")->isChecked());
+        QCOMPARE(find<QCheckBox>(options, "chkShowAdvanced")->text(),
+                 QStringLiteral("Show Advanced Statistics"));
+        QCOMPARE(find<QCheckBox>(options, "chkShowStreak")->text(), QStringLiteral("Show Streak"));
+        QCOMPARE(find<QCheckBox>(options, "chkShowSPW")->text(), QStringLiteral("Show Seconds per Word"));
+        QCOMPARE(find<QCheckBox>(options, "chkElapsedTime")->text(), QStringLiteral("Show Elapsed Time"));
+        QCOMPARE(find<QCheckBox>(options, "chkSounds")->text(), QStringLiteral("Sounds Enabled"));
+        QCOMPARE(find<QCheckBox>(options, "chkLargeText")->text(), QStringLiteral("Large Text"));
+        QCOMPARE(find<QLabel>(options, "lblProgramLanguage")->text(), QStringLiteral("Program Language"));
+        QCOMPARE(find<QLabel>(options, "lblLanguage")->text(), QStringLiteral("Deutsch"));
+        QVERIFY(find<QLabel>(options, "lblLanguage")->font().bold());
+        QCOMPARE(find<QPushButton>(options, "btnChange")->text(), QStringLiteral("Change"));
+        QCOMPARE(find<QPushButton>(options, "btnClose")->text(), QStringLiteral("Close"));
         QCOMPARE(options->minimumSize(), options->maximumSize());
         QVERIFY(!(options->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(fixture.boxes().calls().isEmpty());
@@ -274,8 +278,8 @@ private slots:
         modRegistry::saveLargeTextSetting(largeText);
         frmDisplayOptions* options = openAlone(fixture);
         QVERIFY(options);
-        QCOMPARE(options->chkSounds->isChecked(), soundsOn);
-        QCOMPARE(options->chkLargeText->isChecked(), largeText);
+        QCOMPARE(find<QCheckBox>(options, "chkSounds")->isChecked(), soundsOn);
+        QCOMPARE(find<QCheckBox>(options, "chkLargeText")->isChecked(), largeText);
         // Opening writes nothing new.
         QCOMPARE(stored(QStringLiteral("SoundsOn")), modRegistry::boolText(soundsOn));
         QCOMPARE(stored(QStringLiteral("LargeText")), modRegistry::boolText(largeText));
@@ -322,14 +326,14 @@ private slots:
         });
         QStringList listed;
         answerSelectLanguage(choice, &listed);
-        QTest::mouseClick(options->btnChange, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(options, "btnChange"), Qt::LeftButton);
 
         QCOMPARE(listed, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English")}));
         QCOMPARE(chosen, announced);
         QCOMPARE(options->windowTitle(), title);
-        QCOMPARE(options->chkLargeText->text(), largeText);
-        QCOMPARE(options->btnClose->text(), close);
-        QCOMPARE(options->lblLanguage->text(), languageLabel);
+        QCOMPARE(find<QCheckBox>(options, "chkLargeText")->text(), largeText);
+        QCOMPARE(find<QPushButton>(options, "btnClose")->text(), close);
+        QCOMPARE(find<QLabel>(options, "lblLanguage")->text(), languageLabel);
         QVERIFY(options->isVisible());
         // The language is stored by whoever puts it in force, not here.
         QCOMPARE(stored(QStringLiteral("language")), QStringLiteral("<absent>"));
@@ -353,15 +357,15 @@ private slots:
         QVERIFY(options);
         PanelFollower owner(options, QStringLiteral("111"));
         QSignalSpy sounds(options, &frmDisplayOptions::soundsChanged);
-        options->chkShowStreak->click();
-        options->chkSounds->click();
+        find<QCheckBox>(options, "chkShowStreak")->click();
+        find<QCheckBox>(options, "chkSounds")->click();
         QCOMPARE(sounds.size(), 1);
         if (how == QLatin1String("btnClose"))
-            QTest::mouseClick(options->btnClose, Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>(options, "btnClose"), Qt::LeftButton);
         else if (how == QLatin1String("closeBox"))
             options->close();
         else
-            QTest::keyClick(options->chkSounds, Qt::Key_Escape);
+            QTest::keyClick(find<QCheckBox>(options, "chkSounds"), Qt::Key_Escape);
         QTRY_VERIFY(options.isNull());
         QCOMPARE(owner.states(), QStringLiteral("011"));
         QCOMPARE(sounds.size(), 1);
@@ -383,7 +387,7 @@ private slots:
         QVERIFY(showsProgramIcon(options));
         QCOMPARE(boxStates(options), QStringLiteral("1111"));
         QCOMPARE(panelStates(main), QStringLiteral("111"));
-        QCOMPARE(options->lblLanguage->text(), QStringLiteral("English"));
+        QCOMPARE(find<QLabel>(options, "lblLanguage")->text(), QStringLiteral("English"));
         // Choosing the entry again brings the same window forward.
         QCOMPARE(openFromMenu(main), options);
         QCOMPARE(main->findChildren<frmDisplayOptions*>().size(), 1);
@@ -436,8 +440,8 @@ private slots:
         QVERIFY(app.start());
         frmLexomand* main = app.main();
         QPointer<frmDisplayOptions> options = openFromMenu(main);
-        options->chkShowSPW->click();
-        options->btnClose->click();
+        find<QCheckBox>(options, "chkShowSPW")->click();
+        find<QPushButton>(options, "btnClose")->click();
         QTRY_VERIFY(options.isNull());
         QVERIFY(main->isVisible());
         QCOMPARE(panelStates(main), QStringLiteral("101"));
@@ -457,9 +461,12 @@ private slots:
         QVERIFY(app.start());
         frmLexomand* main = app.main();
         const auto sizes = [main] {
-            return QList<int>{main->guess->font().pointSize(), main->engDisplay->font().pointSize(),
-                              main->guess->height(),           main->engDisplay->height(),
-                              main->btnGuess->height(),        main->engDisplay->y()};
+            return QList<int>{find<QLineEdit>(main, "guess")->font().pointSize(),
+                              find<QLabel>(main, "engDisplay")->font().pointSize(),
+                              find<QLineEdit>(main, "guess")->height(),
+                              find<QLabel>(main, "engDisplay")->height(),
+                              find<QPushButton>(main, "btnGuess")->height(),
+                              find<QLabel>(main, "engDisplay")->y()};
         };
         const QList<int> small{8, 8, 19, 19, 19, 16};
         const QList<int> large{18, 18, 35, 35, 35, 8};
@@ -467,19 +474,19 @@ private slots:
         QVERIFY(!main->largeTextIsOn());
         QCOMPARE(sizes(), small);
         frmDisplayOptions* options = openFromMenu(main);
-        QVERIFY(!options->chkSounds->isChecked());
-        QVERIFY(!options->chkLargeText->isChecked());
+        QVERIFY(!find<QCheckBox>(options, "chkSounds")->isChecked());
+        QVERIFY(!find<QCheckBox>(options, "chkLargeText")->isChecked());
 
-        clickBox(options->chkLargeText);
+        clickBox(find<QCheckBox>(options, "chkLargeText"));
         QVERIFY(main->largeTextIsOn());
         QCOMPARE(sizes(), large);
-        clickBox(options->chkLargeText);
+        clickBox(find<QCheckBox>(options, "chkLargeText"));
         QVERIFY(!main->largeTextIsOn());
         QCOMPARE(sizes(), small);
 
-        clickBox(options->chkSounds);
+        clickBox(find<QCheckBox>(options, "chkSounds"));
         QVERIFY(main->soundsAreOn());
-        clickBox(options->chkSounds);
+        clickBox(find<QCheckBox>(options, "chkSounds"));
         QVERIFY(!main->soundsAreOn());
     }
 
@@ -490,16 +497,16 @@ private slots:
         frmLexomand* main = app.main();
         frmDisplayOptions* options = openFromMenu(main);
         answerSelectLanguage(QStringLiteral("Deutsch"), nullptr);
-        QTest::mouseClick(options->btnChange, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(options, "btnChange"), Qt::LeftButton);
 
-        QCOMPARE(main->mnuHelp->title(), QStringLiteral("&Hilfe"));
-        QCOMPARE(main->mnuFile->title(), QStringLiteral("&Datei"));
-        QCOMPARE(main->mnuOpenList->text(), QStringLiteral("Liste öffnen"));
+        QCOMPARE(find<QMenu>(main, "mnuHelp")->title(), QStringLiteral("&Hilfe"));
+        QCOMPARE(find<QMenu>(main, "mnuFile")->title(), QStringLiteral("&Datei"));
+        QCOMPARE(find<QAction>(main, "mnuOpenList")->text(), QStringLiteral("Liste öffnen"));
         QCOMPARE(main->languageName(), QStringLiteral("Deutsch"));
         QVERIFY(main->languageFilePath().endsWith(QStringLiteral("/lang-Deutsch.lng")));
         QCOMPARE(stored(QStringLiteral("language")), QStringLiteral("lang-Deutsch.lng"));
         QCOMPARE(options->windowTitle(), QStringLiteral("Anzeigeoptionen"));
-        QCOMPARE(options->lblLanguage->text(), QStringLiteral("Deutsch"));
+        QCOMPARE(find<QLabel>(options, "lblLanguage")->text(), QStringLiteral("Deutsch"));
         QVERIFY(app.boxes().calls().isEmpty());
     }
 };

@@ -25,6 +25,8 @@
 #include "testmain.h"
 #include "widgettesting.h"
 
+using widgetTesting::find;
+
 using namespace widgetTesting;
 
 namespace {
@@ -40,16 +42,16 @@ QString storedLanguage()
 QString menuState(const frmLexomand* w)
 {
     const std::pair<const char*, bool> items[] = {
-        {"mnuOpenList", w->mnuOpenList->isEnabled()},
-        {"mnuListEdit", w->mnuListEdit->isEnabled()},
-        {"mnuOpenWordFinder", w->mnuOpenWordFinder->isEnabled()},
-        {"mnuArticle", w->mnuArticle->isEnabled()},
-        {"mnuStart", w->mnuStart->isEnabled()},
-        {"mnuEnd", w->mnuEnd->isEnabled()},
-        {"mnuHighScores", w->mnuHighScores->isEnabled()},
-        {"mnuMode", w->mnuMode->menuAction()->isEnabled()},
-        {"mnuSelectMode", w->mnuSelectMode->isEnabled()},
-        {"btnStartEnd", w->btnStartEnd->isEnabled()},
+        {"mnuOpenList", find<QAction>(w, "mnuOpenList")->isEnabled()},
+        {"mnuListEdit", find<QAction>(w, "mnuListEdit")->isEnabled()},
+        {"mnuOpenWordFinder", find<QAction>(w, "mnuOpenWordFinder")->isEnabled()},
+        {"mnuArticle", find<QAction>(w, "mnuArticle")->isEnabled()},
+        {"mnuStart", find<QAction>(w, "mnuStart")->isEnabled()},
+        {"mnuEnd", find<QAction>(w, "mnuEnd")->isEnabled()},
+        {"mnuHighScores", find<QAction>(w, "mnuHighScores")->isEnabled()},
+        {"mnuMode", find<QMenu>(w, "mnuMode")->menuAction()->isEnabled()},
+        {"mnuSelectMode", find<QAction>(w, "mnuSelectMode")->isEnabled()},
+        {"btnStartEnd", find<QPushButton>(w, "btnStartEnd")->isEnabled()},
     };
     QStringList enabled;
     for (const auto& [name, on] : items) {
@@ -83,8 +85,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
         QVERIFY(w->isTestRunning());
-        QVERIFY(w->guess->isEnabled());
-        QVERIFY(!w->engDisplay->text().isEmpty());
+        QVERIFY(find<QLineEdit>(w, "guess")->isEnabled());
+        QVERIFY(!find<QLabel>(w, "engDisplay")->text().isEmpty());
         QVERIFY(app.boxes().calls().isEmpty());
     }
 
@@ -96,11 +98,11 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
         QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
-        QVERIFY(!w->guess->isEnabled());
-        QVERIFY(!w->btnGuess->isEnabled());
+        QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
+        QVERIFY(!find<QPushButton>(w, "btnGuess")->isEnabled());
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
         QCOMPARE(labelText(w, "lblTimer"), QStringLiteral("00:00"));
-        QCOMPARE(w->mnuOpenList->text(), QStringLiteral("Open List"));
+        QCOMPARE(find<QAction>(w, "mnuOpenList")->text(), QStringLiteral("Open List"));
         QCOMPARE(storedLanguage(), QStringLiteral("lang-English.lng"));
         QCOMPARE(w->languageName(), QStringLiteral("English"));
     }
@@ -151,7 +153,7 @@ private slots:
         modRegistry::saveSetting(QStringLiteral("language"), stored);
         QVERIFY(app.start());
         QCOMPARE(app.main()->languageName(), language);
-        QCOMPARE(app.main()->mnuOpenList->text(), openList);
+        QCOMPARE(find<QAction>(app.main(), "mnuOpenList")->text(), openList);
     }
 
     void refusedFiles_data()
@@ -215,7 +217,7 @@ private slots:
             path = app.writeFile(name, content);
         app.boxes().expect(MsgResult::Ok);
         app.dialogs().choose(path);
-        w->mnuOpenList->trigger();
+        find<QAction>(w, "mnuOpenList")->trigger();
 
         QCOMPARE(app.boxes().calls().size(), 1);
         const MsgBoxCall box = app.boxes().calls().first();
@@ -223,12 +225,12 @@ private slots:
         QCOMPARE(box.title, title);
         QCOMPARE(int(box.icon), icon);
         QCOMPARE(box.buttons, MsgButtons::Ok);
-        QCOMPARE(w->CommonDialogList.FileName, good);
+        QCOMPARE(w->listPath(), good);
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
         QVERIFY(w->isListOpen());
         QCOMPARE(w->drillState().totNum, 3);
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         QVERIFY(w->isTestRunning());
         QCOMPARE(w->drillState().gerList.size(), 3);
     }
@@ -255,10 +257,10 @@ private slots:
         QCOMPARE(app.boxes().calls().size(), 1);
         for (int i = 0; i < 2; ++i) {
             app.dialogs().cancel();
-            w->mnuOpenList->trigger();
+            find<QAction>(w, "mnuOpenList")->trigger();
         }
         QCOMPARE(app.boxes().calls().size(), 1);
-        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QVERIFY(w->listPath().isEmpty());
         QVERIFY(!w->isListOpen());
     }
 
@@ -272,10 +274,10 @@ private slots:
         QVERIFY(!w->openList(app.workFolder() + QStringLiteral("/Weg.txt")));
         const QString good = app.writeList(QStringLiteral("Tiere.txt"), animals);
         app.dialogs().cancel();
-        w->mnuOpenList->trigger();
+        find<QAction>(w, "mnuOpenList")->trigger();
         QCOMPARE(app.boxes().calls().size(), 1);
         app.dialogs().choose(good);
-        w->mnuOpenList->trigger();
+        find<QAction>(w, "mnuOpenList")->trigger();
         QVERIFY(w->isListOpen());
         QCOMPARE(w->drillState().totNum, 3);
     }
@@ -287,24 +289,24 @@ private slots:
         AppFixture app;
         frmLexomand* w = app.openList(animals);
         QVERIFY(w);
-        const QString pairs = w->CommonDialogList.FileName;
+        const QString pairs = w->listPath();
         const QString title = w->windowTitle();
         const QString single = app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHund\r\n");
         QSignalSpy handed(w, &frmLexomand::singleListOpened);
         QVERIFY(!w->openList(single));
-        QCOMPARE(w->CommonDialogList.FileName, pairs);
+        QCOMPARE(w->listPath(), pairs);
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(w->drillState().totNum, 3);
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(find<QLabel>(w, "numWordsd")->text(), QStringLiteral("3"));
         QVERIFY(w->isListOpen());
         QVERIFY(handed.isEmpty());
 
         QTRY_COMPARE(handed.size(), 1);
         QCOMPARE(handed.at(0).at(0).toString(), single);
-        QTRY_COMPARE(app.spellingHelper()->CommonDialogList.FileName, single);
+        QTRY_COMPARE(app.spellingHelper()->listPath(), single);
         QVERIFY(app.spellingHelper()->isListOpen());
         QVERIFY(!w->isListOpen());
-        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QVERIFY(w->listPath().isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
     }
 
@@ -314,7 +316,7 @@ private slots:
         const QString path = app.writeFile(QStringLiteral("Leer.txt"), "Lexomand#\r\n");
         QVERIFY(app.start());
         QVERIFY(app.main()->openList(path));
-        QCOMPARE(app.main()->numWordsd->text(), QStringLiteral("0"));
+        QCOMPARE(find<QLabel>(app.main(), "numWordsd")->text(), QStringLiteral("0"));
         QCOMPARE(app.main()->windowTitle(), QStringLiteral("Lexomand - 'Leer'"));
     }
 
@@ -327,7 +329,7 @@ private slots:
         frmLexomand* w = app.main();
         app.boxes().expect(MsgResult::Ok);
         QVERIFY(!w->openList(path));
-        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QVERIFY(w->listPath().isEmpty());
         app.writeFile(QStringLiteral("Kaputt.txt"), "Lexomand#\r\nHund\r\ndog\r\ndie Katze\r\ncat\r\n");
         QVERIFY(w->openList(path));
         QCOMPARE(w->drillState().totNum, 2);
@@ -341,18 +343,18 @@ private slots:
         inOrder.askEnglish = true;
         frmLexomand* w = app.openList(animals, inOrder, QStringLiteral("Tiere.txt"));
         QVERIFY(w);
-        const QString path = w->CommonDialogList.FileName;
+        const QString path = w->listPath();
         // One right answer, then the test is ended: the statistics still show it.
-        w->mnuStart_Click();
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("dog"));
-        w->guess->setText(QStringLiteral("der Hund"));
-        QTest::keyClick(w->guess, Qt::Key_Return);
-        w->mnuEnd->trigger();
+        find<QAction>(w, "mnuStart")->trigger();
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("dog"));
+        find<QLineEdit>(w, "guess")->setText(QStringLiteral("der Hund"));
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
+        find<QAction>(w, "mnuEnd")->trigger();
         QVERIFY(!w->isTestRunning());
         QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("1"));
         app.dialogs().cancel();
-        w->mnuOpenList->trigger();
-        QCOMPARE(w->CommonDialogList.FileName, path);
+        find<QAction>(w, "mnuOpenList")->trigger();
+        QCOMPARE(w->listPath(), path);
         QVERIFY(w->isListOpen());
         QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("0"));
         QCOMPARE(labelText(w, "txtWrong"), QStringLiteral("0"));
@@ -363,7 +365,7 @@ private slots:
         AppFixture app;
         QVERIFY(app.start());
         app.dialogs().cancel();
-        app.main()->mnuOpenList->trigger();
+        find<QAction>(app.main(), "mnuOpenList")->trigger();
         QVERIFY(!app.main()->isListOpen());
         QVERIFY(app.boxes().calls().isEmpty());
     }
@@ -380,22 +382,23 @@ private slots:
                  QStringLiteral(
                      "mnuOpenList mnuListEdit mnuOpenWordFinder mnuArticle mnuStart mnuHighScores mnuMode "
                      "mnuSelectMode btnStartEnd"));
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         QCOMPARE(menuState(w), QStringLiteral("mnuEnd btnStartEnd"));
-        QCOMPARE(w->btnStartEnd->text(), w->mnuEnd->text());
-        w->mnuEnd_Click();
+        QCOMPARE(find<QPushButton>(w, "btnStartEnd")->text(), find<QAction>(w, "mnuEnd")->text());
+        find<QAction>(w, "mnuEnd")->trigger();
         QCOMPARE(menuState(w),
                  QStringLiteral(
                      "mnuOpenList mnuListEdit mnuOpenWordFinder mnuArticle mnuStart mnuHighScores mnuMode "
                      "mnuSelectMode btnStartEnd"));
-        QCOMPARE(w->btnStartEnd->text(), w->mnuStart->text());
+        QCOMPARE(find<QPushButton>(w, "btnStartEnd")->text(), find<QAction>(w, "mnuStart")->text());
         w->unloadListCompletely();
         QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
-        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QVERIFY(w->listPath().isEmpty());
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
         for (QAction* always :
-             {w->mnuSpellHelp, w->mnuExit, w->mnuAbout, w->mnuUmlaut, w->mnuUpdates, w->mnuError742})
+             {find<QAction>(w, "mnuSpellHelp"), find<QAction>(w, "mnuExit"), find<QAction>(w, "mnuAbout"),
+              find<QAction>(w, "mnuUmlaut"), find<QAction>(w, "mnuUpdates"), find<QAction>(w, "mnuError742")})
             QVERIFY(always->isEnabled());
     }
 
@@ -406,13 +409,13 @@ private slots:
         QVERIFY(app.start());
         frmLexomand* w = app.main();
         QVERIFY(w->openList(path));
-        QTest::mouseClick(w->btnStartEnd, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(w, "btnStartEnd"), Qt::LeftButton);
         QVERIFY(w->isTestRunning());
-        QVERIFY(w->guess->isEnabled());
-        QTest::mouseClick(w->btnStartEnd, Qt::LeftButton);
+        QVERIFY(find<QLineEdit>(w, "guess")->isEnabled());
+        QTest::mouseClick(find<QPushButton>(w, "btnStartEnd"), Qt::LeftButton);
         QVERIFY(!w->isTestRunning());
-        QVERIFY(!w->guess->isEnabled());
-        QVERIFY(w->engDisplay->text().isEmpty());
+        QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
+        QVERIFY(find<QLabel>(w, "engDisplay")->text().isEmpty());
     }
 
     void droppedFiles_data()
@@ -438,10 +441,10 @@ private slots:
         frmLexomand* w = app.main();
         QVERIFY(w->openList(other));
         if (duringTest)
-            w->mnuStart_Click();
+            find<QAction>(w, "mnuStart")->trigger();
         dropFile(w, dropped);
         app.waitForListRead();
-        QCOMPARE(w->CommonDialogList.FileName, opens ? dropped : other);
+        QCOMPARE(w->listPath(), opens ? dropped : other);
         QCOMPARE(w->drillState().totNum, opens ? 3 : 1);
         QCOMPARE(w->isTestRunning(), opens || duringTest);
         QVERIFY(app.boxes().calls().isEmpty());
@@ -459,7 +462,7 @@ private slots:
         dropFile(w, bad);
         app.waitForListRead();
         QCOMPARE(app.boxes().calls().size(), 1);
-        QCOMPARE(w->CommonDialogList.FileName, good);
+        QCOMPARE(w->listPath(), good);
         QVERIFY(!w->isTestRunning());
     }
 
@@ -474,7 +477,7 @@ private slots:
         QVERIFY(!w->openList(path));
         QTRY_COMPARE(handed.size(), 1);
         QCOMPARE(handed.at(0).at(0).toString(), path);
-        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QVERIFY(w->listPath().isEmpty());
         QVERIFY(!w->isListOpen());
     }
 
@@ -544,14 +547,14 @@ private slots:
         AppFixture app;
         frmLexomand* w = app.openList(animals);
         QVERIFY(w);
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         w->setLanguageFile(language);
-        QCOMPARE(w->btnStartEnd->text(), endTest);
-        QCOMPARE(w->btnStartEnd->text(), w->mnuEnd->text());
-        QTest::mouseClick(w->btnStartEnd, Qt::LeftButton);
+        QCOMPARE(find<QPushButton>(w, "btnStartEnd")->text(), endTest);
+        QCOMPARE(find<QPushButton>(w, "btnStartEnd")->text(), find<QAction>(w, "mnuEnd")->text());
+        QTest::mouseClick(find<QPushButton>(w, "btnStartEnd"), Qt::LeftButton);
         QVERIFY(!w->isTestRunning());
         w->setLanguageFile(language);
-        QCOMPARE(w->btnStartEnd->text(), w->mnuStart->text());
+        QCOMPARE(find<QPushButton>(w, "btnStartEnd")->text(), find<QAction>(w, "mnuStart")->text());
     }
 
     // The language chosen is read from the file the program folder holds, whatever the case of ".lng".
@@ -566,7 +569,7 @@ private slots:
         w->setLanguageFile(QStringLiteral("Nederlands"));
         QCOMPARE(w->languageName(), QStringLiteral("Nederlands"));
         QCOMPARE(w->languageFilePath(), folder.filePath(QStringLiteral("lang-Nederlands.LNG")));
-        QCOMPARE(w->mnuOpenList->text(), QStringLiteral("Liste öffnen"));
+        QCOMPARE(find<QAction>(w, "mnuOpenList")->text(), QStringLiteral("Liste öffnen"));
         QCOMPARE(storedLanguage(), QStringLiteral("lang-Nederlands.LNG"));
     }
 
@@ -591,12 +594,12 @@ private slots:
         QVERIFY(app.start());
         frmLexomand* w = app.main();
         QCOMPARE(w->largeTextIsOn(), large);
-        QCOMPARE(w->guess->font().pointSize(), points);
-        QCOMPARE(w->engDisplay->font().pointSize(), points);
-        QCOMPARE(w->guess->height(), height);
-        QCOMPARE(w->btnGuess->height(), height);
-        QCOMPARE(w->engDisplay->height(), height);
-        QCOMPARE(w->engDisplay->y(), questionTop);
+        QCOMPARE(find<QLineEdit>(w, "guess")->font().pointSize(), points);
+        QCOMPARE(find<QLabel>(w, "engDisplay")->font().pointSize(), points);
+        QCOMPARE(find<QLineEdit>(w, "guess")->height(), height);
+        QCOMPARE(find<QPushButton>(w, "btnGuess")->height(), height);
+        QCOMPARE(find<QLabel>(w, "engDisplay")->height(), height);
+        QCOMPARE(find<QLabel>(w, "engDisplay")->y(), questionTop);
     }
 
     void windowsShowTheProgramIcon_data()
@@ -631,16 +634,16 @@ private slots:
             seen = w->parentWidget()->objectName();
             shown = showsProgramIcon(w->parentWidget());
         } else if (window == QLatin1String("mnuDisplayOptions")) {
-            w->mnuDisplayOptions->trigger();
+            find<QAction>(w, "mnuDisplayOptions")->trigger();
             auto* options = w->findChild<frmDisplayOptions*>();
             QVERIFY(options);
             look(options);
         } else if (window == QLatin1String("btnChange")) {
-            w->mnuDisplayOptions->trigger();
+            find<QAction>(w, "mnuDisplayOptions")->trigger();
             auto* options = w->findChild<frmDisplayOptions*>();
             QVERIFY(options);
             ModalHelper::onNextModal(look);
-            options->btnChange->click();
+            find<QPushButton>(options, "btnChange")->click();
         } else {
             ModalHelper::onNextModal(look);
             w->findChild<QAction*>(window)->trigger();

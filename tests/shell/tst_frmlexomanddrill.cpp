@@ -13,6 +13,8 @@
 #include "testmain.h"
 #include "widgettesting.h"
 
+using widgetTesting::find;
+
 namespace {
 using widgetTesting::labelText;
 QList<std::pair<QString, QString>> numbered(int count)
@@ -42,15 +44,15 @@ frmLexomand* startTest(AppFixture& app, const QList<std::pair<QString, QString>>
 {
     frmLexomand* w = app.openList(pairs, options);
     if (w)
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
     return w;
 }
 
 // Types an answer and presses Enter, as the learner does; the next question follows at once.
 void answer(frmLexomand* w, const QString& text)
 {
-    w->guess->setText(text);
-    QTest::keyClick(w->guess, Qt::Key_Return);
+    find<QLineEdit>(w, "guess")->setText(text);
+    QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
     if (widgetTesting::timer(w, "tmrDelay")->isActive())
         widgetTesting::fireTimer(w, "tmrDelay");
 }
@@ -81,19 +83,19 @@ private slots:
         const DrillState& drill = w->drillState();
         QCOMPARE(drill.TestLimit, 3);
         QCOMPARE(drill.gerList.toList(), QStringList({"wort1", "wort2", "wort3"}));
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("word1"));
         QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("3"));
 
         answer(w, QStringLiteral("falsch"));
         QCOMPARE(watcher.seen(), QStringList{"frmWrong"});
         QCOMPARE(drill.gerList.toList(), QStringList({"wort2", "wort3", "wort1"}));
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("word2"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("word2"));
         QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("3"));
 
         answer(w, QStringLiteral("wort2"));
         QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("2"));
         answer(w, QStringLiteral("wort3"));
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("word1"));
         answer(w, QStringLiteral("wort1"));
         QTRY_VERIFY(!w->isTestRunning());
         QCOMPARE(watcher.seen(), QStringList({"frmWrong", "frmScoreName", "frmScore", "frmWrongWords"}));
@@ -130,7 +132,7 @@ private slots:
         QStringList asked;
         for (int i = 1; i <= 5; ++i) {
             QVERIFY(w->isTestRunning());
-            asked.append(w->engDisplay->text());
+            asked.append(find<QLabel>(w, "engDisplay")->text());
             answer(w, i == 2 ? QStringLiteral("nein") : drill.ger);
         }
         QTRY_VERIFY(!w->isTestRunning());
@@ -149,7 +151,7 @@ private slots:
         QVERIFY(w);
         QStringList asked;
         while (w->isTestRunning()) {
-            asked.append(w->engDisplay->text());
+            asked.append(find<QLabel>(w, "engDisplay")->text());
             answer(w, w->drillState().ger);
         }
         QCOMPARE(asked.size(), 6);
@@ -176,7 +178,7 @@ private slots:
         options.askEnglish = false;
         frmLexomand* w = startTest(app, {{"der Hund", "dog"}, {"die Katze", "cat"}}, options);
         QVERIFY(w);
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("der Hund"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("der Hund"));
         QCOMPARE(w->drillState().ger, QStringLiteral("dog"));
         answer(w, QStringLiteral("dog"));
         QCOMPARE(w->drillState().score, 1);
@@ -248,7 +250,7 @@ private slots:
         ModalWatcher watcher(closeEverything);
         frmLexomand* w = startTest(app, {{expected, "question"}, {"zwei", "two"}}, drillOptions(true));
         QVERIFY(w);
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("question"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("question"));
         if (reminder)
             app.boxes().expect(MsgResult::Ok);
         answer(w, typed);
@@ -266,15 +268,15 @@ private slots:
         QVERIFY(w);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->guess->setText(QStringLiteral("wort1"));
-        QTest::mouseClick(w->btnGuess, Qt::LeftButton);
+        find<QLineEdit>(w, "guess")->setText(QStringLiteral("wort1"));
+        QTest::mouseClick(find<QPushButton>(w, "btnGuess"), Qt::LeftButton);
         QCOMPARE(w->drillState().score, 1);
         QVERIFY(widgetTesting::timer(w, "tmrDelay")->isActive());
-        QCOMPARE(QApplication::focusWidget(), w->guess);
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>(w, "guess"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(w->isTestRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(w->engDisplay->text(), QStringLiteral("word2"), 2000);
-        QCOMPARE(QApplication::focusWidget(), w->guess);
+        QTRY_COMPARE_WITH_TIMEOUT(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("word2"), 2000);
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>(w, "guess"));
     }
 
     // Enter on a focused button presses it, as Space does.
@@ -294,16 +296,17 @@ private slots:
         QVERIFY(w);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->btnStartEnd->setFocus();
-        QTest::keyClick(w->btnStartEnd, Qt::Key(key), keypad);
+        find<QPushButton>(w, "btnStartEnd")->setFocus();
+        QTest::keyClick(find<QPushButton>(w, "btnStartEnd"), Qt::Key(key), keypad);
         QVERIFY(w->isTestRunning());
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
-        w->guess->setText(QStringLiteral("wort1"));
-        w->btnGuess->setFocus();
-        QTest::keyClick(w->btnGuess, Qt::Key(key), keypad);
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("word1"));
+        find<QLineEdit>(w, "guess")->setText(QStringLiteral("wort1"));
+        find<QPushButton>(w, "btnGuess")->setFocus();
+        QTest::keyClick(find<QPushButton>(w, "btnGuess"), Qt::Key(key), keypad);
         QCOMPARE(w->drillState().total, 1);
         QCOMPARE(w->drillState().score, 1);
-        QCOMPARE(w->guess->text(), QStringLiteral("wort1")); // Enter typed nothing into the answer
+        QCOMPARE(find<QLineEdit>(w, "guess")->text(),
+                 QStringLiteral("wort1")); // Enter typed nothing into the answer
     }
 
     void emptyAnswerSometimesTeases_data()
@@ -367,7 +370,7 @@ private slots:
         QVERIFY(w);
         QString wrongWhileCorrecting;
         ModalWatcher watcher([w, &wrongWhileCorrecting](QWidget* modal) {
-            wrongWhileCorrecting = w->txtWrong->text();
+            wrongWhileCorrecting = find<QLabel>(w, "txtWrong")->text();
             w->drill().setElapsedSeconds(30); // the clock runs on while the learner retypes the answer
             modal->close();
         });
@@ -384,9 +387,9 @@ private slots:
         AppFixture app;
         frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
         QVERIFY(w);
-        w->guess->setText(QStringLiteral("wort1"));
-        QTest::keyClick(w->guess, Qt::Key_Return);
-        QTest::keyClick(w->guess, Qt::Key_Return);
+        find<QLineEdit>(w, "guess")->setText(QStringLiteral("wort1"));
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
         QCOMPARE(w->drillState().total, 1);
         QCOMPARE(w->drillState().score, 1);
     }
@@ -402,18 +405,18 @@ private slots:
         qint64 waited = -1;
         connect(widgetTesting::timer(w, "tmrDelay"), &QTimer::timeout, w,
                 [&] { waited = sinceAnswer.elapsed(); });
-        w->guess->setText(QStringLiteral("wort1"));
+        find<QLineEdit>(w, "guess")->setText(QStringLiteral("wort1"));
         sinceAnswer.start();
-        QTest::keyClick(w->guess, Qt::Key_Return);
-        QVERIFY(w->imgRight->isVisible());
-        QVERIFY(!w->btnGuess->isEnabled());
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
+        QVERIFY(find<QLabel>(w, "imgRight")->isVisible());
+        QVERIFY(!find<QPushButton>(w, "btnGuess")->isEnabled());
         QTest::qWait(300);
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("word1"));
-        QTRY_COMPARE_WITH_TIMEOUT(w->engDisplay->text(), QStringLiteral("word2"), 2000);
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("word1"));
+        QTRY_COMPARE_WITH_TIMEOUT(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("word2"), 2000);
         QVERIFY2(waited >= 600, qPrintable(QString::number(waited)));
-        QVERIFY(w->btnGuess->isEnabled());
-        QVERIFY(w->guess->text().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!w->imgRight->isVisible(), 2000);
+        QVERIFY(find<QPushButton>(w, "btnGuess")->isEnabled());
+        QVERIFY(find<QLineEdit>(w, "guess")->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!find<QLabel>(w, "imgRight")->isVisible(), 2000);
     }
 
     void endingATestCancelsTheWaitingQuestion()
@@ -422,13 +425,13 @@ private slots:
         frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
         QVERIFY(w);
         answer(w, QStringLiteral("wort1"));
-        w->guess->setText(QStringLiteral("wort2"));
-        QTest::keyClick(w->guess, Qt::Key_Return);
+        find<QLineEdit>(w, "guess")->setText(QStringLiteral("wort2"));
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
         QVERIFY(widgetTesting::timer(w, "tmrDelay")->isActive());
-        w->mnuEnd->trigger();
+        find<QAction>(w, "mnuEnd")->trigger();
         QVERIFY(!widgetTesting::timer(w, "tmrDelay")->isActive());
-        QVERIFY(!w->guess->isEnabled());
-        QVERIFY(w->engDisplay->text().isEmpty());
+        QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
+        QVERIFY(find<QLabel>(w, "engDisplay")->text().isEmpty());
     }
 
     void endTestShowsWrongWordsButNoScore()
@@ -439,7 +442,7 @@ private slots:
         QVERIFY(w);
         answer(w, QStringLiteral("falsch"));
         answer(w, QStringLiteral("wort2"));
-        w->mnuEnd->trigger();
+        find<QAction>(w, "mnuEnd")->trigger();
         QTRY_COMPARE(watcher.seen(), QStringList({"frmWrong", "frmWrongWords"}));
         QVERIFY(w->drillState().wrongGer.isEmpty());
         QCOMPARE(w->drillState().total, 0);
@@ -456,7 +459,7 @@ private slots:
         frmLexomand* w = startTest(app, {}, drillOptions(false));
         QVERIFY(w);
         QVERIFY(!w->isTestRunning());
-        QVERIFY(!w->guess->isEnabled());
+        QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
         QTest::qWait(50);
         QVERIFY(watcher.seen().isEmpty());
         QCOMPARE(w->lastFinalScore(), 0);
@@ -467,14 +470,14 @@ private slots:
         AppFixture app;
         frmLexomand* w = app.openList(numbered(3), drillOptions(true), QStringLiteral("Weg.txt"));
         QVERIFY(w);
-        QFile::remove(w->CommonDialogList.FileName);
+        QFile::remove(w->listPath());
         app.boxes().expect(MsgResult::Ok);
-        w->mnuStart->trigger();
+        find<QAction>(w, "mnuStart")->trigger();
         QCOMPARE(app.boxes().calls().size(), 1);
         QCOMPARE(app.boxes().calls().first().text, QStringLiteral("File not found: 'Weg.txt'"));
         QVERIFY(!w->isTestRunning());
-        QVERIFY(!w->guess->isEnabled());
-        QVERIFY(w->mnuStart->isEnabled());
+        QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
+        QVERIFY(find<QAction>(w, "mnuStart")->isEnabled());
     }
 
     void statisticsAfterAnswers()
@@ -488,14 +491,14 @@ private slots:
             answer(w, text);
         w->drill().setElapsedSeconds(16); // the figures after the last answer take the time so far
         answer(w, QStringLiteral("wort7"));
-        QCOMPARE(w->txtCorrect->text(), QStringLiteral("6"));
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
-        QCOMPARE(w->txtPercent->text(), QStringLiteral("85"));
-        QCOMPARE(w->streakDisp->text(), QStringLiteral("2"));
-        QCOMPARE(w->longestStreakDisp->text(), QStringLiteral("4"));
-        QCOMPARE(w->lblSecPerWord->text(), QStringLiteral("2.2"));
+        QCOMPARE(find<QLabel>(w, "txtCorrect")->text(), QStringLiteral("6"));
+        QCOMPARE(find<QLabel>(w, "txtWrong")->text(), QStringLiteral("1"));
+        QCOMPARE(find<QLabel>(w, "txtPercent")->text(), QStringLiteral("85"));
+        QCOMPARE(find<QLabel>(w, "streakDisp")->text(), QStringLiteral("2"));
+        QCOMPARE(find<QLabel>(w, "longestStreakDisp")->text(), QStringLiteral("4"));
+        QCOMPARE(find<QLabel>(w, "lblSecPerWord")->text(), QStringLiteral("2.2"));
         widgetTesting::fireTimer(w, "tmrTimer");
-        QCOMPARE(w->lblTimer->text(), QStringLiteral("00:17"));
+        QCOMPARE(find<QLabel>(w, "lblTimer")->text(), QStringLiteral("00:17"));
     }
 
     void typingOnTheGuessButtonGoesToTheAnswer()
@@ -503,13 +506,13 @@ private slots:
         AppFixture app;
         frmLexomand* w = startTest(app, numbered(3), drillOptions(true));
         QVERIFY(w);
-        w->guess->setText(QStringLiteral("wo"));
-        w->btnGuess->setFocus();
-        QTest::keyClick(w->btnGuess, Qt::Key_R);
-        QTest::keyClick(w->btnGuess, Qt::Key_T, Qt::ShiftModifier);
-        QTest::keyClick(w->btnGuess, Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(w->guess->text(), QStringLiteral("worT"));
-        QCOMPARE(w->guess->cursorPosition(), 4);
+        find<QLineEdit>(w, "guess")->setText(QStringLiteral("wo"));
+        find<QPushButton>(w, "btnGuess")->setFocus();
+        QTest::keyClick(find<QPushButton>(w, "btnGuess"), Qt::Key_R);
+        QTest::keyClick(find<QPushButton>(w, "btnGuess"), Qt::Key_T, Qt::ShiftModifier);
+        QTest::keyClick(find<QPushButton>(w, "btnGuess"), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(find<QLineEdit>(w, "guess")->text(), QStringLiteral("worT"));
+        QCOMPARE(find<QLineEdit>(w, "guess")->cursorPosition(), 4);
     }
 
     void altKeysTypeUmlautsInTheAnswer()
@@ -517,10 +520,10 @@ private slots:
         AppFixture app;
         frmLexomand* w = startTest(app, {{"Mädchen", "girl"}}, drillOptions(true));
         QVERIFY(w);
-        QTest::keyClicks(w->guess, QStringLiteral("M"));
-        QTest::keyClick(w->guess, Qt::Key_A, Qt::AltModifier);
-        QTest::keyClicks(w->guess, QStringLiteral("dchen"));
-        QCOMPARE(w->guess->text(), QStringLiteral("Mädchen"));
+        QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("M"));
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("dchen"));
+        QCOMPARE(find<QLineEdit>(w, "guess")->text(), QStringLiteral("Mädchen"));
     }
 };
 

@@ -20,6 +20,8 @@
 #include "widgettesting.h"
 #include "widgets/backgroundwork.h"
 
+using widgetTesting::find;
+
 using namespace widgetTesting;
 
 namespace {
@@ -82,7 +84,7 @@ private slots:
         QVERIFY(!w->parentWidget()->findChild<frmSpelling*>());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
         QVERIFY(!w->isTestRunning());
-        QVERIFY(w->engDisplay->text().isEmpty());
+        QVERIFY(find<QLabel>(w, "engDisplay")->text().isEmpty());
 
         bool exposedAtRead = false;
         connect(w->listReading(), &BackgroundWork::started, this,
@@ -93,8 +95,8 @@ private slots:
         QVERIFY(!w->isReadingList());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
         QVERIFY(w->isTestRunning());
-        QVERIFY(w->guess->isEnabled());
-        QVERIFY(!w->engDisplay->text().isEmpty());
+        QVERIFY(find<QLineEdit>(w, "guess")->isEnabled());
+        QVERIFY(!find<QLabel>(w, "engDisplay")->text().isEmpty());
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(app.boxes().calls().isEmpty());
     }
@@ -127,7 +129,7 @@ private slots:
             w = app.main();
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QVERIFY(w->openList(other));
-            QVERIFY(w->btnStartEnd->isEnabled());
+            QVERIFY(find<QPushButton>(w, "btnStartEnd")->isEnabled());
             dropFile(w, path);
             QVERIFY(w->isReadingList());
         } else {
@@ -141,22 +143,22 @@ private slots:
             if (input == QLatin1String("F4"))
                 QTest::keyClick(w, Qt::Key_F4);
             else if (input == QLatin1String("button"))
-                QTest::mouseClick(w->btnStartEnd, Qt::LeftButton);
+                QTest::mouseClick(find<QPushButton>(w, "btnStartEnd"), Qt::LeftButton);
             else if (input == QLatin1String("start"))
-                w->mnuStart->trigger();
+                find<QAction>(w, "mnuStart")->trigger();
             else if (input == QLatin1String("end"))
-                w->mnuEnd->trigger();
+                find<QAction>(w, "mnuEnd")->trigger();
             else if (input == QLatin1String("open"))
-                w->mnuOpenList->trigger();
+                find<QAction>(w, "mnuOpenList")->trigger();
             else if (input == QLatin1String("options"))
-                w->mnuSelectMode->trigger();
+                find<QAction>(w, "mnuSelectMode")->trigger();
             else if (input == QLatin1String("spelling"))
-                w->mnuSpellHelp->trigger();
+                find<QAction>(w, "mnuSpellHelp")->trigger();
             else if (input == QLatin1String("drop"))
                 dropFile(w, other);
             else {
-                QTest::keyClicks(w->guess, QStringLiteral("dog"));
-                QTest::keyClick(w->guess, Qt::Key_Return);
+                QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("dog"));
+                QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
             }
             QVERIFY(!w->isTestRunning());
             QVERIFY(w->isReadingList());
@@ -168,14 +170,14 @@ private slots:
         QVERIFY(acted);
         QVERIFY(app.dialogs().calls().isEmpty());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(w->CommonDialogList.FileName, path);
+        QCOMPARE(w->listPath(), path);
         QCOMPARE(w->drillState().totNum, 20000);
         QVERIFY(w->isTestRunning());
         QVERIFY(w->isVisible());
         QCOMPARE(w->drillState().total, 0);
         QCOMPARE(w->drillState().score, 0);
-        QVERIFY(w->guess->text().isEmpty());
-        QVERIFY(!w->engDisplay->text().isEmpty());
+        QVERIFY(find<QLineEdit>(w, "guess")->text().isEmpty());
+        QVERIFY(!find<QLabel>(w, "engDisplay")->text().isEmpty());
         QVERIFY(app.boxes().calls().isEmpty());
     }
 
@@ -198,12 +200,12 @@ private slots:
         app.waitForListRead();
         QVERIFY2(shown.shownWhile, "the indicator did not show while the list was read");
         QCOMPARE(indicator->findChild<QLabel*>()->text(), QStringLiteral("Reading the list..."));
-        QVERIFY(w->engDisplay->geometry().contains(indicator->geometry().center()));
+        QVERIFY(find<QLabel>(w, "engDisplay")->geometry().contains(indicator->geometry().center()));
         QVERIFY(cursorWhileReading);
         QVERIFY(!indicator->isVisible());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(w->drillState().totNum, 100000);
-        QVERIFY(!w->engDisplay->text().isEmpty());
+        QVERIFY(!find<QLabel>(w, "engDisplay")->text().isEmpty());
     }
 
     // A second list dropped on an open one: the first stays open throughout the read (only held), and a
@@ -231,8 +233,10 @@ private slots:
 
         bool heldWhileReading = false;
         connect(w->listReading(), &BackgroundWork::started, this, [&] {
-            heldWhileReading = w->isListOpen() && !w->isTestRunning() && !w->mnuStart->isEnabled() &&
-                               !w->mnuOpenList->isEnabled() && !w->btnStartEnd->isEnabled();
+            heldWhileReading = w->isListOpen() && !w->isTestRunning() &&
+                               !find<QAction>(w, "mnuStart")->isEnabled() &&
+                               !find<QAction>(w, "mnuOpenList")->isEnabled() &&
+                               !find<QPushButton>(w, "btnStartEnd")->isEnabled();
         });
         if (!good)
             app.boxes().expect(MsgResult::Ok);
@@ -244,20 +248,21 @@ private slots:
         QVERIFY(w->isListOpen());
         if (good) {
             QVERIFY(w->isTestRunning());
-            QCOMPARE(w->CommonDialogList.FileName, second);
+            QCOMPARE(w->listPath(), second);
             QCOMPARE(w->drillState().totNum, 20000);
             return;
         }
         QCOMPARE(app.boxes().calls().size(), 1);
         QVERIFY(!w->isTestRunning());
         QCOMPARE(w->windowTitle(), title);
-        QCOMPARE(w->CommonDialogList.FileName, first);
+        QCOMPARE(w->listPath(), first);
         QCOMPARE(w->drillState().totNum, 3);
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
-        for (QAction* action : {w->mnuStart, w->mnuOpenList, w->mnuSelectMode, w->mnuOpenWordFinder})
+        for (QAction* action : {find<QAction>(w, "mnuStart"), find<QAction>(w, "mnuOpenList"),
+                                find<QAction>(w, "mnuSelectMode"), find<QAction>(w, "mnuOpenWordFinder")})
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
-        QVERIFY(!w->mnuEnd->isEnabled());
-        QVERIFY(w->btnStartEnd->isEnabled());
+        QVERIFY(!find<QAction>(w, "mnuEnd")->isEnabled());
+        QVERIFY(find<QPushButton>(w, "btnStartEnd")->isEnabled());
     }
 
     // A list that turns out bad once read is reported after the read, and nothing is left half open.
@@ -285,10 +290,10 @@ private slots:
         QCOMPARE(app.boxes().calls().first().text, message);
         QVERIFY(!w->isListOpen());
         QVERIFY(!w->isTestRunning());
-        QVERIFY(w->CommonDialogList.FileName.isEmpty());
-        QVERIFY(w->mnuOpenList->isEnabled());
-        QVERIFY(w->mnuSpellHelp->isEnabled());
-        QVERIFY(!w->guess->isEnabled());
+        QVERIFY(w->listPath().isEmpty());
+        QVERIFY(find<QAction>(w, "mnuOpenList")->isEnabled());
+        QVERIFY(find<QAction>(w, "mnuSpellHelp")->isEnabled());
+        QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
     }
 };

@@ -9,6 +9,9 @@
 #include "services/modregistry.h"
 #include "shell/frmlexomand.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 namespace {
 // Whether the label shows the whole text in its font: wrapped at words, within its contents.
@@ -61,14 +64,15 @@ private slots:
         options.askEnglish = true;
         frmLexomand* w = app.openList({{QStringLiteral("die Antwort"), question}}, options);
         QVERIFY(w);
-        const QRect place = w->engDisplay->geometry();
-        w->mnuStart_Click();
-        QVERIFY2(showsWhole(w->engDisplay, question), qPrintable(w->engDisplay->font().toString()));
+        const QRect place = find<QLabel>(w, "engDisplay")->geometry();
+        find<QAction>(w, "mnuStart")->trigger();
+        QVERIFY2(showsWhole(find<QLabel>(w, "engDisplay"), question),
+                 qPrintable(find<QLabel>(w, "engDisplay")->font().toString()));
         // It may grow down towards the answer box, never over it.
-        QCOMPARE(w->engDisplay->pos(), place.topLeft());
-        QCOMPARE(w->engDisplay->width(), place.width());
-        QVERIFY(w->engDisplay->geometry().bottom() < w->guess->y());
-        QCOMPARE(w->engDisplay->font().pointSize() == (large ? 18 : 8), keepsSize);
+        QCOMPARE(find<QLabel>(w, "engDisplay")->pos(), place.topLeft());
+        QCOMPARE(find<QLabel>(w, "engDisplay")->width(), place.width());
+        QVERIFY(find<QLabel>(w, "engDisplay")->geometry().bottom() < find<QLineEdit>(w, "guess")->y());
+        QCOMPARE(find<QLabel>(w, "engDisplay")->font().pointSize() == (large ? 18 : 8), keepsSize);
     }
 
     // Once a list has been opened, Open List starts in its folder, in this run and the next, not in the
@@ -83,7 +87,7 @@ private slots:
             listFolder = app.workFolder();
             w->unloadListCompletely();
             app.dialogs().cancel();
-            w->mnuOpenList_Click();
+            find<QAction>(w, "mnuOpenList")->trigger();
             QCOMPARE(QDir(app.dialogs().lastCall().startFolder), QDir(listFolder));
             QCOMPARE(AppFixture::storedSetting(QStringLiteral("LastListFolder")),
                      QDir(listFolder).absolutePath());
@@ -93,7 +97,7 @@ private slots:
         const QString stored = QDir(fresh.workFolder()).absolutePath();
         modRegistry::saveLastListFolder(QDir(stored).filePath(QStringLiteral("Tiere.txt")));
         fresh.dialogs().cancel();
-        fresh.main()->mnuOpenList_Click();
+        find<QAction>(fresh.main(), "mnuOpenList")->trigger();
         QCOMPARE(QDir(fresh.dialogs().lastCall().startFolder), QDir(stored));
         QVERIFY(QDir(fresh.dialogs().lastCall().startFolder) != QDir(fresh.programFolder()));
     }

@@ -9,6 +9,9 @@
 #include "services/programfolder.h"
 #include "shell/frmselectlanguage.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 namespace {
 // Leaves exactly these files in the program folder: the real language files under their own names,
@@ -33,8 +36,8 @@ void keepProgramFiles(const QStringList& names)
 QStringList listed(const frmSelectLanguage& window)
 {
     QStringList names;
-    for (int row = 0; row < window.lstLanguages->count(); ++row)
-        names.append(window.lstLanguages->item(row)->text());
+    for (int row = 0; row < find<QListWidget>(&window, "lstLanguages")->count(); ++row)
+        names.append(find<QListWidget>(&window, "lstLanguages")->item(row)->text());
     return names;
 }
 
@@ -80,7 +83,7 @@ private slots:
             fixture.boxes().expect(MsgResult::Ok);
         frmSelectLanguage window(fixture.owner());
         QCOMPARE(listed(window), languages);
-        QCOMPARE(window.lstLanguages->currentRow(), languages.isEmpty() ? -1 : 0);
+        QCOMPARE(find<QListWidget>(&window, "lstLanguages")->currentRow(), languages.isEmpty() ? -1 : 0);
         QCOMPARE(fixture.boxes().calls().size(), errorBox ? 1 : 0);
         if (errorBox) {
             const MsgBoxCall box = fixture.boxes().calls().first();
@@ -112,21 +115,26 @@ private slots:
         QVERIFY(showAndWait(window));
         QVERIFY(window.isModal());
         QCOMPARE(window.windowTitle(), QStringLiteral("Select Language"));
-        QCOMPARE(window.btnOk->text(), QStringLiteral("Ok"));
-        QVERIFY(window.btnOk->isDefault());
+        QCOMPARE(find<QPushButton>(&window, "btnOk")->text(), QStringLiteral("Ok"));
+        QVERIFY(find<QPushButton>(&window, "btnOk")->isDefault());
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(window.lstLanguages->currentItem()->text(), QStringLiteral("Deutsch"));
+        QCOMPARE(find<QListWidget>(&window, "lstLanguages")->currentItem()->text(),
+                 QStringLiteral("Deutsch"));
         QVERIFY(window.chosenLanguage().isEmpty());
-        const QRect place = window.lstLanguages->visualItemRect(window.lstLanguages->item(row));
+        const QRect place = find<QListWidget>(&window, "lstLanguages")
+                                ->visualItemRect(find<QListWidget>(&window, "lstLanguages")->item(row));
         if (how == QLatin1String("ok")) {
-            QTest::mouseClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, place.center());
-            QTest::mouseClick(window.btnOk, Qt::LeftButton);
+            QTest::mouseClick(find<QListWidget>(&window, "lstLanguages")->viewport(), Qt::LeftButton, {},
+                              place.center());
+            QTest::mouseClick(find<QPushButton>(&window, "btnOk"), Qt::LeftButton);
         } else if (how == QLatin1String("enter")) {
-            QTest::keyClick(window.lstLanguages, Qt::Key_Return);
+            QTest::keyClick(find<QListWidget>(&window, "lstLanguages"), Qt::Key_Return);
         } else {
             // A real double click starts with a plain click; the widget overload sends only the second part.
-            QTest::mouseClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, place.center());
-            QTest::mouseDClick(window.lstLanguages->viewport(), Qt::LeftButton, {}, place.center());
+            QTest::mouseClick(find<QListWidget>(&window, "lstLanguages")->viewport(), Qt::LeftButton, {},
+                              place.center());
+            QTest::mouseDClick(find<QListWidget>(&window, "lstLanguages")->viewport(), Qt::LeftButton, {},
+                               place.center());
         }
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
@@ -157,14 +165,14 @@ private slots:
         frmSelectLanguage window(fixture.owner());
         QVERIFY(showAndWait(window));
         if (how == QLatin1String("ok")) {
-            QTest::mouseClick(window.btnOk, Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>(&window, "btnOk"), Qt::LeftButton);
         } else if (how == QLatin1String("okUnselected")) {
-            window.lstLanguages->clearSelection();
-            QTest::mouseClick(window.btnOk, Qt::LeftButton);
+            find<QListWidget>(&window, "lstLanguages")->clearSelection();
+            QTest::mouseClick(find<QPushButton>(&window, "btnOk"), Qt::LeftButton);
         } else if (how == QLatin1String("closeBox")) {
             window.close();
         } else {
-            QTest::keyClick(window.lstLanguages, Qt::Key_Escape);
+            QTest::keyClick(find<QListWidget>(&window, "lstLanguages"), Qt::Key_Escape);
         }
         QVERIFY(!window.isVisible());
         QVERIFY(window.chosenLanguage().isEmpty());

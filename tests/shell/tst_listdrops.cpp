@@ -129,7 +129,7 @@ private slots:
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
         app.waitForListRead();
-        QCOMPARE(main->CommonDialogList.FileName, path);
+        QCOMPARE(main->listPath(), path);
         QVERIFY(QFileInfo::exists(path));
     }
 };

@@ -7,6 +7,9 @@
 #include "shell/frmlexomand.h"
 #include "spelling/frmspelling.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 // The first Open dialog of the windows that open lists: it starts among the example lists (the program's
 // own folder is the bin folder once installed), and says what it shows in the interface language.
@@ -45,9 +48,9 @@ private slots:
         QVERIFY(app.start());
         app.dialogs().cancel();
         if (spelling)
-            app.spellingHelper()->mnuOpenList->trigger();
+            find<QAction>(app.spellingHelper(), "mnuOpenList")->trigger();
         else
-            app.main()->mnuOpenList->trigger();
+            find<QAction>(app.main(), "mnuOpenList")->trigger();
         const FileDialogCall call = app.dialogs().lastCall();
         const QString expected = examples ? folder.filePath(QStringLiteral("examples")) : QDir::homePath();
         QCOMPARE(QDir(call.startFolder).absolutePath(), QDir(expected).absolutePath());

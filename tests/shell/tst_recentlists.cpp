@@ -8,6 +8,9 @@
 #include "shell/frmlexomand.h"
 #include "shell/recentlists.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 namespace {
 const QList<std::pair<QString, QString>> animals = {{"der Hund", "dog"}, {"die Katze", "cat"}};
@@ -15,9 +18,9 @@ const QList<std::pair<QString, QString>> animals = {{"der Hund", "dog"}, {"die K
 // The File menu's recent entries as the learner sees them when the menu opens: the file names, in order.
 QStringList shownEntries(frmLexomand* w)
 {
-    emit w->mnuFile->aboutToShow();
+    emit find<QMenu>(w, "mnuFile")->aboutToShow();
     QStringList names;
-    for (QAction* action : w->mnuFile->actions())
+    for (QAction* action : find<QMenu>(w, "mnuFile")->actions())
         if (action->objectName().startsWith(QLatin1String("mnuRecentList")))
             names << action->text().section(QLatin1Char(' '), 1, 1);
     return names;
@@ -25,8 +28,8 @@ QStringList shownEntries(frmLexomand* w)
 
 QAction* entry(frmLexomand* w, int number)
 {
-    emit w->mnuFile->aboutToShow();
-    for (QAction* action : w->mnuFile->actions())
+    emit find<QMenu>(w, "mnuFile")->aboutToShow();
+    for (QAction* action : find<QMenu>(w, "mnuFile")->actions())
         if (action->objectName() == QStringLiteral("mnuRecentList%1").arg(number))
             return action;
     return nullptr;
@@ -93,7 +96,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
         entry(w, 2)->trigger();
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Hunde'"));
-        QCOMPARE(w->CommonDialogList.FileName, QDir(app.workFolder()).filePath("Hunde.txt"));
+        QCOMPARE(w->listPath(), QDir(app.workFolder()).filePath("Hunde.txt"));
         QCOMPARE(shownEntries(w), (QStringList{"Hunde.txt", "Tiere.txt"}));
     }
 
@@ -110,7 +113,7 @@ private slots:
         broken->trigger();
         QCOMPARE(app.boxes().lastCall().text, QStringLiteral("Not a valid list"));
         QVERIFY(w->isListOpen());
-        QCOMPARE(w->CommonDialogList.FileName, QDir(app.workFolder()).filePath("Tiere.txt"));
+        QCOMPARE(w->listPath(), QDir(app.workFolder()).filePath("Tiere.txt"));
     }
 
     void closedDuringATest()
@@ -119,11 +122,11 @@ private slots:
         QVERIFY(app.start());
         frmLexomand* w = app.openList(animals);
         QVERIFY(w);
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         QAction* recent = entry(w, 1);
         QVERIFY(recent);
         QVERIFY(!recent->isEnabled());
-        w->mnuEnd_Click();
+        find<QAction>(w, "mnuEnd")->trigger();
         QVERIFY(entry(w, 1)->isEnabled());
     }
 };

@@ -22,6 +22,8 @@
 #include "spelling/frmspelling.h"
 #include "widgettesting.h"
 
+using widgetTesting::find;
+
 namespace spellingTesting {
 using Pairs = QList<std::pair<QString, QString>>; // answer (German), question (English)
 
@@ -80,7 +82,7 @@ struct SpellingApp
     {
         const QString list = app.writeList(name, pairs);
         frmSpelling* w = spelling();
-        main()->mnuSpellHelp->trigger();
+        find<QAction>(main(), "mnuSpellHelp")->trigger();
         return w->openList(list) ? w : nullptr;
     }
 
@@ -92,8 +94,8 @@ struct SpellingApp
 // when it waits for the delay, is asked at once.
 inline void spell(frmSpelling* w, const QString& text)
 {
-    QTest::keyClicks(w->guess, text);
-    QTest::keyClick(w->guess, Qt::Key_Return);
+    QTest::keyClicks(find<QLineEdit>(w, "guess"), text);
+    QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
     if (widgetTesting::timer(w, "tmrDelay")->isActive())
         widgetTesting::fireTimer(w, "tmrDelay");
 }

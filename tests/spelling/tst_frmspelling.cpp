@@ -16,6 +16,8 @@
 #include "testmain.h"
 #include "widgettesting.h"
 
+using widgetTesting::find;
+
 using namespace spellingTesting;
 
 namespace {
@@ -33,10 +35,12 @@ QStringList numbered(int count)
 QString menuState(const frmSpelling* w)
 {
     QString state;
-    for (const QAction* a : {w->mnuOpenList, w->mnuListEditor, w->mnuNewSingle, w->mnuExit, w->mnuStart,
-                             w->mnuEnd, w->mnuTestOptions, w->mnuShowTranslation})
+    for (const QAction* a : {find<QAction>(w, "mnuOpenList"), find<QAction>(w, "mnuListEditor"),
+                             find<QAction>(w, "mnuNewSingle"), find<QAction>(w, "mnuExit"),
+                             find<QAction>(w, "mnuStart"), find<QAction>(w, "mnuEnd"),
+                             find<QAction>(w, "mnuTestOptions"), find<QAction>(w, "mnuShowTranslation")})
         state += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-    state += w->btnStartEnd->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    state += find<QPushButton>(w, "btnStartEnd")->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return state;
 }
 
@@ -66,22 +70,22 @@ private slots:
         QVERIFY(!s.main()->isVisible());
         QVERIFY(!s.main()->isListOpen());
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper - 'Wörter'"));
-        QCOMPARE(w->numWordsd->text(), QStringLiteral("3"));
+        QCOMPARE(find<QLabel>(w, "numWordsd")->text(), QStringLiteral("3"));
         QCOMPARE(w->drillState().totNum, 3);
         QVERIFY(w->singleList());
         QCOMPARE(menuState(w), QStringLiteral("111110111"));
-        QCOMPARE(w->btnStartEnd->text(), QStringLiteral("Start Test"));
+        QCOMPARE(find<QPushButton>(w, "btnStartEnd")->text(), QStringLiteral("Start Test"));
 
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         QCOMPARE(menuState(w), QStringLiteral("001101011"));
-        QCOMPARE(w->btnStartEnd->text(), QStringLiteral("End Test"));
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("Haus"));
-        QVERIFY(w->engDisplay->isVisible());
+        QCOMPARE(find<QPushButton>(w, "btnStartEnd")->text(), QStringLiteral("End Test"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("Haus"));
+        QVERIFY(find<QLabel>(w, "engDisplay")->isVisible());
         // A single-column list has no translation, whatever Show Translation says.
         QVERIFY(w->showTranslation());
-        QVERIFY(!w->lblGer1->isVisible());
-        QCOMPARE(w->lblRemaining->text(), QStringLiteral("3"));
-        QCOMPARE(w->lblTimer->text(), QStringLiteral("00:00"));
+        QVERIFY(!find<QLabel>(w, "lblGer1")->isVisible());
+        QCOMPARE(find<QLabel>(w, "lblRemaining")->text(), QStringLiteral("3"));
+        QCOMPARE(find<QLabel>(w, "lblTimer")->text(), QStringLiteral("00:00"));
         QVERIFY(widgetTesting::timer(w, "tmrTimer")->isActive());
 
         // Closing it shows the main window again; the test left behind stops.
@@ -114,52 +118,52 @@ private slots:
         SpellingApp s;
         frmSpelling* w = s.openDoubleHere(tiere);
         QVERIFY(w);
-        w->mnuStart_Click();
-        QVERIFY(w->engDisplay->isVisible());
-        QVERIFY(w->lblGer1->isVisible());
-        QTest::keyClick(w->guess, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(w->engDisplay->isVisible(), !hides);
-        QCOMPARE(w->lblGer1->isVisible(), !hides);
+        find<QAction>(w, "mnuStart")->trigger();
+        QVERIFY(find<QLabel>(w, "engDisplay")->isVisible());
+        QVERIFY(find<QLabel>(w, "lblGer1")->isVisible());
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->isVisible(), !hides);
+        QCOMPARE(find<QLabel>(w, "lblGer1")->isVisible(), !hides);
         if (key == Qt::Key_A)
-            QCOMPARE(w->guess->text(), QStringLiteral("ä"));
+            QCOMPARE(find<QLineEdit>(w, "guess")->text(), QStringLiteral("ä"));
     }
 
     void ctrlShowsTheWordAgainAndCostsTheTypedText()
     {
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
-        w->mnuStart_Click();
-        QTest::keyClicks(w->guess, QStringLiteral("Ha"));
-        QVERIFY(!w->engDisplay->isVisible());
-        QTest::keyPress(w->guess, Qt::Key_Control, Qt::ControlModifier);
-        QVERIFY(w->engDisplay->isVisible());
-        QVERIFY(w->guess->text().isEmpty());
-        QTest::keyRelease(w->guess, Qt::Key_Control);
-        QVERIFY(!w->engDisplay->isVisible());
+        find<QAction>(w, "mnuStart")->trigger();
+        QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("Ha"));
+        QVERIFY(!find<QLabel>(w, "engDisplay")->isVisible());
+        QTest::keyPress(find<QLineEdit>(w, "guess"), Qt::Key_Control, Qt::ControlModifier);
+        QVERIFY(find<QLabel>(w, "engDisplay")->isVisible());
+        QVERIFY(find<QLineEdit>(w, "guess")->text().isEmpty());
+        QTest::keyRelease(find<QLineEdit>(w, "guess"), Qt::Key_Control);
+        QVERIFY(!find<QLabel>(w, "engDisplay")->isVisible());
 
         // Between words the Guess button is off, and Ctrl shows nothing.
-        QTest::keyClicks(w->guess, QStringLiteral("Haus"));
-        QTest::keyClick(w->guess, Qt::Key_Return);
+        QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("Haus"));
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
         QVERIFY(widgetTesting::timer(w, "tmrDelay")->isActive());
-        QVERIFY(!w->btnGuess->isEnabled());
-        QTest::keyPress(w->guess, Qt::Key_Control, Qt::ControlModifier);
-        QVERIFY(!w->engDisplay->isVisible());
-        QTest::keyRelease(w->guess, Qt::Key_Control);
+        QVERIFY(!find<QPushButton>(w, "btnGuess")->isEnabled());
+        QTest::keyPress(find<QLineEdit>(w, "guess"), Qt::Key_Control, Qt::ControlModifier);
+        QVERIFY(!find<QLabel>(w, "engDisplay")->isVisible());
+        QTest::keyRelease(find<QLineEdit>(w, "guess"), Qt::Key_Control);
     }
 
     void keysOnTheGuessButtonGoToTheAnswer()
     {
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({"Haus"});
-        w->mnuStart_Click();
-        w->btnGuess->setFocus();
-        QTest::keyClick(w->btnGuess, Qt::Key_H, Qt::ShiftModifier);
-        QTest::keyClick(w->btnGuess, Qt::Key_A);
-        QCOMPARE(w->guess->text(), QStringLiteral("Ha"));
-        QVERIFY(w->engDisplay->isVisible());
-        QTest::keyClicks(w->guess, QStringLiteral("us"));
-        QCOMPARE(w->guess->text(), QStringLiteral("Haus"));
-        QTest::keyClick(w->guess, Qt::Key_Return);
+        find<QAction>(w, "mnuStart")->trigger();
+        find<QPushButton>(w, "btnGuess")->setFocus();
+        QTest::keyClick(find<QPushButton>(w, "btnGuess"), Qt::Key_H, Qt::ShiftModifier);
+        QTest::keyClick(find<QPushButton>(w, "btnGuess"), Qt::Key_A);
+        QCOMPARE(find<QLineEdit>(w, "guess")->text(), QStringLiteral("Ha"));
+        QVERIFY(find<QLabel>(w, "engDisplay")->isVisible());
+        QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("us"));
+        QCOMPARE(find<QLineEdit>(w, "guess")->text(), QStringLiteral("Haus"));
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
         QCOMPARE(labelText(w, "txtCorrect"), QStringLiteral("1"));
     }
 
@@ -168,50 +172,50 @@ private slots:
         SpellingApp s;
         QStringList seen;
         frmSpelling* w = s.openSingleFromMain({"Haus", "Baum", "Maus"});
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
 
         spell(w, QStringLiteral(" Haus "));
         QCOMPARE(w->drillState().score, 1);
         QCOMPARE(w->drillState().total, 1);
-        QVERIFY(w->imgRight->isVisible());
+        QVERIFY(find<QLabel>(w, "imgRight")->isVisible());
         QCOMPARE(w->drillState().engList.toList(), QStringList({"Baum", "Maus"}));
         widgetTesting::fireTimer(w, "tmrRightWrong");
-        QVERIFY(!w->imgRight->isVisible());
+        QVERIFY(!find<QLabel>(w, "imgRight")->isVisible());
 
         // A wrong spelling opens the correction window with the word and the attempt; the test goes on after
         // it.
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("Baum"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("Baum"));
         ModalHelper::onNextModal([&seen](QWidget* modal) {
             seen << modal->objectName() << modal->findChild<QLineEdit*>(QStringLiteral("dispEng"))->text()
                  << modal->findChild<QLineEdit*>(QStringLiteral("dispGuess"))->text();
             retypeAndClose(modal);
         });
-        QTest::keyClicks(w->guess, QStringLiteral("baum"));
-        QTest::keyClick(w->guess, Qt::Key_Return);
+        QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("baum"));
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
         QCOMPARE(seen, QStringList({"frmSpellWrong", "Baum", "baum"}));
         QCOMPARE(w->drillState().score, 1);
         QCOMPARE(w->drillState().total, 2);
-        QCOMPARE(w->txtWrong->text(), QStringLiteral("1"));
-        QCOMPARE(w->txtPercent->text(), QStringLiteral("50"));
-        QVERIFY(w->imgWrong->isVisible());
+        QCOMPARE(find<QLabel>(w, "txtWrong")->text(), QStringLiteral("1"));
+        QCOMPARE(find<QLabel>(w, "txtPercent")->text(), QStringLiteral("50"));
+        QVERIFY(find<QLabel>(w, "imgWrong")->isVisible());
         QCOMPARE(w->drillState().wrongEng, QStringList{"Baum"});
         QCOMPARE(w->drillState().wrongGer, QStringList{"Baum"});
         // After a right answer every later word waits for the delay, also after a wrong one.
         QVERIFY(widgetTesting::timer(w, "tmrDelay")->isActive());
-        QVERIFY(!w->btnGuess->isEnabled());
+        QVERIFY(!find<QPushButton>(w, "btnGuess")->isEnabled());
         widgetTesting::fireTimer(w, "tmrDelay");
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("Maus"));
-        QVERIFY(w->btnGuess->isEnabled());
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("Maus"));
+        QVERIFY(find<QPushButton>(w, "btnGuess")->isEnabled());
     }
 
     void theFiguresFollowTheCorrection()
     {
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         QString wrongWhileCorrecting;
         ModalHelper::onNextModal([w, &wrongWhileCorrecting](QWidget* modal) {
-            wrongWhileCorrecting = w->txtWrong->text();
+            wrongWhileCorrecting = find<QLabel>(w, "txtWrong")->text();
             w->drill().setElapsedSeconds(30); // the clock runs on while the learner retypes the word
             retypeAndClose(modal);
         });
@@ -227,12 +231,12 @@ private slots:
         SpellingApp s;
         ModalWatcher watcher(retypeAndClose);
         frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
-        w->mnuStart_Click();
-        QTest::keyClicks(w->guess, QStringLiteral("Hau"));
-        QTest::keyClick(w->guess, Qt::Key_Return);
+        find<QAction>(w, "mnuStart")->trigger();
+        QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("Hau"));
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
         QVERIFY(!widgetTesting::timer(w, "tmrDelay")->isActive());
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("Baum"));
-        QVERIFY(w->btnGuess->isEnabled());
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("Baum"));
+        QVERIFY(find<QPushButton>(w, "btnGuess")->isEnabled());
     }
 
     void aFinishedTestShowsCompleteAndNoScore()
@@ -240,25 +244,25 @@ private slots:
         SpellingApp s;
         ModalWatcher watcher(retypeAndClose);
         frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         spell(w, QStringLiteral("Haus"));
         spell(w, QStringLiteral("Bam"));
         QTRY_VERIFY(!w->isTestRunning());
         QCOMPARE(watcher.seen(), QStringList({"frmSpellWrong", "frmSpellWrongWords"}));
-        QVERIFY(w->lblComplete->isVisible());
-        QCOMPARE(w->lblComplete->text(), QStringLiteral("Complete"));
-        QVERIFY(!w->engDisplay->isVisible());
+        QVERIFY(find<QLabel>(w, "lblComplete")->isVisible());
+        QCOMPARE(find<QLabel>(w, "lblComplete")->text(), QStringLiteral("Complete"));
+        QVERIFY(!find<QLabel>(w, "engDisplay")->isVisible());
         QVERIFY(!widgetTesting::timer(w, "tmrTimer")->isActive());
         QVERIFY(w->drillState().wrongGer.isEmpty());
         QCOMPARE(menuState(w), QStringLiteral("111110111"));
-        QCOMPARE(w->btnStartEnd->text(), QStringLiteral("Start Test"));
+        QCOMPARE(find<QPushButton>(w, "btnStartEnd")->text(), QStringLiteral("Start Test"));
 
         // The next test hides it; End Test never shows it.
-        w->btnStartEnd_Click();
-        QVERIFY(!w->lblComplete->isVisible());
-        w->btnStartEnd_Click();
+        find<QPushButton>(w, "btnStartEnd")->click();
+        QVERIFY(!find<QLabel>(w, "lblComplete")->isVisible());
+        find<QPushButton>(w, "btnStartEnd")->click();
         QVERIFY(!w->isTestRunning());
-        QVERIFY(!w->lblComplete->isVisible());
+        QVERIFY(!find<QLabel>(w, "lblComplete")->isVisible());
         QCOMPARE(watcher.seen().size(), 2);
     }
 
@@ -267,9 +271,9 @@ private slots:
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({});
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         QVERIFY(!w->isTestRunning());
-        QVERIFY(w->lblComplete->isVisible());
+        QVERIFY(find<QLabel>(w, "lblComplete")->isVisible());
     }
 
     void twoColumnListsSpellOneSide_data()
@@ -300,15 +304,15 @@ private slots:
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
         // The main window holds the same list.
         QVERIFY(s.main()->isListOpen());
-        QCOMPARE(s.main()->CommonDialogList.FileName, w->CommonDialogList.FileName);
+        QCOMPARE(s.main()->listPath(), w->listPath());
         QCOMPARE(s.main()->drillState().totNum, 2);
         QVERIFY(!s.main()->isVisible());
 
-        w->mnuStart_Click();
-        QCOMPARE(w->engDisplay->text(), word);
-        QCOMPARE(w->lblGer1->text(), translation);
-        QCOMPARE(w->lblGer1->isVisible(), showTranslation);
-        QCOMPARE(w->mnuShowTranslation->isChecked(), showTranslation);
+        find<QAction>(w, "mnuStart")->trigger();
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), word);
+        QCOMPARE(find<QLabel>(w, "lblGer1")->text(), translation);
+        QCOMPARE(find<QLabel>(w, "lblGer1")->isVisible(), showTranslation);
+        QCOMPARE(find<QAction>(w, "mnuShowTranslation")->isChecked(), showTranslation);
         spell(w, word);
         QCOMPARE(w->drillState().score, 1);
     }
@@ -317,20 +321,20 @@ private slots:
     {
         SpellingApp s;
         frmSpelling* w = s.openDoubleHere(tiere);
-        w->mnuStart_Click();
-        QVERIFY(w->lblGer1->isVisible());
-        w->mnuShowTranslation->trigger();
-        QVERIFY(!w->mnuShowTranslation->isChecked());
-        QVERIFY(!w->lblGer1->isVisible());
+        find<QAction>(w, "mnuStart")->trigger();
+        QVERIFY(find<QLabel>(w, "lblGer1")->isVisible());
+        find<QAction>(w, "mnuShowTranslation")->trigger();
+        QVERIFY(!find<QAction>(w, "mnuShowTranslation")->isChecked());
+        QVERIFY(!find<QLabel>(w, "lblGer1")->isVisible());
         QCOMPARE(AppFixture::storedSetting(QStringLiteral("ShowTranslation")), QStringLiteral("False"));
-        w->mnuShowTranslation->trigger();
-        QVERIFY(w->lblGer1->isVisible());
+        find<QAction>(w, "mnuShowTranslation")->trigger();
+        QVERIFY(find<QLabel>(w, "lblGer1")->isVisible());
         QCOMPARE(AppFixture::storedSetting(QStringLiteral("ShowTranslation")), QStringLiteral("True"));
         // While the word is hidden the translation stays hidden too.
-        QTest::keyClick(w->guess, Qt::Key_D);
-        w->mnuShowTranslation->trigger();
-        w->mnuShowTranslation->trigger();
-        QVERIFY(!w->lblGer1->isVisible());
+        QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_D);
+        find<QAction>(w, "mnuShowTranslation")->trigger();
+        find<QAction>(w, "mnuShowTranslation")->trigger();
+        QVERIFY(!find<QLabel>(w, "lblGer1")->isVisible());
     }
 
     void aSingleListEmptiesTheMainWindowAndSetsTheOptionsCount()
@@ -338,21 +342,21 @@ private slots:
         SpellingApp s;
         QVERIFY(s.app.openList(tiere));
         frmSpelling* w = s.spelling();
-        s.main()->mnuSpellHelp->trigger();
+        find<QAction>(s.main(), "mnuSpellHelp")->trigger();
         // Opened with the main window's list.
-        QCOMPARE(w->CommonDialogList.FileName, s.main()->CommonDialogList.FileName);
+        QCOMPARE(w->listPath(), s.main()->listPath());
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
 
         QVERIFY(w->openList(s.writeSingle(numbered(7))));
         QVERIFY(!s.main()->isListOpen());
-        QVERIFY(s.main()->CommonDialogList.FileName.isEmpty());
+        QVERIFY(s.main()->listPath().isEmpty());
 
         QString reported;
         ModalHelper::onNextModal([&reported](QWidget* options) {
             reported = options->findChild<QLabel*>(QStringLiteral("lblNumWords"))->text();
             options->close();
         });
-        w->mnuTestOptions->trigger();
+        find<QAction>(w, "mnuTestOptions")->trigger();
         QCOMPARE(reported, QStringLiteral("7 words in list"));
     }
 
@@ -367,7 +371,7 @@ private slots:
             options->findChild<QLineEdit*>(QStringLiteral("txtNumWords"))->setText(QStringLiteral("2"));
             QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
         });
-        w->mnuTestOptions_Click();
+        find<QAction>(w, "mnuTestOptions")->trigger();
         QVERIFY(s.main()->testOptions().ModeIsPractice);
         QVERIFY(w->testOptions().ModeIsPractice);
         QCOMPARE(w->testOptions().selectedNumWords, 2);
@@ -378,11 +382,11 @@ private slots:
         QSet<QString> firstWords;
         for (quint64 seed = 1; seed <= 8; ++seed) {
             seedRnd(seed);
-            w->mnuStart_Click();
+            find<QAction>(w, "mnuStart")->trigger();
             QCOMPARE(w->drillState().engList.toList().size(), 2);
             QCOMPARE(w->drillState().TestLimit, 2);
             firstWords.insert(w->drillState().engList.toList().join(u','));
-            w->mnuEnd_Click();
+            find<QAction>(w, "mnuEnd")->trigger();
         }
         QVERIFY2(firstWords.size() > 1, "every cut kept the same words");
     }
@@ -391,10 +395,10 @@ private slots:
     {
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({"007", "Rhythmus, der"});
-        w->mnuStart_Click();
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("7"));
+        find<QAction>(w, "mnuStart")->trigger();
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("7"));
         spell(w, QStringLiteral("7"));
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("Rhythmus, der"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("Rhythmus, der"));
     }
 
     void listsPastTheOldLimitOpen()
@@ -402,9 +406,9 @@ private slots:
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain(numbered(40000));
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("40000"));
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("40000"));
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("Wort1"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("Wort1"));
     }
 
     void filesThatDoNotOpen_data()
@@ -430,7 +434,7 @@ private slots:
         QFETCH(QString, title);
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({"Haus"});
-        const QString before = w->CommonDialogList.FileName;
+        const QString before = w->listPath();
         const QString path = bytes.isEmpty() ? s.path(fileName) : s.app.writeFile(fileName, bytes);
 
         // Dropped: refused, no test, and the list before stays open.
@@ -440,15 +444,15 @@ private slots:
         QCOMPARE(s.app.boxes().lastCall().text, text);
         QCOMPARE(s.app.boxes().lastCall().title, title);
         QVERIFY(!w->isTestRunning());
-        QCOMPARE(w->CommonDialogList.FileName, before);
+        QCOMPARE(w->listPath(), before);
         QVERIFY(w->isListOpen());
 
         // Chosen in the Open dialog: the same.
         s.app.dialogs().choose(path);
         s.app.boxes().expect(MsgResult::Ok);
-        w->mnuOpenList->trigger();
+        find<QAction>(w, "mnuOpenList")->trigger();
         QCOMPARE(s.app.boxes().calls().size(), 2);
-        QCOMPARE(w->CommonDialogList.FileName, before);
+        QCOMPARE(w->listPath(), before);
         const FileDialogCall dialog = s.app.dialogs().lastCall();
         QCOMPARE(dialog.title, QStringLiteral("Open List"));
         QCOMPARE(dialog.filter, QStringLiteral("Lexomand Word Lists (*.txt)|*.txt"));
@@ -461,19 +465,19 @@ private slots:
         frmSpelling* w = s.openSingleFromMain({"Haus"});
         const QString upper = s.app.writeFile(QStringLiteral("Baum.TXT"), singleListBytes({"Baum"}));
         dropFile(w, upper);
-        QVERIFY(w->CommonDialogList.FileName.endsWith(QStringLiteral("Wörter.txt")));
+        QVERIFY(w->listPath().endsWith(QStringLiteral("Wörter.txt")));
 
         const QString good = s.writeSingle({"Baum", "Maus"}, QStringLiteral("Baum.txt"));
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         dropFile(w, good);
-        QVERIFY(w->CommonDialogList.FileName.endsWith(QStringLiteral("Wörter.txt")));
-        w->mnuEnd_Click();
+        QVERIFY(w->listPath().endsWith(QStringLiteral("Wörter.txt")));
+        find<QAction>(w, "mnuEnd")->trigger();
 
         // A good list dropped while idle opens and its test starts at once.
         dropFile(w, good);
-        QCOMPARE(w->CommonDialogList.FileName, good);
+        QCOMPARE(w->listPath(), good);
         QVERIFY(w->isTestRunning());
-        QCOMPARE(w->engDisplay->text(), QStringLiteral("Baum"));
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("Baum"));
         QVERIFY(s.app.boxes().calls().isEmpty());
     }
 
@@ -481,7 +485,7 @@ private slots:
     {
         SpellingApp s;
         frmSpelling* w = s.spelling();
-        s.main()->mnuSpellHelp->trigger();
+        find<QAction>(s.main(), "mnuSpellHelp")->trigger();
         s.app.boxes().expect(MsgResult::Ok);
         QVERIFY(!w->openList(QStringLiteral("\\\\server\\share\\Liste.txt")));
         QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("Cannot load a list from a network drive"));
@@ -493,12 +497,12 @@ private slots:
     {
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({"Haus"});
-        QFile::remove(w->CommonDialogList.FileName);
+        QFile::remove(w->listPath());
         s.app.boxes().expect(MsgResult::Ok);
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("File not found: 'Wörter.txt'"));
         QVERIFY(!w->isTestRunning());
-        QVERIFY(!w->guess->isEnabled());
+        QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
         QCOMPARE(menuState(w), QStringLiteral("111110111"));
     }
 
@@ -507,14 +511,14 @@ private slots:
         SpellingApp s;
         ModalWatcher watcher(retypeAndClose);
         frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         spell(w, QStringLiteral("Hase"));
-        w->mnuNewSingle->trigger();
+        find<QAction>(w, "mnuNewSingle")->trigger();
         // Ended as End Test ends it: the review of its wrong words, and nothing left running.
         QCOMPARE(watcher.seen(), QStringList({"frmSpellWrong", "frmSpellWrongWords"}));
         QVERIFY(!w->isTestRunning());
         QVERIFY(!widgetTesting::timer(w, "tmrTimer")->isActive());
-        QVERIFY(!w->guess->isEnabled());
+        QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
         QVERIFY(!w->isListOpen());
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper"));
         QVERIFY(!w->isVisible());
@@ -534,7 +538,7 @@ private slots:
     {
         SpellingApp s;
         frmSpelling* w = s.openDoubleHere(tiere);
-        w->mnuListEditor->trigger();
+        find<QAction>(w, "mnuListEditor")->trigger();
         QVERIFY(!w->isVisible());
         frmListEditor* pairs = openEditor<frmListEditor>(s);
         QVERIFY(pairs);
@@ -545,18 +549,18 @@ private slots:
         QVERIFY(!w->isVisible());
 
         // From the main window's menu it shows again as it was, not loaded anew.
-        s.main()->mnuSpellHelp->trigger();
+        find<QAction>(s.main(), "mnuSpellHelp")->trigger();
         QVERIFY(w->isVisible());
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
 
         QVERIFY(w->openList(s.writeSingle({"Haus", "Baum"})));
         QVERIFY(!s.main()->isListOpen());
-        w->mnuListEditor->trigger();
+        find<QAction>(w, "mnuListEditor")->trigger();
         frmSpellListEditor* single = openEditor<frmSpellListEditor>(s);
         QVERIFY(single);
         QCOMPARE(single->entries(), QStringList({"Haus", "Baum"}));
         QCOMPARE(single->windowTitle(), QStringLiteral("ListEditor - 'Wörter'"));
-        QCOMPARE(single->lblNumWords->text(), QStringLiteral("2 words"));
+        QCOMPARE(find<QLabel>(single, "lblNumWords")->text(), QStringLiteral("2 words"));
         QVERIFY(!single->mnuSave->isEnabled());
     }
 
@@ -575,11 +579,11 @@ private slots:
         SpellingApp s;
         frmSpelling* w = s.openSingleFromMain({"Haus"});
         if (removed)
-            QFile::remove(w->CommonDialogList.FileName);
+            QFile::remove(w->listPath());
         else
             s.app.writeFile(QStringLiteral("Wörter.txt"), "Liebe Oma\r\n");
         s.app.boxes().expect(MsgResult::Ok);
-        w->mnuListEditor->trigger();
+        find<QAction>(w, "mnuListEditor")->trigger();
         QCOMPARE(s.app.boxes().lastCall().text, text);
         // No editor, and the learner is not left without a window.
         QVERIFY(w->isVisible());
@@ -597,17 +601,17 @@ private slots:
         frmSpellListEditor* editor = openEditor<frmSpellListEditor>(s);
         QVERIFY(editor);
         for (const char* word : {"Apfel", "Birne"}) {
-            QTest::keyClicks(editor->txtEnglish, QString::fromLatin1(word));
-            QTest::keyClick(editor->txtEnglish, Qt::Key_Return);
+            QTest::keyClicks(find<QLineEdit>(editor, "txtEnglish"), QString::fromLatin1(word));
+            QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_Return);
         }
         const QString saved = s.path(QStringLiteral("Obst.txt"));
         s.app.boxes().expect(MsgResult::Yes);
         s.app.dialogs().choose(saved);
-        editor->mnuExit->trigger();
+        find<QAction>(editor, "mnuExit")->trigger();
         QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("Save list before exit?"));
         QCOMPARE(fileBytes(saved), QByteArray("Lexomand-Single#\r\nApfel\r\nBirne\r\n"));
         QVERIFY(w->isVisible());
-        QCOMPARE(w->CommonDialogList.FileName, saved);
+        QCOMPARE(w->listPath(), saved);
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper - 'Obst'"));
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
     }
@@ -617,21 +621,21 @@ private slots:
         SpellingApp s;
         ModalWatcher watcher(retypeAndClose);
         frmSpelling* w = s.openSingleFromMain({"Haus", "Baum"});
-        w->mnuStart_Click();
+        find<QAction>(w, "mnuStart")->trigger();
         spell(w, QStringLiteral("Hase"));
         w->close();
         // The test was dropped without its review; its wrong words wait for the next review.
         QCOMPARE(watcher.seen(), QStringList{"frmSpellWrong"});
         QCOMPARE(w->drillState().wrongEng, QStringList{"Haus"});
 
-        s.main()->mnuSpellHelp->trigger();
+        find<QAction>(s.main(), "mnuSpellHelp")->trigger();
         QVERIFY(w->isVisible());
         QVERIFY(!s.main()->isVisible());
         QVERIFY(!w->isListOpen());
-        QVERIFY(w->CommonDialogList.FileName.isEmpty());
+        QVERIFY(w->listPath().isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper"));
         QCOMPARE(menuState(w), QStringLiteral("111100010"));
-        QVERIFY(!w->guess->isEnabled());
+        QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
     }
 
     void aTestInTheMainWindowEndsBeforeTheHandOver()
@@ -640,12 +644,12 @@ private slots:
         ModalWatcher watcher([](QWidget* modal) { modal->close(); });
         frmLexomand* main = s.app.openList(tiere);
         QVERIFY(main);
-        main->mnuStart_Click();
+        find<QAction>(main, "mnuStart")->trigger();
         QVERIFY(main->isTestRunning());
-        main->mnuSpellHelp->trigger();
+        find<QAction>(main, "mnuSpellHelp")->trigger();
         QVERIFY(!main->isTestRunning());
         QVERIFY(!widgetTesting::timer(main, "tmrTimer")->isActive());
-        QVERIFY(!main->guess->isEnabled());
+        QVERIFY(!find<QLineEdit>(main, "guess")->isEnabled());
         QVERIFY(s.spelling()->isListOpen());
     }
 
@@ -667,13 +671,14 @@ private slots:
         QFETCH(int, wordTop);
         SpellingApp s(false, false, true, large);
         frmSpelling* w = s.openSingleFromMain({"Haus"});
-        for (QWidget* control : {static_cast<QWidget*>(w->guess), static_cast<QWidget*>(w->engDisplay),
-                                 static_cast<QWidget*>(w->btnGuess)}) {
+        for (QWidget* control : {static_cast<QWidget*>(find<QLineEdit>(w, "guess")),
+                                 static_cast<QWidget*>(find<QLabel>(w, "engDisplay")),
+                                 static_cast<QWidget*>(find<QPushButton>(w, "btnGuess"))}) {
             QCOMPARE(control->font().pointSize(), points);
             QCOMPARE(control->height(), height);
         }
-        QCOMPARE(w->engDisplay->y(), wordTop);
-        QCOMPARE(w->lblComplete->font().pointSize(), 18);
+        QCOMPARE(find<QLabel>(w, "engDisplay")->y(), wordTop);
+        QCOMPARE(find<QLabel>(w, "lblComplete")->font().pointSize(), 18);
     }
 };
 

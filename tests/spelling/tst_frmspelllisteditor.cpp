@@ -15,6 +15,9 @@
 #include "spelling/frmspelllisteditor.h"
 #include "spellingtesting.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 using spellingTesting::fileBytes;
 using spellingTesting::singleListBytes;
@@ -40,6 +43,7 @@ struct Editor
             delete window;
     }
     frmSpellListEditor* operator->() { return window; }
+    operator frmSpellListEditor*() const { return window; }
     QString path(const QString& name) const { return QDir(fx.workFolder()).filePath(name); }
     QString write(const QString& name, const QByteArray& bytes) const
     {
@@ -51,14 +55,14 @@ struct Editor
     // An entry typed into the field and added with Enter, as the learner does.
     void type(const QString& entry)
     {
-        QTest::keyClicks(window->txtEnglish, entry);
-        QTest::keyClick(window->txtEnglish, Qt::Key_Return);
+        QTest::keyClicks(find<QLineEdit>(window, "txtEnglish"), entry);
+        QTest::keyClick(find<QLineEdit>(window, "txtEnglish"), Qt::Key_Return);
     }
     void selectRow(int row)
     {
-        const QModelIndex index = window->lstEnglish->model()->index(row, 0);
-        QTest::mouseClick(window->lstEnglish->viewport(), Qt::LeftButton, {},
-                          window->lstEnglish->visualRect(index).center());
+        const QModelIndex index = find<QListView>(window, "lstEnglish")->model()->index(row, 0);
+        QTest::mouseClick(find<QListView>(window, "lstEnglish")->viewport(), Qt::LeftButton, {},
+                          find<QListView>(window, "lstEnglish")->visualRect(index).center());
         QTest::qWait(1); // the field follows the click once the view has taken it
     }
     QString handedBackPath() const
@@ -91,22 +95,22 @@ private slots:
         QCOMPARE(e->entries(),
                  QStringList({"Haus", "Baum", "Haus"})); // duplicates in a file are taken as they are
         QCOMPARE(e->windowTitle(), QStringLiteral("ListEditor - 'Wörter'"));
-        QCOMPARE(e->lblNumWords->text(), QStringLiteral("3 words"));
+        QCOMPARE(find<QLabel>(e, "lblNumWords")->text(), QStringLiteral("3 words"));
         QCOMPARE(e->CommonDialog1.FileName, e.list);
         QCOMPARE(e->lastListPath, e.list);
         QVERIFY(!e->mnuSave->isEnabled());
-        QVERIFY(e->mnuAdd->isEnabled());
-        QVERIFY(!e->btnAdd->isEnabled());
-        QCOMPARE(e->btnAdd->text(), QStringLiteral("Add Words"));
-        QCOMPARE(e->btnRemove->text(), QStringLiteral("Remove"));
-        QCOMPARE(e->mnuOpen->text(), QStringLiteral("Open List"));
-        QCOMPARE(e->mnuSaveAs->text(), QStringLiteral("Save List As..."));
-        QCOMPARE(e->mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QVERIFY(find<QAction>(e, "mnuAdd")->isEnabled());
+        QVERIFY(!find<QPushButton>(e, "btnAdd")->isEnabled());
+        QCOMPARE(find<QPushButton>(e, "btnAdd")->text(), QStringLiteral("Add Words"));
+        QCOMPARE(find<QPushButton>(e, "btnRemove")->text(), QStringLiteral("Remove"));
+        QCOMPARE(find<QAction>(e, "mnuOpen")->text(), QStringLiteral("Open List"));
+        QCOMPARE(find<QAction>(e, "mnuSaveAs")->text(), QStringLiteral("Save List As..."));
+        QCOMPARE(find<QAction>(e, "mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
 
         Editor empty;
         QCOMPARE(empty->windowTitle(), QStringLiteral("ListEditor"));
-        QCOMPARE(empty->lblNumWords->text(), QStringLiteral("0 words"));
-        QVERIFY(!empty->mnuAdd->isEnabled());
+        QCOMPARE(find<QLabel>(empty, "lblNumWords")->text(), QStringLiteral("0 words"));
+        QVERIFY(!find<QAction>(empty, "mnuAdd")->isEnabled());
     }
 
     void addRefusesDuplicates_data()
@@ -127,13 +131,13 @@ private slots:
         if (!added)
             e.fx.boxes().expect(MsgResult::Ok);
         e.type(typed);
-        QVERIFY(e->txtEnglish->text().isEmpty());
+        QVERIFY(find<QLineEdit>(e, "txtEnglish")->text().isEmpty());
         QCOMPARE(e->rowCount(), added ? 3 : 2);
         QCOMPARE(e->mnuSave->isEnabled(), added);
         if (added) {
             QCOMPARE(e->entries().last(), typed.trimmed());
             QCOMPARE(e->selectedRow(), 2);
-            QCOMPARE(e->lblNumWords->text(), QStringLiteral("3 words"));
+            QCOMPARE(find<QLabel>(e, "lblNumWords")->text(), QStringLiteral("3 words"));
             QVERIFY(e.fx.boxes().calls().isEmpty());
             return;
         }
@@ -148,23 +152,23 @@ private slots:
     {
         Editor e(five);
         e.selectRow(1);
-        QCOMPARE(e->txtEnglish->text(), QStringLiteral("Zwei"));
-        e->txtEnglish->clear();
+        QCOMPARE(find<QLineEdit>(e, "txtEnglish")->text(), QStringLiteral("Zwei"));
+        find<QLineEdit>(e, "txtEnglish")->clear();
         e.type(QStringLiteral("Zweieinhalb"));
         QCOMPARE(e->entries(), QStringList({"Eins", "Zwei", "Zweieinhalb", "Drei", "Vier", "Fünf"}));
         QCOMPARE(e->selectedRow(), 2);
 
         // A clicked row shows in the field; Enter then adds it again, which the duplicate check refuses.
         e.selectRow(4);
-        QCOMPARE(e->txtEnglish->text(), QStringLiteral("Vier"));
+        QCOMPARE(find<QLineEdit>(e, "txtEnglish")->text(), QStringLiteral("Vier"));
         e.fx.boxes().expect(MsgResult::Ok);
-        QTest::keyClick(e->txtEnglish, Qt::Key_Return);
+        QTest::keyClick(find<QLineEdit>(e, "txtEnglish"), Qt::Key_Return);
         QCOMPARE(e.fx.boxes().lastCall().text, QStringLiteral("'Vier' is already in the list."));
         QCOMPARE(e->rowCount(), 6);
 
         // Enter in an empty field adds nothing and says nothing, though Add is disabled.
-        QVERIFY(!e->btnAdd->isEnabled());
-        QTest::keyClick(e->txtEnglish, Qt::Key_Return);
+        QVERIFY(!find<QPushButton>(e, "btnAdd")->isEnabled());
+        QTest::keyClick(find<QLineEdit>(e, "txtEnglish"), Qt::Key_Return);
         QCOMPARE(e->rowCount(), 6);
         QCOMPARE(e.fx.boxes().calls().size(), 1);
 
@@ -178,45 +182,45 @@ private slots:
     void fieldRules()
     {
         Editor e;
-        QTest::keyClicks(e->txtEnglish, QStringLiteral(" "));
-        QVERIFY(e->btnAdd->isEnabled()); // spaces count as text
-        QTest::keyClick(e->txtEnglish, Qt::Key_Backspace);
-        QVERIFY(!e->btnAdd->isEnabled());
-        QTest::keyClicks(e->txtEnglish, QStringLiteral("M"));
-        QTest::keyClick(e->txtEnglish, Qt::Key_A, Qt::AltModifier);
-        QTest::keyClicks(e->txtEnglish, QStringLiteral("dchen"));
-        QCOMPARE(e->txtEnglish->text(), QStringLiteral("Mädchen"));
-        QTest::mouseClick(e->btnAdd, Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>(e, "txtEnglish"), QStringLiteral(" "));
+        QVERIFY(find<QPushButton>(e, "btnAdd")->isEnabled()); // spaces count as text
+        QTest::keyClick(find<QLineEdit>(e, "txtEnglish"), Qt::Key_Backspace);
+        QVERIFY(!find<QPushButton>(e, "btnAdd")->isEnabled());
+        QTest::keyClicks(find<QLineEdit>(e, "txtEnglish"), QStringLiteral("M"));
+        QTest::keyClick(find<QLineEdit>(e, "txtEnglish"), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClicks(find<QLineEdit>(e, "txtEnglish"), QStringLiteral("dchen"));
+        QCOMPARE(find<QLineEdit>(e, "txtEnglish")->text(), QStringLiteral("Mädchen"));
+        QTest::mouseClick(find<QPushButton>(e, "btnAdd"), Qt::LeftButton);
         QCOMPARE(e->entries(), QStringList{"Mädchen"});
 
         // Back in the field, its whole text is selected, so that typing replaces it.
-        e->txtEnglish->setText(QStringLiteral("Haus"));
-        e->btnRemove->setFocus();
-        e->txtEnglish->setFocus();
-        QTRY_COMPARE(e->txtEnglish->selectedText(), QStringLiteral("Haus"));
+        find<QLineEdit>(e, "txtEnglish")->setText(QStringLiteral("Haus"));
+        find<QPushButton>(e, "btnRemove")->setFocus();
+        find<QLineEdit>(e, "txtEnglish")->setFocus();
+        QTRY_COMPARE(find<QLineEdit>(e, "txtEnglish")->selectedText(), QStringLiteral("Haus"));
     }
 
     void removeSelectsTheNextRow()
     {
         Editor e(five);
-        e->btnRemove_Click(); // nothing selected: nothing happens
+        find<QPushButton>(e, "btnRemove")->click(); // nothing selected: nothing happens
         QCOMPARE(e->rowCount(), 5);
         QVERIFY(!e->mnuSave->isEnabled());
         e.selectRow(1);
-        QTest::mouseClick(e->btnRemove, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(e, "btnRemove"), Qt::LeftButton);
         QCOMPARE(e->entries(), QStringList({"Eins", "Drei", "Vier", "Fünf"}));
         QCOMPARE(e->selectedRow(), 1);
         QVERIFY(e->mnuSave->isEnabled());
-        QCOMPARE(e->lblNumWords->text(), QStringLiteral("4 words"));
+        QCOMPARE(find<QLabel>(e, "lblNumWords")->text(), QStringLiteral("4 words"));
         e.selectRow(3);
-        e->btnRemove_Click();
+        find<QPushButton>(e, "btnRemove")->click();
         QCOMPARE(e->selectedRow(), 2);
         for (int i = 0; i < 3; ++i)
-            e->btnRemove_Click();
+            find<QPushButton>(e, "btnRemove")->click();
         QCOMPARE(e->rowCount(), 0);
         QCOMPARE(e->selectedRow(), -1);
         // A removed entry may be added again.
-        e->txtEnglish->clear();
+        find<QLineEdit>(e, "txtEnglish")->clear();
         e.type(QStringLiteral("Vier"));
         QCOMPARE(e->entries(), QStringList{"Vier"});
     }
@@ -226,7 +230,7 @@ private slots:
         Editor e({"Haus"});
         QVERIFY(e.active);
         e.type(QStringLiteral("Rhythmus, der"));
-        QTest::keyClick(e->txtEnglish, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(find<QLineEdit>(e, "txtEnglish"), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fileBytes(e.list), QByteArray("Lexomand-Single#\r\nHaus\r\nRhythmus~ der\r\n"));
         QVERIFY(!e->mnuSave->isEnabled());
         const modFileFunctions::EntryList back = modFileFunctions::readSingleList(e.list);
@@ -251,7 +255,7 @@ private slots:
         const QString blocker = e.write(QStringLiteral("kein-ordner"), "x");
         e.fx.dialogs().choose(blocker + QStringLiteral("/Obst.txt"));
         e.fx.boxes().expect(MsgResult::Ok);
-        e->mnuSaveAs->trigger();
+        find<QAction>(e, "mnuSaveAs")->trigger();
         const MsgBoxCall box = e.fx.boxes().lastCall();
         QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13,
                  qPrintable(box.text));
@@ -263,7 +267,7 @@ private slots:
         // Nothing to save: told, and nothing written.
         Editor empty;
         empty.fx.boxes().expect(MsgResult::Ok);
-        empty->mnuSaveAs->trigger();
+        find<QAction>(empty, "mnuSaveAs")->trigger();
         QCOMPARE(empty.fx.boxes().lastCall().text, QStringLiteral("Cannot save empty list"));
         QCOMPARE(empty.fx.boxes().lastCall().title, QStringLiteral("Cannot save"));
         QCOMPARE(empty.fx.boxes().lastCall().icon, MsgIcon::Warning);
@@ -286,14 +290,14 @@ private slots:
         const QString chosen = e.write(QStringLiteral("Andere.txt"), bytes);
         e.fx.dialogs().choose(chosen);
         e.fx.boxes().expect(MsgResult::Ok);
-        e->mnuOpen->trigger();
+        find<QAction>(e, "mnuOpen")->trigger();
         QCOMPARE(e.fx.boxes().lastCall().text, text);
         QCOMPARE(e.fx.boxes().lastCall().title, QStringLiteral("Lexomand"));
         QCOMPARE(e->rowCount(), 0);
         QCOMPARE(e->windowTitle(), QStringLiteral("ListEditor"));
-        QCOMPARE(e->lblNumWords->text(), QStringLiteral("0 words"));
+        QCOMPARE(find<QLabel>(e, "lblNumWords")->text(), QStringLiteral("0 words"));
         QVERIFY(!e->mnuSave->isEnabled());
-        QVERIFY(!e->mnuAdd->isEnabled());
+        QVERIFY(!find<QAction>(e, "mnuAdd")->isEnabled());
         // The current file name is restored; the refused file is never handed back.
         QCOMPARE(e->CommonDialog1.FileName, e.list);
         QCOMPARE(e->lastListPath, e.list);
@@ -304,12 +308,12 @@ private slots:
         Editor e({"Haus"});
         const QString more = e.write(QStringLiteral("Mehr.txt"), singleListBytes({"Baum", "Haus"}));
         e.fx.dialogs().choose(more);
-        e->mnuAdd->trigger();
+        find<QAction>(e, "mnuAdd")->trigger();
         QCOMPARE(e->entries(), QStringList({"Haus", "Baum", "Haus"}));
         QVERIFY(e->mnuSave->isEnabled());
         QCOMPARE(e->windowTitle(), QStringLiteral("ListEditor - 'Wörter'"));
         QCOMPARE(e->CommonDialog1.FileName, e.list);
-        QCOMPARE(e->lblNumWords->text(), QStringLiteral("3 words"));
+        QCOMPARE(find<QLabel>(e, "lblNumWords")->text(), QStringLiteral("3 words"));
         // An entry added from a file is known to the duplicate check.
         e.fx.boxes().expect(MsgResult::Ok);
         e.type(QStringLiteral("Baum"));
@@ -330,7 +334,7 @@ private slots:
         e.type(QStringLiteral("Baum")); // unsaved
         e.fx.dialogs().choose(e.write(QStringLiteral("Andere.txt"), bytes));
         e.fx.boxes().expect(MsgResult::Ok);
-        e->mnuAdd->trigger();
+        find<QAction>(e, "mnuAdd")->trigger();
         QCOMPARE(e->entries(), QStringList({"Haus", "Baum"}));
         QVERIFY(e->mnuSave->isEnabled());
         QCOMPARE(e->windowTitle(), QStringLiteral("ListEditor - 'Wörter'"));
@@ -359,9 +363,9 @@ private slots:
         if (open) {
             if (MsgResult(answer) != MsgResult::Cancel)
                 e.fx.dialogs().choose(e.write(QStringLiteral("Maus.txt"), singleListBytes({"Maus"})));
-            e->mnuOpen->trigger();
+            find<QAction>(e, "mnuOpen")->trigger();
         } else {
-            e->mnuNew->trigger();
+            find<QAction>(e, "mnuNew")->trigger();
         }
         const MsgBoxCall box = e.fx.boxes().lastCall();
         QCOMPARE(box.text, QStringLiteral("Save the changes to 'Wörter' first?"));
@@ -389,7 +393,7 @@ private slots:
         e->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(e.window));
         e.fx.boxes().expect(MsgResult::No);
-        QTest::keyClick(e->txtEnglish, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(find<QLineEdit>(e, "txtEnglish"), Qt::Key_X, Qt::ControlModifier);
         QTRY_VERIFY(e.alive.isNull());
         QCOMPARE(e.handedBackPath(), e.list);
         QCOMPARE(fileBytes(e.list), singleListBytes({"Haus"}));
@@ -398,7 +402,7 @@ private slots:
     void newListLeftUnsavedHandsBackTheListBefore()
     {
         Editor e({"Haus"});
-        e->mnuNew->trigger(); // nothing changed: no question
+        find<QAction>(e, "mnuNew")->trigger(); // nothing changed: no question
         QVERIFY(e.fx.boxes().calls().isEmpty());
         QVERIFY(e->CommonDialog1.FileName.isEmpty());
         QCOMPARE(e->windowTitle(), QStringLiteral("ListEditor"));
@@ -433,11 +437,12 @@ private slots:
         QFETCH(int, points);
         QFETCH(int, height);
         Editor e({}, large);
-        QCOMPARE(e->txtEnglish->font().pointSize(), points);
-        QCOMPARE(e->txtEnglish->height(), height);
+        QCOMPARE(find<QLineEdit>(e, "txtEnglish")->font().pointSize(), points);
+        QCOMPARE(find<QLineEdit>(e, "txtEnglish")->height(), height);
         Editor other({}, !large);
-        QCOMPARE(e->btnAdd->geometry(), other->btnAdd->geometry());
-        QCOMPARE(e->lstEnglish->geometry(), other->lstEnglish->geometry());
+        QCOMPARE(find<QPushButton>(e, "btnAdd")->geometry(), find<QPushButton>(other, "btnAdd")->geometry());
+        QCOMPARE(find<QListView>(e, "lstEnglish")->geometry(),
+                 find<QListView>(other, "lstEnglish")->geometry());
         QCOMPARE(e->size(), other->size());
     }
 };

@@ -8,6 +8,9 @@
 #include "modalhelper.h"
 #include "spelling/frmspellwrong.h"
 #include "testmain.h"
+#include "widgettesting.h"
+
+using widgetTesting::find;
 
 namespace {
 bool showAndActivate(QWidget* window)
@@ -31,21 +34,24 @@ private slots:
         frmSpellWrong w(fixture.owner(), QStringLiteral("Haus"), QStringLiteral("  Hause "));
         QVERIFY(showAndActivate(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Wrong"));
-        QCOMPARE(w.dispEng->text(), QStringLiteral("Haus"));
-        QCOMPARE(w.dispGuess->text(), QStringLiteral("Hause"));
-        QVERIFY(w.dispGuess->font().strikeOut());
-        QVERIFY(!w.dispEng->font().strikeOut());
-        QVERIFY(w.dispEng->isReadOnly() && w.dispGuess->isReadOnly() && !w.inputBox->isReadOnly());
-        QCOMPARE(w.lblEnglish->text(), QStringLiteral("Question"));
-        QCOMPARE(w.lblYourGuess->text(), QStringLiteral("Your Guess"));
-        QCOMPARE(w.Label1->text(), QStringLiteral("Please type the correct answer below"));
-        QCOMPARE(w.OKbutton->text(), QStringLiteral("Ok"));
-        QVERIFY(w.OKbutton->isDefault());
-        QCOMPARE(QApplication::focusWidget(), w.inputBox);
+        QCOMPARE(find<QLineEdit>(&w, "dispEng")->text(), QStringLiteral("Haus"));
+        QCOMPARE(find<QLineEdit>(&w, "dispGuess")->text(), QStringLiteral("Hause"));
+        QVERIFY(find<QLineEdit>(&w, "dispGuess")->font().strikeOut());
+        QVERIFY(!find<QLineEdit>(&w, "dispEng")->font().strikeOut());
+        QVERIFY(find<QLineEdit>(&w, "dispEng")->isReadOnly() &&
+                find<QLineEdit>(&w, "dispGuess")->isReadOnly() &&
+                !find<QLineEdit>(&w, "inputBox")->isReadOnly());
+        QCOMPARE(find<QLabel>(&w, "lblEnglish")->text(), QStringLiteral("Question"));
+        QCOMPARE(find<QLabel>(&w, "lblYourGuess")->text(), QStringLiteral("Your Guess"));
+        QCOMPARE(find<QLabel>(&w, "Label1")->text(), QStringLiteral("Please type the correct answer below"));
+        QCOMPARE(find<QPushButton>(&w, "OKbutton")->text(), QStringLiteral("Ok"));
+        QVERIFY(find<QPushButton>(&w, "OKbutton")->isDefault());
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>(&w, "inputBox"));
         QVERIFY(w.isModal());
         QCOMPARE(w.minimumSize(), w.maximumSize());
         // 18 points always: the window never follows the large-text setting.
-        for (QLineEdit* box : {w.dispEng, w.dispGuess, w.inputBox})
+        for (QLineEdit* box : {find<QLineEdit>(&w, "dispEng"), find<QLineEdit>(&w, "dispGuess"),
+                               find<QLineEdit>(&w, "inputBox")})
             QCOMPARE(box->font().pointSize(), 18);
     }
 
@@ -69,11 +75,11 @@ private slots:
         frmSpellWrong w(fixture.owner(), QStringLiteral("Haus"), QStringLiteral("Hause"));
         QVERIFY(showAndActivate(&w));
         // No typing rule: what does not continue the word stays as typed.
-        QTest::keyClicks(w.inputBox, typed);
-        QCOMPARE(w.inputBox->text(), typed);
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), typed);
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), typed);
         if (!closes)
             fixture.boxes().expect(MsgResult::Ok);
-        QTest::keyClick(w.inputBox, Qt::Key_Return);
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_Return);
         QCOMPARE(!w.isVisible(), closes);
         if (closes) {
             QCOMPARE(w.result(), int(QDialog::Accepted));
@@ -84,8 +90,8 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("Please type: Haus"));
         QCOMPARE(box.title, QStringLiteral("Lexomand"));
         QCOMPARE(box.icon, MsgIcon::None);
-        QVERIFY(w.inputBox->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), w.inputBox);
+        QVERIFY(find<QLineEdit>(&w, "inputBox")->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>(&w, "inputBox"));
         QCOMPARE(fixture.boxes().calls().size(), 1);
     }
 
@@ -94,11 +100,11 @@ private slots:
         DialogFixture fixture;
         frmSpellWrong w(fixture.owner(), QStringLiteral("Mädchen"), QStringLiteral("Madchen"));
         QVERIFY(showAndActivate(&w));
-        QTest::keyClicks(w.inputBox, QStringLiteral("M"));
-        QTest::keyClick(w.inputBox, Qt::Key_A, Qt::AltModifier);
-        QTest::keyClicks(w.inputBox, QStringLiteral("dchen"));
-        QCOMPARE(w.inputBox->text(), QStringLiteral("Mädchen"));
-        QTest::mouseClick(w.OKbutton, Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), QStringLiteral("M"));
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClicks(find<QLineEdit>(&w, "inputBox"), QStringLiteral("dchen"));
+        QCOMPARE(find<QLineEdit>(&w, "inputBox")->text(), QStringLiteral("Mädchen"));
+        QTest::mouseClick(find<QPushButton>(&w, "OKbutton"), Qt::LeftButton);
         QCOMPARE(w.result(), int(QDialog::Accepted));
     }
 
@@ -107,7 +113,7 @@ private slots:
         DialogFixture fixture;
         frmSpellWrong w(fixture.owner(), QStringLiteral("Haus"), QString());
         QVERIFY(showAndActivate(&w));
-        QTest::keyClick(w.inputBox, Qt::Key_Escape);
+        QTest::keyClick(find<QLineEdit>(&w, "inputBox"), Qt::Key_Escape);
         QVERIFY(w.isVisible());
         // The close box closes it without a check.
         QVERIFY(w.close());

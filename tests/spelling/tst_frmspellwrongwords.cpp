@@ -12,6 +12,8 @@
 #include "testmain.h"
 #include "widgettesting.h"
 
+using widgetTesting::find;
+
 using namespace widgetTesting;
 
 class frmSpellWrongWordsTest : public QObject
@@ -29,9 +31,9 @@ private slots:
         QCOMPARE(review.objectName(), QStringLiteral("frmSpellWrongWords"));
         QCOMPARE(review.windowTitle(), QStringLiteral("Wrong Words"));
         QVERIFY(review.isModal());
-        QCOMPARE(rows(review.lstEnglish), QStringList({"dog", "cat"}));
-        QCOMPARE(rows(review.lstGerman), QStringList({"der Hund", "die Katze"}));
-        QVERIFY(review.lstEnglish->x() < review.lstGerman->x());
+        QCOMPARE(rows(find<QListWidget>(&review, "lstEnglish")), QStringList({"dog", "cat"}));
+        QCOMPARE(rows(find<QListWidget>(&review, "lstGerman")), QStringList({"der Hund", "die Katze"}));
+        QVERIFY(find<QListWidget>(&review, "lstEnglish")->x() < find<QListWidget>(&review, "lstGerman")->x());
     }
 
     // Twips to pixels at 15 a pixel: shown at its design height of 3480 twips the window is 4770 wide, the
@@ -60,11 +62,11 @@ private slots:
             review.setFixedHeight(askedHeight);
         QCOMPARE(review.width(), 318);
         QCOMPARE(review.height(), height);
-        for (QWidget* list :
-             {static_cast<QWidget*>(review.lstEnglish), static_cast<QWidget*>(review.lstGerman)})
+        for (QWidget* list : {static_cast<QWidget*>(find<QListWidget>(&review, "lstEnglish")),
+                              static_cast<QWidget*>(find<QListWidget>(&review, "lstGerman"))})
             QCOMPARE(list->height(), listHeight);
-        for (QWidget* button :
-             {static_cast<QWidget*>(review.btnSave), static_cast<QWidget*>(review.btnClose)}) {
+        for (QWidget* button : {static_cast<QWidget*>(find<QPushButton>(&review, "btnSave")),
+                                static_cast<QWidget*>(find<QPushButton>(&review, "btnClose"))}) {
             QCOMPARE(button->y(), buttonTop);
             QVERIFY(button->geometry().right() < review.width());
         }
@@ -94,7 +96,7 @@ private slots:
         const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Fehler.txt"));
         fixture.dialogs().choose(path);
         fixture.boxes().expect(MsgResult::Ok);
-        QTest::mouseClick(review.btnSave, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&review, "btnSave"), Qt::LeftButton);
         QCOMPARE(fileBytes(path), bytes);
         QCOMPARE(fixture.dialogs().lastCall().mode, CommonDialog::Mode::Save);
         QCOMPARE(fixture.dialogs().lastCall().filter, QStringLiteral("Lexomand Word Lists (*.txt)|*.txt"));
@@ -122,17 +124,17 @@ private slots:
         file.close();
         fixture.dialogs().choose(blocker + QStringLiteral("/Fehler.txt"));
         fixture.boxes().expect(MsgResult::Ok);
-        QTest::mouseClick(review.btnSave, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&review, "btnSave"), Qt::LeftButton);
         const MsgBoxCall box = fixture.boxes().lastCall();
         QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13,
                  qPrintable(box.text));
         QCOMPARE(box.icon, MsgIcon::Error);
         QVERIFY(review.isVisible());
-        QCOMPARE(rows(review.lstEnglish), QStringList{"Haus"});
+        QCOMPARE(rows(find<QListWidget>(&review, "lstEnglish")), QStringList{"Haus"});
 
         // Cancelled, nothing is written and nothing said.
         fixture.dialogs().cancel();
-        QTest::mouseClick(review.btnSave, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&review, "btnSave"), Qt::LeftButton);
         QCOMPARE(fixture.boxes().calls().size(), 1);
     }
 };
