@@ -10,6 +10,8 @@ export XDG_RUNTIME_DIR ?= $(CURDIR)/$(BUILD)/runtime
 # source tree and the build folder is left out of the hash (it only names the debug information's folder).
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
+# Precompiled headers: ccache compares the headers' contents, not their times or the macros they define.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: setup build run test test-normal test-asan bench deb format format-check clean
 
