@@ -6,9 +6,9 @@
 
 #include "benchapp.h"
 #include "core/articledrill.h"
-#include "core/modfilefunctions.h"
-#include "drill/frmarticledrill.h"
-#include "services/moglanguage.h"
+#include "core/listfiles.h"
+#include "drill/articledrilldialog.h"
+#include "services/uitext.h"
 
 using articleDrill::Article;
 
@@ -42,7 +42,7 @@ QString listFile(qint64 pairs)
         }
     }
     const QString path = dir.filePath(QStringLiteral("nouns-%1.txt").arg(pairs));
-    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok)
+    if (!listFiles::writeDoubleList(path, answers, questions).ok)
         return {};
     return files.emplace(pairs, path).first->second;
 }
@@ -55,7 +55,7 @@ qint64 nounsIn(qint64 pairs)
 void useLanguage()
 {
     const QString folder = QCoreApplication::applicationDirPath();
-    mogLanguage::setLanguageFile(folder + QStringLiteral("/lang-English.lng"));
+    uiText::setLanguageFile(folder + QStringLiteral("/lang-English.lng"));
 }
 
 // Opening the drill from the menu: built, the list read, the nouns chosen, the first one asked, shown and
@@ -65,8 +65,8 @@ void openDrill(benchmark::State& state, bool freshMemory)
     useLanguage();
     const QString path = listFile(state.range(0));
     openWindows(
-        state, freshMemory, [&] { return new frmArticleDrill(nullptr, path, false, {}); },
-        [&](const frmArticleDrill& drill) {
+        state, freshMemory, [&] { return new ArticleDrillDialog(nullptr, path, false, {}); },
+        [&](const ArticleDrillDialog& drill) {
             return drill.drill() && drill.drill()->nounCount() == nounsIn(state.range(0))
                        ? nullptr
                        : "wrong number of nouns";
@@ -78,7 +78,7 @@ void openDrill(benchmark::State& state, bool freshMemory)
 void answer(benchmark::State& state, bool wrongFirst)
 {
     useLanguage();
-    frmArticleDrill drill(nullptr, listFile(state.range(0)), false, {});
+    ArticleDrillDialog drill(nullptr, listFile(state.range(0)), false, {});
     paintOnce(drill);
     for (auto _ : state) {
         if (drill.drill()->isOver()) {

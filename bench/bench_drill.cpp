@@ -1,6 +1,6 @@
 #include "core/drillcycle.h"
 #include "core/drillsession.h"
-#include "core/modcollectionfunctions.h"
+#include "core/collections.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,9 +120,9 @@ void BM_practiceDrillAllRight(benchmark::State& state)
     std::mt19937_64 generator(3);
     const drillCycle::Draw draw = drawFrom(generator);
     TestOptions options;
-    options.ModeIsPractice = true;
-    options.doRandom = true;
-    options.optAll = true;
+    options.practice = true;
+    options.random = true;
+    options.allPairs = true;
     options.askEnglish = true;
     const QLocale locale = QLocale::c();
     qint64 answers = 0;
@@ -132,13 +132,13 @@ void BM_practiceDrillAllRight(benchmark::State& state)
         QStringList eng;
         fillPairs(ger, eng, pairs);
         DrillState drill;
-        drill.totNum = int(pairs);
+        drill.pairCount = int(pairs);
         state.ResumeTiming();
         drillSession::Next next = drillSession::startTest(drill, std::move(ger), std::move(eng), options,
                                                           drillSession::vocabularyDrill, draw);
         while (next != drillSession::Next::End) {
             drillSession::getwords(drill, options, draw);
-            const QString typed = drill.ger;
+            const QString typed = drill.answer;
             const drillSession::Answer answer = drillSession::submitAnswer(
                 drill, options, drillSession::vocabularyDrill, typed, draw, locale);
             if (!answer.verdict.right)
@@ -162,7 +162,7 @@ void BM_recordWrongPair(benchmark::State& state)
     QStringList wrongGer;
     QStringList wrongEng;
     fillPairs(wrongGer, wrongEng, recorded);
-    modCollectionFunctions::PairSet set;
+    collections::PairSet set;
     for (qsizetype i = 0; i < recorded; ++i)
         set.insert({wrongGer.at(i), wrongEng.at(i)});
     qint64 next = recorded;
@@ -178,7 +178,7 @@ void BM_recordWrongPair(benchmark::State& state)
         const QString answer = QStringLiteral("die Katze ") + QString::number(next);
         const QString question = QStringLiteral("the cat ") + QString::number(next);
         ++next;
-        modCollectionFunctions::addUniquePair(wrongGer, wrongEng, set, answer, question);
+        collections::addUniquePair(wrongGer, wrongEng, set, answer, question);
     }
 }
 } // namespace

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "benchapp.h"
-#include "core/modfilefunctions.h"
-#include "shell/frmlexomand.h"
+#include "core/listfiles.h"
+#include "shell/mainwindow.h"
 
 namespace {
 QString listFile(qint64 pairs)
@@ -24,18 +24,18 @@ QString listFile(qint64 pairs)
         questions << QStringLiteral("the bear %1").arg(i);
     }
     const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    modFileFunctions::writeDoubleList(path, answers, questions);
+    listFiles::writeDoubleList(path, answers, questions);
     return files.emplace(pairs, path).first->second;
 }
 
 // One main window with the list open, kept for the whole run.
-frmLexomand& mainWindowWith(qint64 pairs)
+MainWindow& mainWindowWith(qint64 pairs)
 {
-    static frmLexomand* window = nullptr;
+    static MainWindow* window = nullptr;
     static qint64 open = -1;
     if (!window) {
-        window = new frmLexomand();
-        window->Form_Load();
+        window = new MainWindow();
+        window->load();
         // Gone with the application, not after it: a window outliving it crashes at exit.
         qAddPostRoutine([] {
             delete window;
@@ -52,27 +52,27 @@ frmLexomand& mainWindowWith(qint64 pairs)
 
 enum Mode { PracticeAll, PracticeCutRandom, PracticeCutOrdered, TestAllRandom, TestTenOrdered };
 
-void configure(frmLexomand& w, Mode mode)
+void configure(MainWindow& w, Mode mode)
 {
     TestOptions options = w.testOptions();
-    options.ModeIsPractice = mode == PracticeAll || mode == PracticeCutRandom || mode == PracticeCutOrdered;
-    options.doRandom = mode == PracticeCutRandom || mode == TestAllRandom;
-    options.optAll = mode == PracticeAll || mode == TestAllRandom;
-    options.selectedNumWords = options.optAll ? 0 : 10;
+    options.practice = mode == PracticeAll || mode == PracticeCutRandom || mode == PracticeCutOrdered;
+    options.random = mode == PracticeCutRandom || mode == TestAllRandom;
+    options.allPairs = mode == PracticeAll || mode == TestAllRandom;
+    options.chosenCount = options.allPairs ? 0 : 10;
     w.setTestOptions(options);
 }
 
 // Start Test up to the first question on screen: reading the list, the cut, the limit and the clock.
 void startTest(benchmark::State& state, Mode mode)
 {
-    frmLexomand& w = mainWindowWith(state.range(0));
+    MainWindow& w = mainWindowWith(state.range(0));
     for (auto _ : state) {
         configure(w, mode);
-        w.mnuStart_Click();
+        w.startTest();
         if (!w.isTestRunning())
             state.SkipWithError("no test started");
         state.PauseTiming();
-        w.mnuEnd_Click();
+        w.endTest();
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
@@ -81,22 +81,22 @@ void startTest(benchmark::State& state, Mode mode)
 // One right answer and the next question, during a random test of all words.
 void rightAnswer(benchmark::State& state)
 {
-    frmLexomand& w = mainWindowWith(state.range(0));
+    MainWindow& w = mainWindowWith(state.range(0));
     configure(w, TestAllRandom);
-    w.mnuStart_Click();
+    w.startTest();
     for (auto _ : state) {
         // A fresh test before the last pair, since a finished test would open the score window.
-        if (w.drillState().gerList.size() < 2) {
+        if (w.drillState().answers.size() < 2) {
             state.PauseTiming();
-            w.mnuEnd_Click();
-            w.mnuStart_Click();
+            w.endTest();
+            w.startTest();
             state.ResumeTiming();
         }
-        w.guess->setText(w.drillState().ger);
-        w.btnGuess_Click();
+        w.guess->setText(w.drillState().answer);
+        w.submitAnswer();
         w.tmrDelay_Timer();
     }
-    w.mnuEnd_Click();
+    w.endTest();
     state.SetComplexityN(state.range(0));
 }
 } // namespace

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "benchapp.h"
-#include "core/modfilefunctions.h"
-#include "editor/frmextract.h"
-#include "editor/frmlisteditor.h"
+#include "core/listfiles.h"
+#include "editor/extractiondialog.h"
+#include "editor/pairlisteditor.h"
 #include "services/msgbox.h"
 
 namespace {
@@ -29,7 +29,7 @@ QString listFile(qint64 pairs)
         questions << QStringLiteral("the bear %1").arg(i);
     }
     const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok)
+    if (!listFiles::writeDoubleList(path, answers, questions).ok)
         return {};
     return files.emplace(pairs, path).first->second;
 }
@@ -40,7 +40,7 @@ void openEditor(benchmark::State& state)
 {
     const QString path = listFile(state.range(0));
     for (auto _ : state) {
-        auto editor = std::make_unique<frmListEditor>(nullptr, path, true);
+        auto editor = std::make_unique<PairListEditor>(nullptr, path, true);
         editor->show();
         QApplication::processEvents();
         if (editor->rowCount() != state.range(0))
@@ -58,7 +58,7 @@ void openEditor(benchmark::State& state)
 void addPair(benchmark::State& state)
 {
     const qint64 pairs = state.range(0);
-    frmListEditor editor(nullptr, listFile(pairs), true);
+    PairListEditor editor(nullptr, listFile(pairs), true);
     editor.show();
     editor.lstGerman->setCurrentIndex(editor.lstGerman->model()->index(int(pairs / 2), 0));
     QApplication::processEvents();
@@ -66,7 +66,7 @@ void addPair(benchmark::State& state)
     for (auto _ : state) {
         editor.txtEnglish->setText(QStringLiteral("the new word %1").arg(added));
         editor.txtGerman->setText(QStringLiteral("das Wort %1").arg(added));
-        editor.btnAdd_Click();
+        editor.addEntry();
         QApplication::processEvents();
         ++added;
     }
@@ -79,14 +79,14 @@ void addPair(benchmark::State& state)
 void refuseKnownNoun(benchmark::State& state)
 {
     const qint64 pairs = state.range(0);
-    frmListEditor editor(nullptr, listFile(pairs), true);
+    PairListEditor editor(nullptr, listFile(pairs), true);
     editor.show();
     QApplication::processEvents();
     setMsgBoxResponder([](const MsgBoxCall&) { return MsgResult::Ok; });
     for (auto _ : state) {
         editor.txtEnglish->setText(QStringLiteral("a bear"));
         editor.txtGerman->setText(QStringLiteral("das Bär %1").arg(pairs - 1));
-        editor.btnAdd_Click();
+        editor.addEntry();
         QApplication::processEvents();
     }
     setMsgBoxResponder({});
@@ -99,9 +99,9 @@ void refuseKnownNoun(benchmark::State& state)
 void saveList(benchmark::State& state)
 {
     const qint64 pairs = state.range(0);
-    frmListEditor editor(nullptr, listFile(pairs), true);
+    PairListEditor editor(nullptr, listFile(pairs), true);
     for (auto _ : state) {
-        if (!editor.mnuSave_Click())
+        if (!editor.saveList())
             state.SkipWithError("not saved");
     }
     state.SetComplexityN(pairs);
@@ -111,10 +111,9 @@ void saveList(benchmark::State& state)
 void openExtract(benchmark::State& state)
 {
     const qint64 pairs = state.range(0);
-    const modFileFunctions::PairList list =
-        modFileFunctions::readDoubleList(listFile(pairs), modFileFunctions::FieldMode::Text);
+    const listFiles::PairList list = listFiles::readDoubleList(listFile(pairs), listFiles::FieldMode::Text);
     for (auto _ : state) {
-        auto extract = std::make_unique<frmExtract>(nullptr, list.answers, list.questions);
+        auto extract = std::make_unique<ExtractionDialog>(nullptr, list.answers, list.questions);
         extract->show();
         QApplication::processEvents();
         state.PauseTiming();

@@ -15,7 +15,7 @@
 
 #include "benchapp.h"
 #include "core/listimport.h"
-#include "editor/frmlisteditor.h"
+#include "editor/pairlisteditor.h"
 #include "services/msgbox.h"
 
 namespace {
@@ -126,7 +126,7 @@ void importIntoEditor(benchmark::State& state)
 {
     const QString path = exportFile(Format(state.range(0)), state.range(1));
     setMsgBoxResponder([](const MsgBoxCall&) { return MsgResult::Yes; });
-    auto editor = std::make_unique<frmListEditor>(nullptr, QString(), true);
+    auto editor = std::make_unique<PairListEditor>(nullptr, QString(), true);
     editor->show();
     QApplication::processEvents();
     for (auto _ : state) {

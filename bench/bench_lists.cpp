@@ -1,4 +1,4 @@
-#include "core/modfilefunctions.h"
+#include "core/listfiles.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,7 +30,7 @@ QString listFile(qint64 pairs)
         questions << (i % 10 == 0 ? QString::number(i) : QStringLiteral("the brown bear %1").arg(i));
     }
     const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok)
+    if (!listFiles::writeDoubleList(path, answers, questions).ok)
         return {};
     return files.emplace(pairs, path).first->second;
 }
@@ -52,8 +52,8 @@ void readDoubleList(benchmark::State& state, bool freshMemory)
     const QString path = listFile(state.range(0));
     for (auto _ : state) {
         {
-            const modFileFunctions::PairList list =
-                modFileFunctions::readDoubleList(path, modFileFunctions::FieldMode::GeneralValue);
+            const listFiles::PairList list =
+                listFiles::readDoubleList(path, listFiles::FieldMode::GeneralValue);
             if (list.answers.size() != state.range(0))
                 state.SkipWithError("wrong number of pairs");
             benchmark::DoNotOptimize(list.answers.constData());
@@ -68,7 +68,7 @@ void summarizeList(benchmark::State& state, bool freshMemory)
 {
     const QString path = listFile(state.range(0));
     for (auto _ : state) {
-        const modFileFunctions::ListSummary summary = modFileFunctions::summarizeList(path);
+        const listFiles::ListSummary summary = listFiles::summarizeList(path);
         if (summary.pairCount != state.range(0) || !summary.pairsValid)
             state.SkipWithError("wrong count");
         benchmark::DoNotOptimize(summary.pairCount);

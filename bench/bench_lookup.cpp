@@ -7,10 +7,10 @@
 #include <map>
 
 #include "benchapp.h"
-#include "core/modfilefunctions.h"
-#include "lookup/frmfindarticle.h"
-#include "lookup/frmwordfinder.h"
-#include "services/moglanguage.h"
+#include "core/listfiles.h"
+#include "lookup/articlefinder.h"
+#include "lookup/wordfinder.h"
+#include "services/uitext.h"
 #include "widgets/listrowsmodel.h"
 
 namespace {
@@ -33,7 +33,7 @@ QString listFile(qint64 pairs)
         questions << QStringLiteral("the bear %1").arg(i);
     }
     const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    if (!modFileFunctions::writeDoubleList(path, answers, questions).ok)
+    if (!listFiles::writeDoubleList(path, answers, questions).ok)
         return {};
     return files.emplace(pairs, path).first->second;
 }
@@ -41,15 +41,15 @@ QString listFile(qint64 pairs)
 void useLanguage()
 {
     const QString folder = QCoreApplication::applicationDirPath();
-    mogLanguage::setLanguageFile(folder + QStringLiteral("/lang-English.lng"));
+    uiText::setLanguageFile(folder + QStringLiteral("/lang-English.lng"));
 }
 
-qsizetype pairsRead(const frmWordFinder& finder)
+qsizetype pairsRead(const WordFinder& finder)
 {
     return finder.gerItems().size();
 }
 
-qsizetype pairsRead(const frmFindArticle& finder)
+qsizetype pairsRead(const ArticleFinder& finder)
 {
     return finder.nouns().size(); // every pair holds a noun
 }
@@ -68,12 +68,12 @@ template <typename Window> void openFinder(benchmark::State& state, bool freshMe
 
 void openWordFinder(benchmark::State& state, bool freshMemory)
 {
-    openFinder<frmWordFinder>(state, freshMemory);
+    openFinder<WordFinder>(state, freshMemory);
 }
 
 void openArticleFinder(benchmark::State& state, bool freshMemory)
 {
-    openFinder<frmFindArticle>(state, freshMemory);
+    openFinder<ArticleFinder>(state, freshMemory);
 }
 
 // One search, as Enter or the button runs it, up to its results painted in both lists.
@@ -82,16 +82,16 @@ void search(benchmark::State& state, bool answers, const QString& typed, qint64 
     useLanguage();
     const qint64 pairs = state.range(0);
     const QString path = listFile(pairs);
-    frmWordFinder finder(nullptr, path);
+    WordFinder finder(nullptr, path);
     paintOnce(finder);
     QLineEdit* box = answers ? finder.txtGermanIn : finder.txtEnglishIn;
     const qint64 expected = rowsFound < 0 ? pairs : rowsFound;
     for (auto _ : state) {
         box->setText(typed);
         if (answers)
-            finder.btnGerman_Click();
+            finder.findGerman();
         else
-            finder.btnEnglish_Click();
+            finder.findEnglish();
         finder.lstGerman->doItemsLayout();
         finder.lstEnglish->doItemsLayout();
         benchmark::DoNotOptimize(finder.grab());
@@ -106,13 +106,13 @@ void findArticle(benchmark::State& state)
 {
     useLanguage();
     const qint64 pairs = state.range(0);
-    frmFindArticle finder(nullptr, listFile(pairs));
+    ArticleFinder finder(nullptr, listFile(pairs));
     paintOnce(finder);
     const QString typed = QStringLiteral("BÄR %1").arg(pairs - 1);
     const QString expected = QStringLiteral("der Bär %1").arg(pairs - 1);
     for (auto _ : state) {
         finder.txtNounIn->setText(typed);
-        finder.btnFind_Click();
+        finder.findArticle();
         benchmark::DoNotOptimize(finder.lblWholeWord->grab());
         if (finder.lblWholeWord->text() != expected)
             state.SkipWithError("not found");

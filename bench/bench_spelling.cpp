@@ -7,8 +7,8 @@
 #include <map>
 
 #include "benchapp.h"
-#include "core/modfilefunctions.h"
-#include "spelling/frmspelling.h"
+#include "core/listfiles.h"
+#include "spelling/spellingwindow.h"
 #include "spelling/mainwindowlink.h"
 
 namespace {
@@ -23,7 +23,7 @@ QString singleList(qint64 entries)
     for (qint64 i = 0; i < entries; ++i)
         words << QStringLiteral("Straße%1").arg(i);
     const QString path = dir.filePath(QStringLiteral("single-%1.txt").arg(entries));
-    modFileFunctions::writeSingleList(path, words);
+    listFiles::writeSingleList(path, words);
     return files.emplace(entries, path).first->second;
 }
 
@@ -49,15 +49,15 @@ public:
 };
 
 // The window takes the options when it is loaded, as when the learner opens it from the main window.
-frmSpelling& spellingHelper(bool practice)
+SpellingWindow& spellingHelper(bool practice)
 {
     static NoMainWindow link;
-    static frmSpelling* window = nullptr;
-    link.m_options.ModeIsPractice = practice;
-    link.m_options.optAll = true;
-    link.m_options.doRandom = true;
+    static SpellingWindow* window = nullptr;
+    link.m_options.practice = practice;
+    link.m_options.allPairs = true;
+    link.m_options.random = true;
     if (!window) {
-        window = new frmSpelling(nullptr, link);
+        window = new SpellingWindow(nullptr, link);
         // Gone with the application, not after it: a window outliving it crashes at exit.
         qAddPostRoutine([] {
             delete window;
@@ -72,7 +72,7 @@ frmSpelling& spellingHelper(bool practice)
 // Open List up to the count on screen: the list is read once and counted, its words not kept.
 void openList(benchmark::State& state)
 {
-    frmSpelling& w = spellingHelper(false);
+    SpellingWindow& w = spellingHelper(false);
     const QString path = singleList(state.range(0));
     for (auto _ : state) {
         w.CommonDialogList.FileName = path;
@@ -85,15 +85,15 @@ void openList(benchmark::State& state)
 // Start Test of all the words up to the first word on screen: reading them, the limit and the clock.
 void startTest(benchmark::State& state, bool practice)
 {
-    frmSpelling& w = spellingHelper(practice);
+    SpellingWindow& w = spellingHelper(practice);
     w.CommonDialogList.FileName = singleList(state.range(0));
     w.doOpen();
     for (auto _ : state) {
-        w.mnuStart_Click();
+        w.startTest();
         if (!w.isTestRunning())
             state.SkipWithError("no test started");
         state.PauseTiming();
-        w.mnuEnd_Click();
+        w.endTest();
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));

@@ -5,8 +5,8 @@
 #include <QWindow>
 
 #include "benchapp.h"
-#include "core/modfilefunctions.h"
-#include "shell/frmlexomand.h"
+#include "core/listfiles.h"
+#include "shell/mainwindow.h"
 #include "shell/startup.h"
 
 namespace {
@@ -14,7 +14,7 @@ QString smallList()
 {
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Tiere.txt"));
-    modFileFunctions::writeDoubleList(path, {"der Hund", "die Katze", "das Pferd"}, {"dog", "cat", "horse"});
+    listFiles::writeDoubleList(path, {"der Hund", "die Katze", "das Pferd"}, {"dog", "cat", "horse"});
     return path;
 }
 

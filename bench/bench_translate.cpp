@@ -1,4 +1,4 @@
-#include "services/moglanguage.h"
+#include "services/uitext.h"
 
 #include <QFile>
 #include <QStringList>
@@ -27,7 +27,7 @@ struct LanguageFile
             file.write(text);
         for (int i = 0; i < keysAsked; ++i)
             keys << QStringLiteral("caption number %1").arg(i * 13 % 260);
-        mogLanguage::setLanguageFile(path);
+        uiText::setLanguageFile(path);
     }
 
     QTemporaryDir dir;
@@ -45,7 +45,7 @@ bool translateAll(const QStringList& keys)
 {
     bool found = true;
     for (const QString& key : keys)
-        found = found && !mogLanguage::translate(key).startsWith(QLatin1String("error"));
+        found = found && !uiText::translate(key).startsWith(QLatin1String("error"));
     return found;
 }
 
@@ -53,7 +53,7 @@ void translateCold(benchmark::State& state)
 {
     const QStringList& keys = languageFile().keys;
     for (auto _ : state) {
-        mogLanguage::resetTextCache();
+        uiText::resetTextCache();
         if (!translateAll(keys))
             state.SkipWithError("a key was not found");
     }
@@ -63,7 +63,7 @@ void translateCold(benchmark::State& state)
 void translateWarm(benchmark::State& state)
 {
     const QStringList& keys = languageFile().keys;
-    mogLanguage::resetTextCache();
+    uiText::resetTextCache();
     translateAll(keys);
     for (auto _ : state) {
         if (!translateAll(keys))

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "services/programfolder.h"
-#include "shell/frmlexomand.h"
+#include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "widgets/accesskeys.h"
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     if (untilQuestion) {
         if (!startup.mainWindow()->isReadingList())
             return 1;
-        QObject::connect(startup.mainWindow(), &frmLexomand::listReadFinished, [&end] { end.arm(); });
+        QObject::connect(startup.mainWindow(), &MainWindow::listReadFinished, [&end] { end.arm(); });
     }
     return QApplication::exec();
 }

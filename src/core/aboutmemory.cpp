@@ -1,6 +1,6 @@
 #include "core/aboutmemory.h"
 
-#include "core/modmathfunctions.h"
+#include "core/mathrules.h"
 
 namespace {
 QString amount(double value, const QLocale& locale, const QString& unitForm)
@@ -20,10 +20,9 @@ AboutMemoryTexts aboutMemoryTexts(qint64 total, qint64 available, const QLocale&
     const double availableKb = double(available) / 1024.0;
     AboutMemoryTexts texts;
     if (totalKb > 18000) {
-        texts.total = amount(modMathFunctions::roundTo(double(total) / 1048576.0, 2), locale, megabytes);
+        texts.total = amount(mathRules::roundTo(double(total) / 1048576.0, 2), locale, megabytes);
         if (availableKb > 40000)
-            texts.available =
-                amount(modMathFunctions::roundTo(double(available) / 1048576.0, 2), locale, megabytes);
+            texts.available = amount(mathRules::roundTo(double(available) / 1048576.0, 2), locale, megabytes);
         else
             texts.available = amount(availableKb, locale, kilobytes);
     } else {

@@ -1,11 +1,11 @@
 #include "core/answerprefix.h"
 
-#include "core/modstringfunctions.h"
+#include "core/textrules.h"
 
 QString answerPrefix::keepAnswerBeginning(const QString& typed, const QString& answer)
 {
     const QString composed = typed.normalized(QString::NormalizationForm_C);
-    const QString target = modStringFunctions::typeableForm(answer);
+    const QString target = textRules::typeableForm(answer);
     qsizetype kept = 0;    // characters of the composed typed text kept so far
     qsizetype matched = 0; // the part of the target they stand for
     while (kept < composed.size()) {
@@ -15,7 +15,7 @@ QString answerPrefix::keepAnswerBeginning(const QString& typed, const QString& a
             c.isHighSurrogate() && kept + 1 < composed.size() && composed.at(kept + 1).isLowSurrogate() ? 2
                                                                                                         : 1;
         const QString piece =
-            c.unicode() < 0x80 ? QString(c) : modStringFunctions::typeableForm(composed.mid(kept, width));
+            c.unicode() < 0x80 ? QString(c) : textRules::typeableForm(composed.mid(kept, width));
         if (QStringView(target).mid(matched, piece.size()) != piece)
             break;
         matched += piece.size();

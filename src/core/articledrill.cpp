@@ -5,17 +5,17 @@
 
 #include "core/keycodes.h"
 #include "core/largeblocks.h"
-#include "core/modgerlanguage.h"
-#include "core/modstringfunctions.h"
+#include "core/germanwords.h"
+#include "core/textrules.h"
 
 namespace articleDrill {
 TestOptions drillOptions()
 {
     TestOptions options;
-    options.ModeIsPractice = true;
-    options.doRandom = true;
-    options.optAll = true;
-    options.askEnglish = true; // the entries are the answers, the questions the hints
+    options.practice = true;
+    options.random = true;
+    options.allPairs = true;
+    options.direction = Direction::Normal; // the entries are the answers, the questions the hints
     return options;
 }
 
@@ -72,14 +72,14 @@ QString articleText(Article article)
 
 std::optional<Article> articleOf(const QString& entry)
 {
-    if (!modGerLanguage::isNoun(entry))
+    if (!germanWords::isNoun(entry))
         return std::nullopt;
     return articleOfEntry(trimmedSpaces(entry));
 }
 
 QString bareNoun(const QString& entry)
 {
-    if (!modGerLanguage::isNoun(entry))
+    if (!germanWords::isNoun(entry))
         return {};
     return nounOfEntry(entry).toString();
 }
@@ -123,7 +123,7 @@ Nouns selectNouns(const TextList& answers, const TextList& questions)
     bool nounsOnly = answers.size() == questions.size();
     for (qsizetype i = 0; i < pairs && nounsOnly; ++i) {
         const QStringView answer = answers.view(i);
-        nounsOnly = modGerLanguage::isNoun(answer) && !padded(answer);
+        nounsOnly = germanWords::isNoun(answer) && !padded(answer);
     }
     if (nounsOnly) {
         nouns.entries = answers;
@@ -131,7 +131,7 @@ Nouns selectNouns(const TextList& answers, const TextList& questions)
     } else {
         for (qsizetype i = 0; i < pairs; ++i) {
             const QStringView answer = answers.view(i);
-            if (!modGerLanguage::isNoun(answer))
+            if (!germanWords::isNoun(answer))
                 continue;
             nouns.entries.append(trimmedSpaces(answer));
             nouns.questions.append(questions.view(i));
@@ -192,19 +192,19 @@ Drill::Drill(Nouns nouns) : m_nouns(std::move(nouns)) {}
 
 bool Drill::nounHasSeveralArticles(const DrillState& state) const
 {
-    return !m_nouns.sharedNouns.isEmpty() && m_nouns.sharedNouns.contains(bareNoun(state.ger));
+    return !m_nouns.sharedNouns.isEmpty() && m_nouns.sharedNouns.contains(bareNoun(state.answer));
 }
 
 bool Drill::accepts(const DrillState& state, Article article) const
 {
-    const std::optional<Article> asked = articleOf(state.ger);
+    const std::optional<Article> asked = articleOf(state.answer);
     if (!asked)
         return false;
     if (*asked == article)
         return true;
     if (!nounHasSeveralArticles(state))
         return false;
-    return m_nouns.sharedArticles.value(sharedKey(bareNoun(state.ger), state.eng)) & bit(article);
+    return m_nouns.sharedArticles.value(sharedKey(bareNoun(state.answer), state.question)) & bit(article);
 }
 
 void Drill::book(const QString& entry, const QString& question, bool right)

@@ -24,7 +24,7 @@ inline constexpr int articleCount = 3;
 // "der", "die" or "das".
 QString articleText(Article article);
 // The article a noun entry begins with (after leading spaces); nullopt for a text that is no noun entry
-// (modGerLanguage::isNoun).
+// (germanWords::isNoun).
 std::optional<Article> articleOf(const QString& entry);
 // The noun of a noun entry without its article and without the spaces around it ("der  Hund " -> "Hund");
 // the empty text for a text that is no noun entry.
@@ -81,8 +81,8 @@ public:
     int nounCount() const { return int(m_nouns.entries.size()); }
     const Nouns& nouns() const { return m_nouns; }
 
-    // Whether the list holds the noun on screen (state.ger is its entry, state.eng its question) under
-    // another article too: the question then tells which is meant.
+    // Whether the list holds the noun on screen (state.answer is its entry, state.question its question)
+    // under another article too: the question then tells which is meant.
     bool nounHasSeveralArticles(const DrillState& state) const;
     // Whether this article is right for the noun on screen: the article of its pair, or of another pair with
     // the same noun and the same question, which the learner could not tell from it.

@@ -44,7 +44,7 @@ void DrillController::setPhase(Phase phase)
 
 void DrillController::openList(int pairs)
 {
-    m_state.totNum = pairs;
+    m_state.pairCount = pairs;
     m_state.total = 0;
     m_state.score = 0;
     showStats();
@@ -153,7 +153,7 @@ DrillController::Choice DrillController::submitChoice(bool right, const QString&
         return Choice::Ignored;
     m_asking = false;
     drillSession::Answer answer;
-    answer.question = m_state.eng;
+    answer.question = m_state.question;
     answer.expected = drillSession::expectedAnswer(m_state, m_policy);
     answer.verdict.right = right;
     emit answerBooked(answer.question, answer.expected, right);
@@ -202,8 +202,8 @@ void DrillController::endTest()
 
 void DrillController::closeTest()
 {
-    if (!m_state.wrongGer.isEmpty())
-        m_view.showReview(m_state.wrongGer, m_state.wrongEng);
+    if (!m_state.missedAnswers.isEmpty())
+        m_view.showReview(m_state.missedAnswers, m_state.missedQuestions);
     drillSession::endTest(m_state, m_options);
     setPhase(Phase::ListOpen);
 }

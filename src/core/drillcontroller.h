@@ -21,7 +21,7 @@ public:
 
     // The phase changed: the menus and buttons follow from it.
     virtual void showPhase(drillSession::Phase phase, drillSession::Phase before) = 0;
-    // The state holds the next question (eng) and its answer (ger).
+    // The state holds the next question and its answer.
     virtual void showQuestion(const DrillState& state) = 0;
     // A right answer was booked: the tick and the sound.
     virtual void showRight() = 0;

@@ -1,28 +1,29 @@
 #include "core/drillcycle.h"
 
-#include "core/modmathfunctions.h"
-#include "core/modgerlanguage.h"
-#include "core/modstringfunctions.h"
+#include "core/mathrules.h"
+#include "core/germanwords.h"
+#include "core/textrules.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace drillCycle {
 namespace {
-bool holdsPair(const WorkingList& ger, const WorkingList& eng, int recNum)
+bool holdsPair(const WorkingList& answers, const WorkingList& questions, int position)
 {
-    return recNum >= 1 && recNum <= ger.size() && recNum <= eng.size();
+    return position >= 1 && position <= answers.size() && position <= questions.size();
 }
 } // namespace
 
-void orientPairs(QStringList first, QStringList second, bool askEnglish, QStringList& ger, QStringList& eng)
+void orientPairs(QStringList first, QStringList second, Direction direction, QStringList& answers,
+                 QStringList& questions)
 {
-    if (askEnglish) {
-        ger = std::move(first);
-        eng = std::move(second);
+    if (direction == Direction::Normal) {
+        answers = std::move(first);
+        questions = std::move(second);
     } else {
-        ger = std::move(second);
-        eng = std::move(first);
+        answers = std::move(second);
+        questions = std::move(first);
     }
 }
 
@@ -46,13 +47,13 @@ bool PairSampler::keepNext()
     return keep;
 }
 
-void cutToCount(QStringList& ger, QStringList& eng, int keep, bool random, const Draw& draw)
+void cutToCount(QStringList& answers, QStringList& questions, int keep, bool random, const Draw& draw)
 {
-    Q_ASSERT(ger.size() == eng.size());
-    const qsizetype n = std::min(ger.size(), eng.size());
+    Q_ASSERT(answers.size() == questions.size());
+    const qsizetype n = std::min(answers.size(), questions.size());
     if (keep <= 0) {
-        ger.clear();
-        eng.clear();
+        answers.clear();
+        questions.clear();
         return;
     }
     if (keep >= n)
@@ -64,22 +65,22 @@ void cutToCount(QStringList& ger, QStringList& eng, int keep, bool random, const
         if (!sampler.keepNext())
             continue;
         if (kept != i) {
-            ger[kept] = std::move(ger[i]);
-            eng[kept] = std::move(eng[i]);
+            answers[kept] = std::move(answers[i]);
+            questions[kept] = std::move(questions[i]);
         }
         ++kept;
     }
-    ger.resize(keep);
-    eng.resize(keep);
+    answers.resize(keep);
+    questions.resize(keep);
 }
 
-int testLimit(bool practice, bool optAll, int pairs, int selectedNumWords)
+int testLimit(bool practice, bool allPairs, int pairs, int chosenCount)
 {
-    if (practice || optAll || selectedNumWords < 1)
+    if (practice || allPairs || chosenCount < 1)
         return pairs;
     // A shorter list opened after the count was chosen must not leave the test asking for pairs
     // that are not there.
-    return std::min(selectedNumWords, pairs);
+    return std::min(chosenCount, pairs);
 }
 
 int progress(bool practice, int score, int total)
@@ -114,18 +115,17 @@ int nextRecNum(int pairsLeft, bool random, const Draw& draw)
 
 bool isRightAnswer(const QString& typed, const QString& expected)
 {
-    using modStringFunctions::typeableForm;
-    return modStringFunctions::trimSpaces(typeableForm(typed)) == typeableForm(expected);
+    using textRules::typeableForm;
+    return textRules::trimSpaces(typeableForm(typed)) == typeableForm(expected);
 }
 
-bool capitalReminderDue(bool checkGrammar, const QString& expected, const QString& typed)
+bool capitalReminderDue(bool capitalReminder, const QString& expected, const QString& typed)
 {
-    if (!checkGrammar)
+    if (!capitalReminder)
         return false;
-    const QString plainTyped = modStringFunctions::typeableForm(typed);
-    return modGerLanguage::isNoun(modStringFunctions::typeableForm(expected)) &&
-           modGerLanguage::isNoun(plainTyped) &&
-           !modStringFunctions::isUpperLetterAt(modStringFunctions::leftTrimSpaces(plainTyped), 5);
+    const QString plainTyped = textRules::typeableForm(typed);
+    return germanWords::isNoun(textRules::typeableForm(expected)) && germanWords::isNoun(plainTyped) &&
+           !textRules::isUpperLetterAt(textRules::leftTrimSpaces(plainTyped), 5);
 }
 
 bool emptyAnswerTeaseDue(const QString& typed, const Draw& draw)
@@ -133,36 +133,36 @@ bool emptyAnswerTeaseDue(const QString& typed, const Draw& draw)
     return typed.isEmpty() && std::floor(4 * draw()) == 1;
 }
 
-void removePair(WorkingList& ger, WorkingList& eng, int recNum)
+void removePair(WorkingList& answers, WorkingList& questions, int position)
 {
-    if (!holdsPair(ger, eng, recNum))
+    if (!holdsPair(answers, questions, position))
         return;
-    ger.removeAt(recNum - 1);
-    eng.removeAt(recNum - 1);
+    answers.removeAt(position - 1);
+    questions.removeAt(position - 1);
 }
 
-void requeueWrongPair(WorkingList& ger, WorkingList& eng, int recNum, bool practice)
+void requeueWrongPair(WorkingList& answers, WorkingList& questions, int position, bool practice)
 {
-    if (!holdsPair(ger, eng, recNum))
+    if (!holdsPair(answers, questions, position))
         return;
     if (!practice) {
-        removePair(ger, eng, recNum);
+        removePair(answers, questions, position);
         return;
     }
-    ger.moveToEnd(recNum - 1);
-    eng.moveToEnd(recNum - 1);
+    answers.moveToEnd(position - 1);
+    questions.moveToEnd(position - 1);
 }
 
 int percentRight(qint64 score, qint64 total)
 {
-    return int(modMathFunctions::floorDiv(100 * score, total > 0 ? total : 1));
+    return int(mathRules::floorDiv(100 * score, total > 0 ? total : 1));
 }
 
 QString secondsPerWord(qint64 elapsed, qint64 total, const QLocale& locale)
 {
     if (total <= 0)
         return QString();
-    const qint64 tenths = modMathFunctions::floorDiv(10 * elapsed, total);
+    const qint64 tenths = mathRules::floorDiv(10 * elapsed, total);
     const quint64 size = tenths < 0 ? 0 - quint64(tenths) : quint64(tenths);
     QString text = QString::number(size / 10);
     if (size % 10 != 0)
@@ -182,7 +182,7 @@ int timeFactor(qint64 elapsedSeconds, qint64 total)
     if (elapsedSeconds >= 15 * total)
         return 10;
     // 145 - 9 * (elapsed / total) as one fraction, so a tie is seen as a tie.
-    return int(modMathFunctions::roundHalfEven(145 * total - 9 * elapsedSeconds, total));
+    return int(mathRules::roundHalfEven(145 * total - 9 * elapsedSeconds, total));
 }
 
 qint64 finalScore(qint64 total, qint64 score, qint64 longestStreak, qint64 elapsedSeconds)
@@ -190,7 +190,7 @@ qint64 finalScore(qint64 total, qint64 score, qint64 longestStreak, qint64 elaps
     if (total <= 0)
         return 0;
     const qint64 perfectBonus = longestStreak == total ? total / 3 : 0;
-    const qint64 timePoints = modMathFunctions::roundHalfEven(total * timeFactor(elapsedSeconds, total), 100);
+    const qint64 timePoints = mathRules::roundHalfEven(total * timeFactor(elapsedSeconds, total), 100);
     return 10 * (score + longestStreak + perfectBonus + timePoints);
 }
 } // namespace drillCycle

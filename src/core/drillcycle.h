@@ -6,20 +6,22 @@
 
 #include <functional>
 
+#include "core/drillstate.h"
 #include "core/workinglist.h"
 
 // The rules of the test cycle shared by the vocabulary drill and the Spelling Helper; the steps over a
 // whole DrillState (drillsession.h) are made of them. These functions take what they need and hand back
-// the result. A working list is two lists kept in step: ger (the side to type) and eng (the side shown);
-// recNum counts from 1.
-// Random choices take a draw function returning numbers in [0, 1), so tests can pass fixed draws.
+// the result. A working list is two lists kept in step: answers (the side to type) and questions (the side
+// shown); position counts from 1. Random choices take a draw function returning numbers in [0, 1), so tests
+// can pass fixed draws.
 namespace drillCycle {
 using Draw = std::function<double()>;
 
-// Fills the working lists from the two columns of a list. Normal direction (askEnglish) expects the
+// Fills the working lists from the two columns of a list. The Normal direction expects the
 // first column and shows the second; Reverse the other way round. Takes the columns by value, so
 // callers that std::move them in copy no strings.
-void orientPairs(QStringList first, QStringList second, bool askEnglish, QStringList& ger, QStringList& eng);
+void orientPairs(QStringList first, QStringList second, Direction direction, QStringList& answers,
+                 QStringList& questions);
 
 // Decides, pair by pair in list order, which of n pairs stay when keep are kept: without random the first
 // keep; with random a uniformly chosen set of keep (selection sampling: every set equally likely, as when
@@ -42,12 +44,12 @@ private:
 // with random a uniformly chosen set of keep pairs stays, still in list order (every set equally
 // likely, as when random pairs are removed one by one). keep >= the size keeps all; keep <= 0 empties
 // both lists. Draws at most one number per pair, none once the outcome is settled.
-void cutToCount(QStringList& ger, QStringList& eng, int keep, bool random, const Draw& draw);
+void cutToCount(QStringList& answers, QStringList& questions, int keep, bool random, const Draw& draw);
 
 // The number progress must reach for a test to end. Practice mode and "All" run over every pair left
-// after the cut; test mode asks selectedNumWords pairs, but never more than there are, and a count
+// after the cut; test mode asks chosenCount pairs, but never more than there are, and a count
 // below 1 asks all.
-int testLimit(bool practice, bool optAll, int pairs, int selectedNumWords);
+int testLimit(bool practice, bool allPairs, int pairs, int chosenCount);
 
 // Answers that count towards the limit: right answers in practice mode, all answers in test mode.
 int progress(bool practice, int score, int total);
@@ -61,30 +63,30 @@ bool testGoesOn(int progress, int testLimit, int pairsLeft);
 // floor(r * n) + 1, held within 1..n (n <= 0 gives 0: there is nothing to choose).
 int randomIndex(int n, double r);
 
-// recNum of the next question: a random pair, or the first one (1) in list order. Draws only when
+// position of the next question: a random pair, or the first one (1) in list order. Draws only when
 // random and a pair is left; with no pair left it gives 0.
 int nextRecNum(int pairsLeft, bool random, const Draw& draw);
 
 // Right when the typed text, without the spaces at both ends (U+0020 only), equals the expected text
-// exactly, upper and lower case distinct; both are compared in their typeable form (modStringFunctions),
+// exactly, upper and lower case distinct; both are compared in their typeable form (textRules),
 // so a decomposed umlaut or a typographic apostrophe in the list does not refuse what the learner types.
 bool isRightAnswer(const QString& typed, const QString& expected);
 
 // For a wrong answer: whether to remind the learner to capitalise nouns. Both texts are noun entries
 // ("der ", "die ", "das " and a word) and the letter after the typed article is not a capital.
-bool capitalReminderDue(bool checkGrammar, const QString& expected, const QString& typed);
+bool capitalReminderDue(bool capitalReminder, const QString& expected, const QString& typed);
 
 // For a wrong answer: whether to tease an empty answer, about one time in four. Only a text with
 // nothing at all counts (spaces are typed); draws only then.
 bool emptyAnswerTeaseDue(const QString& typed, const Draw& draw);
 
-// Books a right answer: pair recNum leaves both lists. A recNum outside the lists changes nothing.
-void removePair(WorkingList& ger, WorkingList& eng, int recNum);
+// Books a right answer: pair position leaves both lists. A position outside the lists changes nothing.
+void removePair(WorkingList& answers, WorkingList& questions, int position);
 
-// Books a wrong answer: in practice mode pair recNum moves to the end of both lists (it comes back
-// after every pair still waiting); in test mode it leaves them. A recNum outside the lists changes
+// Books a wrong answer: in practice mode pair position moves to the end of both lists (it comes back
+// after every pair still waiting); in test mode it leaves them. A position outside the lists changes
 // nothing.
-void requeueWrongPair(WorkingList& ger, WorkingList& eng, int recNum, bool practice);
+void requeueWrongPair(WorkingList& answers, WorkingList& questions, int position, bool practice);
 
 // The integer part of 100 * score / total, exact; before any answer (total 0) it is 0.
 int percentRight(qint64 score, qint64 total);

@@ -1,42 +1,42 @@
 #include "core/drillsession.h"
 
 #include "core/keycodes.h"
-#include "core/modclockfunctions.h"
-#include "core/modcollectionfunctions.h"
+#include "core/clockformat.h"
+#include "core/collections.h"
 
 namespace drillSession {
 namespace {
-bool takePair(DrillState& state, int recNum)
+bool takePair(DrillState& state, int position)
 {
-    if (recNum < 1 || recNum > state.gerList.size() || recNum > state.engList.size()) {
-        state.ger.clear();
-        state.eng.clear();
+    if (position < 1 || position > state.answers.size() || position > state.questions.size()) {
+        state.answer.clear();
+        state.question.clear();
         return false;
     }
-    state.recNum = recNum;
-    state.ger = state.gerList.at(recNum - 1);
-    state.eng = state.engList.at(recNum - 1);
+    state.position = position;
+    state.answer = state.answers.at(position - 1);
+    state.question = state.questions.at(position - 1);
     return true;
 }
 } // namespace
 
 qint64 pairsToUse(const TestOptions& options, qint64 pairs)
 {
-    if (options.optAll || options.selectedNumWords <= 0 || options.selectedNumWords >= pairs)
+    if (options.allPairs || options.chosenCount <= 0 || options.chosenCount >= pairs)
         return pairs;
-    return options.selectedNumWords;
+    return options.chosenCount;
 }
 
 bool usesRandomSet(const TestOptions& options, const Policy& policy)
 {
-    return options.doRandom || (options.ModeIsPractice && policy.alwaysRandomCut);
+    return options.random || (options.practice && policy.alwaysRandomCut);
 }
 
-modFileFunctions::PairList readTestPairs(const QString& path, const TestOptions& options,
-                                         const Policy& policy, const Draw& draw)
+listFiles::PairList readTestPairs(const QString& path, const TestOptions& options, const Policy& policy,
+                                  const Draw& draw)
 {
-    using namespace modFileFunctions;
-    if (!options.optAll && options.selectedNumWords > 0) {
+    using namespace listFiles;
+    if (!options.allPairs && options.chosenCount > 0) {
         const ListSummary summary = summarizeList(path);
         const qint64 used = pairsToUse(options, summary.pairCount);
         if (summary.kind == QLatin1String("Double") && summary.pairsValid && used < summary.pairCount) {
@@ -47,9 +47,9 @@ modFileFunctions::PairList readTestPairs(const QString& path, const TestOptions&
     return readDoubleList(path, FieldMode::GeneralValue);
 }
 
-modFileFunctions::PairList readSingleTestPairs(const QString& path)
+listFiles::PairList readSingleTestPairs(const QString& path)
 {
-    using namespace modFileFunctions;
+    using namespace listFiles;
     EntryList single = readSingleList(path, FieldMode::GeneralValue);
     PairList pairs;
     pairs.status = single.status;
@@ -62,18 +62,17 @@ modFileFunctions::PairList readSingleTestPairs(const QString& path)
 void startTestPrep(DrillState& state, QStringList answers, QStringList questions, const TestOptions& options,
                    const Policy& policy, const Draw& draw)
 {
-    QStringList ger;
-    QStringList eng;
-    drillCycle::orientPairs(std::move(answers), std::move(questions), options.askEnglish, ger, eng);
-    const qint64 pairs = ger.size();
+    QStringList asked;
+    QStringList shown;
+    drillCycle::orientPairs(std::move(answers), std::move(questions), options.direction, asked, shown);
+    const qint64 pairs = asked.size();
     const qint64 used = pairsToUse(options, pairs);
     const bool all = used >= pairs;
-    if (options.ModeIsPractice && !all)
-        drillCycle::cutToCount(ger, eng, int(used), usesRandomSet(options, policy), draw);
-    state.TestLimit =
-        drillCycle::testLimit(options.ModeIsPractice, all, int(ger.size()), options.selectedNumWords);
-    state.gerList = WorkingList(std::move(ger));
-    state.engList = WorkingList(std::move(eng));
+    if (options.practice && !all)
+        drillCycle::cutToCount(asked, shown, int(used), usesRandomSet(options, policy), draw);
+    state.testLimit = drillCycle::testLimit(options.practice, all, int(asked.size()), options.chosenCount);
+    state.answers = WorkingList(std::move(asked));
+    state.questions = WorkingList(std::move(shown));
 }
 
 void startTestPrep(DrillState& state, TextList answers, TextList questions, const TestOptions& options,
@@ -85,44 +84,43 @@ void startTestPrep(DrillState& state, TextList answers, TextList questions, cons
         startTestPrep(state, answers.toStringList(), questions.toStringList(), options, policy, draw);
         return;
     }
-    state.TestLimit =
-        drillCycle::testLimit(options.ModeIsPractice, true, int(pairs), options.selectedNumWords);
-    if (!options.askEnglish)
+    state.testLimit = drillCycle::testLimit(options.practice, true, int(pairs), options.chosenCount);
+    if ((options.direction == Direction::Reverse))
         std::swap(answers, questions);
-    state.gerList = WorkingList(std::move(answers));
-    state.engList = WorkingList(std::move(questions));
+    state.answers = WorkingList(std::move(answers));
+    state.questions = WorkingList(std::move(questions));
 }
 
 Next doTest(DrillState& state, const TestOptions& options)
 {
-    state.progress = drillCycle::progress(options.ModeIsPractice, state.score, state.total);
-    if (state.TestLimit == 0)
-        state.TestLimit = state.totNum;
-    if (!drillCycle::testGoesOn(state.progress, state.TestLimit, int(state.gerList.size())))
+    state.progress = drillCycle::progress(options.practice, state.score, state.total);
+    if (state.testLimit == 0)
+        state.testLimit = state.pairCount;
+    if (!drillCycle::testGoesOn(state.progress, state.testLimit, int(state.answers.size())))
         return Next::End;
     return state.lastWasCorrect ? Next::AskAfterDelay : Next::Ask;
 }
 
 int remaining(const DrillState& state)
 {
-    return drillCycle::remaining(state.TestLimit, state.progress);
+    return drillCycle::remaining(state.testLimit, state.progress);
 }
 
 bool getwords(DrillState& state, const TestOptions& options, const Draw& draw)
 {
-    if (options.doRandom)
+    if (options.random)
         return chooseWordRandom(state, draw);
     return takePair(state, 1);
 }
 
 bool chooseWordRandom(DrillState& state, const Draw& draw)
 {
-    return takePair(state, drillCycle::nextRecNum(int(state.gerList.size()), true, draw));
+    return takePair(state, drillCycle::nextRecNum(int(state.answers.size()), true, draw));
 }
 
 const QString& expectedAnswer(const DrillState& state, const Policy& policy)
 {
-    return policy.expectsShownSide ? state.eng : state.ger;
+    return policy.expectsShownSide ? state.question : state.answer;
 }
 
 Verdict judge(const DrillState& state, const TestOptions& options, const Policy& policy, const QString& typed)
@@ -130,7 +128,7 @@ Verdict judge(const DrillState& state, const TestOptions& options, const Policy&
     const QString& expected = expectedAnswer(state, policy);
     if (drillCycle::isRightAnswer(typed, expected))
         return {true, false};
-    return {false, drillCycle::capitalReminderDue(options.checkGrammar, expected, typed)};
+    return {false, drillCycle::capitalReminderDue(options.capitalReminder, expected, typed)};
 }
 
 void correct(DrillState& state)
@@ -138,7 +136,7 @@ void correct(DrillState& state)
     state.lastWasCorrect = true;
     ++state.score;
     ++state.currentStreak;
-    drillCycle::removePair(state.gerList, state.engList, state.recNum);
+    drillCycle::removePair(state.answers, state.questions, state.position);
 }
 
 WrongAnswer wrong(DrillState& state, const Policy& policy, const QString& typed, const Draw& draw)
@@ -148,14 +146,14 @@ WrongAnswer wrong(DrillState& state, const Policy& policy, const QString& typed,
     state.currentStreak = 0;
     WrongAnswer result;
     result.teaseEmptyAnswer = drillCycle::emptyAnswerTeaseDue(typed, draw);
-    modCollectionFunctions::addUniquePair(state.wrongGer, state.wrongEng, state.wrongRecorded, state.ger,
-                                          state.eng);
+    collections::addUniquePair(state.missedAnswers, state.missedQuestions, state.missedPairs, state.answer,
+                               state.question);
     return result;
 }
 
 void requeueWrong(DrillState& state, const TestOptions& options)
 {
-    drillCycle::requeueWrongPair(state.gerList, state.engList, state.recNum, options.ModeIsPractice);
+    drillCycle::requeueWrongPair(state.answers, state.questions, state.position, options.practice);
 }
 
 QChar keyForAnswer(int keyCode, int modifierMask)
@@ -196,7 +194,7 @@ void tick(DrillState& state)
 
 QString clockText(const DrillState& state)
 {
-    return modClockFunctions::formatClock(state.elapsedSeconds);
+    return clockFormat::formatClock(state.elapsedSeconds);
 }
 
 std::optional<qint64> finalScore(const DrillState& state, const Policy& policy)
@@ -218,7 +216,7 @@ Answer submitAnswer(DrillState& state, const TestOptions& options, const Policy&
                     const Draw& draw, const QLocale& locale)
 {
     Answer answer;
-    answer.question = state.eng;
+    answer.question = state.question;
     answer.expected = expectedAnswer(state, policy);
     answer.verdict = judge(state, options, policy, typed);
     if (answer.verdict.right) {
@@ -235,31 +233,31 @@ Answer submitAnswer(DrillState& state, const TestOptions& options, const Policy&
 
 void unloadList(DrillState& state)
 {
-    state.engList.clear();
-    state.gerList.clear();
-    modCollectionFunctions::clearCollection(state.wrongGer);
-    modCollectionFunctions::clearCollection(state.wrongEng);
-    state.wrongRecorded.clear();
+    state.questions.clear();
+    state.answers.clear();
+    collections::clearCollection(state.missedAnswers);
+    collections::clearCollection(state.missedQuestions);
+    state.missedPairs.clear();
     state.total = 0;
     state.score = 0;
-    state.totNum = 0;
+    state.pairCount = 0;
     state.currentStreak = 0;
     state.longestStreak = 0;
-    state.ger.clear();
-    state.eng.clear();
+    state.answer.clear();
+    state.question.clear();
 }
 
 void endTest(DrillState& state, const TestOptions& options)
 {
-    modCollectionFunctions::clearCollection(state.wrongGer);
-    modCollectionFunctions::clearCollection(state.wrongEng);
-    state.wrongRecorded.clear();
+    collections::clearCollection(state.missedAnswers);
+    collections::clearCollection(state.missedQuestions);
+    state.missedPairs.clear();
     state.total = 0;
     state.score = 0;
     state.currentStreak = 0;
     state.longestStreak = 0;
-    state.recNum = 1;
-    state.TestLimit = (options.ModeIsPractice || options.optAll) ? state.totNum : options.selectedNumWords;
+    state.position = 1;
+    state.testLimit = (options.practice || options.allPairs) ? state.pairCount : options.chosenCount;
     state.lastWasCorrect = false;
 }
 } // namespace drillSession

@@ -8,7 +8,7 @@
 
 #include "core/drillcycle.h"
 #include "core/drillstate.h"
-#include "core/modfilefunctions.h"
+#include "core/listfiles.h"
 
 // The test cycle, written once over a drill's state and options. The vocabulary drill of the main window
 // and the Spelling Helper each run these steps on their own DrillState; a policy carries what differs.
@@ -25,7 +25,7 @@ struct Policy
     // A wrong answer leaves lastWasCorrect as it is: once a right answer came, every later question waits
     // for the delay.
     bool wrongKeepsLastWasCorrect = false;
-    // The answer is the text on screen (eng), as when spelling a word, and not its partner (ger).
+    // The answer is the text on screen (question), as when spelling a word, and not its partner (answer).
     bool expectsShownSide = false;
     // A finished test earns a score for the high-score table.
     bool scored = true;
@@ -39,7 +39,7 @@ inline constexpr Policy vocabularyDrill{};
 // The Spelling Helper: random cut, the delay kept after wrong answers, the shown word typed, no score.
 inline constexpr Policy spellingDrill{true, true, true, false};
 
-// The pairs a test uses of a list of `pairs` pairs: selectedNumWords, or every pair with "All", with no
+// The pairs a test uses of a list of `pairs` pairs: chosenCount, or every pair with "All", with no
 // count chosen, or when the list is not longer than the count.
 qint64 pairsToUse(const TestOptions& options, qint64 pairs);
 
@@ -51,18 +51,18 @@ bool usesRandomSet(const TestOptions& options, const Policy& policy);
 // values: all of them, or only the set the practice cut would keep, so that a test of a few words of a
 // huge list starts at once. In test mode the set is then asked in order or at random, exactly as if it were
 // picked from the whole list. Draws as the cut does. The status tells why a list cannot be read.
-modFileFunctions::PairList readTestPairs(const QString& path, const TestOptions& options,
-                                         const Policy& policy, const Draw& draw);
+listFiles::PairList readTestPairs(const QString& path, const TestOptions& options, const Policy& policy,
+                                  const Draw& draw);
 
 // Reads the entries of a single-column list as general values for a test of the Spelling Helper: each entry
 // stands on both sides (answers and questions are the same list), so that startTestPrep fills the working
 // lists in either direction with the entry as the word and as its translation. The status tells why a list
 // cannot be read (WrongKind for a two-column list).
-modFileFunctions::PairList readSingleTestPairs(const QString& path);
+listFiles::PairList readSingleTestPairs(const QString& path);
 
 // startTestPrep: fills the working lists from the list's two columns in the options' direction (answers
 // are the first column, questions the second), cuts them in practice mode when a count is chosen, and
-// sets TestLimit: the pairs left in practice mode or with "All", else the count (never more than the
+// sets testLimit: the pairs left in practice mode or with "All", else the count (never more than the
 // pairs). The counters are left alone: endTest and opening a list leave them at 0.
 void startTestPrep(DrillState& state, QStringList answers, QStringList questions, const TestOptions& options,
                    const Policy& policy, const Draw& draw);
@@ -87,18 +87,18 @@ enum class Next {
     End,           // the limit is reached, or no pair is left to ask: end the test
 };
 
-// doTest: brings progress up to date, takes totNum as the limit when none is set, and decides.
+// doTest: brings progress up to date, takes pairCount as the limit when none is set, and decides.
 Next doTest(DrillState& state, const TestOptions& options);
 
 // The questions still to come, as "Remaining" shows them before a question; never below 0.
 int remaining(const DrillState& state);
 
-// getwords: ger and eng become the next pair, at random (chooseWordRandom) or the first one in list order
-// (recNum 1). False, with ger and eng emptied, when no pair is left.
+// getwords: answer and question become the next pair, at random (chooseWordRandom) or the first one in list
+// order (position 1). False, with answer and question emptied, when no pair is left.
 bool getwords(DrillState& state, const TestOptions& options, const Draw& draw);
 
-// chooseWordRandom: recNum is drawn among the pairs left, each equally likely, and ger and eng become that
-// pair. False, with ger and eng emptied, when no pair is left.
+// chooseWordRandom: position is drawn among the pairs left, each equally likely, and answer and question
+// become that pair. False, with answer and question emptied, when no pair is left.
 bool chooseWordRandom(DrillState& state, const Draw& draw);
 
 // The text a right answer must match.
@@ -110,12 +110,12 @@ struct Verdict
     bool capitalReminder = false; // a wrong noun whose typed noun lacks its capital: remind first
 };
 
-// btnGuess_Click's judgement: right when the typed text, without the spaces at both ends, equals the
+// submitAnswer's judgement: right when the typed text, without the spaces at both ends, equals the
 // expected answer exactly. The capital reminder only ever explains a wrong answer.
 Verdict judge(const DrillState& state, const TestOptions& options, const Policy& policy,
               const QString& typed);
 
-// correct: lastWasCorrect set, score and streak up by one, pair recNum leaves the working lists.
+// correct: lastWasCorrect set, score and streak up by one, pair position leaves the working lists.
 void correct(DrillState& state);
 
 struct WrongAnswer
@@ -128,7 +128,7 @@ struct WrongAnswer
 // only for an empty answer.
 WrongAnswer wrong(DrillState& state, const Policy& policy, const QString& typed, const Draw& draw);
 
-// wrong, after the correction window: in practice mode pair recNum moves to the end of the working lists,
+// wrong, after the correction window: in practice mode pair position moves to the end of the working lists,
 // so it comes back after every pair still waiting; in test mode it leaves them.
 void requeueWrong(DrillState& state, const TestOptions& options);
 
@@ -182,7 +182,7 @@ struct Answer
     Next next = Next::End;
 };
 
-// btnGuess_Click's steps in their order: judge; a right answer is booked by correct, a wrong one by wrong
+// submitAnswer's steps in their order: judge; a right answer is booked by correct, a wrong one by wrong
 // (which may draw the tease) and requeueWrong; then countAnswer, updateStats and doTest. The window shows
 // the reminder, the tease, the sound and the correction afterwards. Only the clock runs on meanwhile, so
 // after a window that waited for the learner the figures are taken again (updateStats) for the time spent.
@@ -190,11 +190,11 @@ Answer submitAnswer(DrillState& state, const TestOptions& options, const Policy&
                     const Draw& draw, const QLocale& locale = QLocale());
 
 // unloadListCompletely: no list any more. The working lists and the wrong pairs are emptied, the counters,
-// the streaks and totNum go to 0, and no pair is on screen.
+// the streaks and pairCount go to 0, and no pair is on screen.
 void unloadList(DrillState& state);
 
-// endTest: the wrong pairs are dropped (after the review), the counters go back to 0, recNum to 1, and
-// TestLimit to the next test's: every pair in practice mode or with "All", else the chosen count.
+// endTest: the wrong pairs are dropped (after the review), the counters go back to 0, position to 1, and
+// testLimit to the next test's: every pair in practice mode or with "All", else the chosen count.
 // lastWasCorrect is cleared. The working lists keep any pairs not asked; the next start refills them.
 void endTest(DrillState& state, const TestOptions& options);
 } // namespace drillSession

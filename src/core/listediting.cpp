@@ -1,14 +1,14 @@
 #include "core/listediting.h"
 
-#include "core/modgerlanguage.h"
-#include "core/modstringfunctions.h"
+#include "core/germanwords.h"
+#include "core/textrules.h"
 
 namespace listEditing {
 
 std::optional<QString> capitalisationOffer(const QString& answerText)
 {
-    QString offer = modStringFunctions::leftTrimSpaces(answerText);
-    if (!modGerLanguage::isNoun(offer) || modStringFunctions::isUpperLetterAt(offer, 5))
+    QString offer = textRules::leftTrimSpaces(answerText);
+    if (!germanWords::isNoun(offer) || textRules::isUpperLetterAt(offer, 5))
         return std::nullopt;
     offer[4] = offer.at(4).toUpper();
     return offer;
@@ -37,7 +37,7 @@ void PairIndex::countAnswer(const QString& answer, int step)
 {
     count(m_answers, key(answer), step);
     // The noun as stripArticle gives it: the text after its first four characters.
-    if (modGerLanguage::isNoun(answer))
+    if (germanWords::isNoun(answer))
         count(m_nouns, key(QStringView(answer).mid(4)), step);
 }
 
@@ -97,7 +97,7 @@ bool PairIndex::mayHoldNoun(const QString& text) const
 {
     if (mayHoldAnswer(text))
         return true;
-    return modGerLanguage::isNoun(text) && m_nouns.contains(key(QStringView(text).mid(4)));
+    return germanWords::isNoun(text) && m_nouns.contains(key(QStringView(text).mid(4)));
 }
 
 int answerRow(const PairIndex& index, const QStringList& answers, const QString& text)
@@ -112,7 +112,7 @@ int questionRow(const PairIndex& index, const QStringList& questions, const QStr
 
 bool nounInList(const PairIndex& index, const QStringList& answers, const QString& text)
 {
-    return index.mayHoldNoun(text) && modGerLanguage::nounInList(answers, text);
+    return index.mayHoldNoun(text) && germanWords::nounInList(answers, text);
 }
 
 EntryCheck checkEntry(const PairIndex& index, const QStringList& answers, const QStringList& questions,
@@ -121,13 +121,13 @@ EntryCheck checkEntry(const PairIndex& index, const QStringList& answers, const 
     EntryCheck check;
     if (questionText.isEmpty() || answerText.isEmpty())
         return check;
-    check.question = modStringFunctions::trimSpaces(questionText);
-    check.answer = modStringFunctions::trimSpaces(answerText);
+    check.question = textRules::trimSpaces(questionText);
+    check.answer = textRules::trimSpaces(answerText);
     const int questionAt = questionRow(index, questions, check.question);
     const int answerAt = answerRow(index, answers, check.answer);
     if (questionAt < 0 && answerAt < 0) {
         check.entryCase = EntryCase::NewPair;
-        check.askNoun = modStringFunctions::isUpperLetterAt(answerText, 1);
+        check.askNoun = textRules::isUpperLetterAt(answerText, 1);
     } else if (questionAt >= 0 && answerAt >= 0) {
         check.entryCase = EntryCase::Duplicate;
     } else if (answerAt >= 0) {
@@ -142,8 +142,8 @@ EntryCheck checkEntry(const PairIndex& index, const QStringList& answers, const 
 
 bool acceptsNewAnswer(const PairIndex& index, const QStringList& answers, const QString& answerText)
 {
-    const QString answer = modStringFunctions::trimSpaces(answerText);
-    return !modGerLanguage::isNoun(answer) || !nounInList(index, answers, answer);
+    const QString answer = textRules::trimSpaces(answerText);
+    return !germanWords::isNoun(answer) || !nounInList(index, answers, answer);
 }
 
 QString withArticle(const QString& article, const QString& answerText)

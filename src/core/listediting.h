@@ -49,7 +49,7 @@ private:
 // no scan.
 int answerRow(const PairIndex& index, const QStringList& answers, const QString& text);
 int questionRow(const PairIndex& index, const QStringList& questions, const QString& text);
-// As modGerLanguage::nounInList over the answers, for a text that is a noun entry.
+// As germanWords::nounInList over the answers, for a text that is a noun entry.
 bool nounInList(const PairIndex& index, const QStringList& answers, const QString& text);
 
 // What the entry check makes of the two entry fields, before any question is asked.

@@ -1,8 +1,8 @@
 #include "core/spellinglists.h"
 
 #include "core/fieldreader.h"
-#include "core/modfilefunctions.h"
-#include "core/modlistformat.h"
+#include "core/listfiles.h"
+#include "core/listformat.h"
 
 namespace spellingLists {
 
@@ -10,7 +10,7 @@ WordCount countWords(const QString& path)
 {
     WordCount count;
     // A two-column list, or a file of neither kind, is told apart from its first bytes and counted there.
-    const modFileFunctions::ListSummary summary = modFileFunctions::summarizeList(path);
+    const listFiles::ListSummary summary = listFiles::summarizeList(path);
     count.readable = summary.readable;
     count.kind = summary.kind;
     if (summary.kind == QLatin1String("Double")) {

@@ -1,6 +1,6 @@
 #include "core/spelllistediting.h"
 
-#include "core/modstringfunctions.h"
+#include "core/textrules.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ EntryCheck checkEntry(const EntryIndex& index, const QString& fieldText)
     if (fieldText.isEmpty())
         return {};
     EntryCheck check;
-    check.entry = modStringFunctions::trimSpaces(fieldText);
+    check.entry = textRules::trimSpaces(fieldText);
     check.entryCase = index.contains(check.entry) ? EntryCase::Duplicate : EntryCase::NewEntry;
     return check;
 }

@@ -1,6 +1,6 @@
 #include "core/testoptionsrules.h"
 
-#include "core/modmathfunctions.h"
+#include "core/mathrules.h"
 
 namespace testOptionsRules {
 std::optional<double> countValue(const QString& text)
@@ -27,28 +27,28 @@ std::optional<double> countValue(const QString& text)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-QString applyCountRule(const QString& text, int totNum)
+QString applyCountRule(const QString& text, int pairCount)
 {
     if (text.isEmpty())
         return text;
     const std::optional<double> number = countValue(text);
     // A negative count would make no sense to the drill: it is refused like any other unusable text.
-    if (!number || *number <= 0 || *number > totNum)
-        return QString::number(totNum);
+    if (!number || *number <= 0 || *number > pairCount)
+        return QString::number(pairCount);
     return text;
 }
 
-int wordCountOnOk(const QString& text, bool optAll, int totNum)
+int wordCountOnOk(const QString& text, bool allPairs, int pairCount)
 {
-    if (optAll || text.isEmpty())
-        return totNum;
+    if (allPairs || text.isEmpty())
+        return pairCount;
     const std::optional<double> number = countValue(text);
-    if (!number || *number > totNum)
-        return totNum;
+    if (!number || *number > pairCount)
+        return pairCount;
     // A count that rounds to nothing would leave the drill without words; it means the whole list, as 0
     // does in the field.
-    const qint64 count = modMathFunctions::roundHalfEven(*number);
-    return count < 1 ? totNum : int(count);
+    const qint64 count = mathRules::roundHalfEven(*number);
+    return count < 1 ? pairCount : int(count);
 }
 
 Description description(bool random, bool practice, bool wordsChosen, bool fieldEmpty)

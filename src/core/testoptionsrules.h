@@ -11,14 +11,14 @@ namespace testOptionsRules {
 std::optional<double> countValue(const QString& text);
 
 // What the word-count field holds after a change: an empty text stays empty; a text that is not a
-// number, a negative number, 0, or a number larger than totNum becomes totNum; any other number
+// number, a negative number, 0, or a number larger than pairCount becomes pairCount; any other number
 // stays as typed (fractions included, Ok rounds them).
-QString applyCountRule(const QString& text, int totNum);
+QString applyCountRule(const QString& text, int pairCount);
 
-// The number of words Ok stores: totNum with "All" or an empty field; otherwise the field's number
+// The number of words Ok stores: pairCount with "All" or an empty field; otherwise the field's number
 // rounded half to even (2.5 -> 2, 3.5 -> 4). A text that is not a usable count, or one that rounds
-// below 1 ("0.4"), gives totNum too, and the result never exceeds totNum.
-int wordCountOnOk(const QString& text, bool optAll, int totNum);
+// below 1 ("0.4"), gives pairCount too, and the result never exceeds pairCount.
+int wordCountOnOk(const QString& text, bool allPairs, int pairCount);
 
 // The description of the chosen combination: a text key, and whether "Asks", a blank, the field's
 // text and a blank go before that key's text.

@@ -1,7 +1,7 @@
 #include "core/wordsearch.h"
 
-#include "core/modgerlanguage.h"
-#include "core/modstringfunctions.h"
+#include "core/germanwords.h"
+#include "core/textrules.h"
 
 #include <algorithm>
 #include <array>
@@ -236,7 +236,7 @@ QStringList nounsOf(const QStringList& entries)
 {
     QStringList nouns;
     for (const QString& entry : entries) {
-        if (modGerLanguage::isNoun(entry))
+        if (germanWords::isNoun(entry))
             nouns.append(entry);
     }
     return nouns;
@@ -254,7 +254,7 @@ NounIndex::NounIndex(const TextList& nouns) : m_nouns(nouns)
 
 qsizetype NounIndex::find(const QString& typed) const
 {
-    const QString wanted = foldCase(modStringFunctions::trimSpaces(typed));
+    const QString wanted = foldCase(textRules::trimSpaces(typed));
     const bool surrogates =
         std::any_of(wanted.cbegin(), wanted.cend(), [](QChar c) { return c.isSurrogate(); });
     const std::array<char16_t, 0x10000>& fold = unitFolding();

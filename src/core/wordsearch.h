@@ -37,7 +37,7 @@ private:
     QList<qsizetype> m_starts; // where each text begins in m_block; last, the end of m_block
 };
 
-// The entries that are nouns by modGerLanguage::isNoun, in their order, duplicates kept.
+// The entries that are nouns by germanWords::isNoun, in their order, duplicates kept.
 QStringList nounsOf(const QStringList& entries);
 
 // The nouns of a list, ready to be looked up by the noun alone.

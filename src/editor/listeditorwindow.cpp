@@ -9,12 +9,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "services/moglanguage.h"
+#include "services/uitext.h"
 #include "services/msgbox.h"
 #include "widgets/accesskeys.h"
-#include "widgets/modformfunctions.h"
+#include "widgets/windowcaptions.h"
 
-using mogLanguage::translate;
+using uiText::translate;
 
 namespace {
 // What an entry field of a list editor does with Ctrl+X and the focus (ListEditorWindow::watchEntryField).
@@ -78,12 +78,12 @@ void ListEditorWindow::buildFileMenu()
     mnuAdd->setEnabled(false);
     mnuSave->setEnabled(false);
 
-    connect(mnuNew, &QAction::triggered, this, &ListEditorWindow::mnuNew_Click);
-    connect(mnuOpen, &QAction::triggered, this, &ListEditorWindow::mnuOpen_Click);
-    connect(mnuAdd, &QAction::triggered, this, &ListEditorWindow::mnuAdd_Click);
-    connect(mnuSaveAs, &QAction::triggered, this, &ListEditorWindow::mnuSaveAs_Click);
-    connect(mnuSave, &QAction::triggered, this, &ListEditorWindow::mnuSave_Click);
-    connect(mnuExit, &QAction::triggered, this, &ListEditorWindow::mnuExit_Click);
+    connect(mnuNew, &QAction::triggered, this, &ListEditorWindow::startNewList);
+    connect(mnuOpen, &QAction::triggered, this, &ListEditorWindow::chooseList);
+    connect(mnuAdd, &QAction::triggered, this, &ListEditorWindow::addList);
+    connect(mnuSaveAs, &QAction::triggered, this, &ListEditorWindow::saveListAs);
+    connect(mnuSave, &QAction::triggered, this, &ListEditorWindow::saveList);
+    connect(mnuExit, &QAction::triggered, this, &ListEditorWindow::exitEditor);
 }
 
 void ListEditorWindow::loadFileCaptions()
@@ -117,8 +117,8 @@ void ListEditorWindow::showCentred()
 void ListEditorWindow::setFileCaption(const QString& path)
 {
     m_captionPath = path;
-    modFormFunctions::setListCaption(this, translate(QStringLiteral("ListEditor")) + QStringLiteral(" - "),
-                                     path);
+    windowCaptions::setListCaption(this, translate(QStringLiteral("ListEditor")) + QStringLiteral(" - "),
+                                   path);
 }
 
 void ListEditorWindow::setPlainCaption()
@@ -130,8 +130,8 @@ void ListEditorWindow::setPlainCaption()
 void ListEditorWindow::reportMissingFile(const QString& path)
 {
     msgBox(this,
-           translate(QStringLiteral("File not found")) + QStringLiteral(": '") +
-               modFileFunctions::fileNameOf(path) + QLatin1Char('\''),
+           translate(QStringLiteral("File not found")) + QStringLiteral(": '") + listFiles::fileNameOf(path) +
+               QLatin1Char('\''),
            translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
 }
 
@@ -145,8 +145,7 @@ void ListEditorWindow::reportInexactText(const QString& path, qint64 line)
     if (line <= 0)
         return;
     msgBox(this,
-           translate(QStringLiteral("list_inexact"))
-               .arg(QString::number(line), modFileFunctions::fileNameOf(path)),
+           translate(QStringLiteral("list_inexact")).arg(QString::number(line), listFiles::fileNameOf(path)),
            {}, MsgButtons::Ok, MsgIcon::Warning);
 }
 
@@ -167,7 +166,7 @@ bool ListEditorWindow::loadList(const QString& path, bool replace)
 {
     if (path.isEmpty())
         return false;
-    if (!modFileFunctions::fileExists(path)) {
+    if (!listFiles::fileExists(path)) {
         reportMissingFile(path);
         return false;
     }
@@ -230,12 +229,12 @@ bool ListEditorWindow::offerToSave(SaveMoment moment)
         question = translate(QStringLiteral("save_new_list_first"));
     else
         question = translate(QStringLiteral("save_changes_first"))
-                       .arg(modFormFunctions::listCaptionName(m_captionPath));
+                       .arg(windowCaptions::listCaptionName(m_captionPath));
     switch (msgBox(this, question, translate(QStringLiteral("LE_Save?")), MsgButtons::YesNoCancel,
                    MsgIcon::Warning)) {
     case MsgResult::Yes:
         // A save that did not happen (the dialog cancelled, the write failed) keeps the list here.
-        return mnuSave_Click();
+        return saveList();
     case MsgResult::No:
         return true;
     default:
@@ -243,13 +242,13 @@ bool ListEditorWindow::offerToSave(SaveMoment moment)
     }
 }
 
-void ListEditorWindow::mnuNew_Click()
+void ListEditorWindow::startNewList()
 {
     if (offerToSave())
         newList();
 }
 
-void ListEditorWindow::mnuOpen_Click()
+void ListEditorWindow::chooseList()
 {
     if (!offerToSave())
         return;
@@ -266,7 +265,7 @@ void ListEditorWindow::mnuOpen_Click()
     CommonDialog1.FileName = savedFileName;
 }
 
-void ListEditorWindow::mnuAdd_Click()
+void ListEditorWindow::addList()
 {
     savedFileName = CommonDialog1.FileName;
     CommonDialog1.FileName.clear();
@@ -284,7 +283,7 @@ void ListEditorWindow::mnuAdd_Click()
 
 bool ListEditorWindow::writeTo(const QString& path)
 {
-    const modFileFunctions::WriteResult written = writeListFile(path);
+    const listFiles::WriteResult written = writeListFile(path);
     if (!written.ok) {
         // The old file is whole and the list still here, unsaved: the learner can try again elsewhere.
         msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
@@ -296,7 +295,7 @@ bool ListEditorWindow::writeTo(const QString& path)
     return true;
 }
 
-bool ListEditorWindow::mnuSave_Click()
+bool ListEditorWindow::saveList()
 {
     if (rowCount() < 1) {
         msgBox(this, translate(QStringLiteral("Cannot save empty list")),
@@ -306,11 +305,11 @@ bool ListEditorWindow::mnuSave_Click()
     // Rows that did not come from the current file (an old list, or a new one after a file was refused)
     // are written there only when the learner chooses it.
     if (CommonDialog1.FileName.isEmpty() || !m_rowsFromCurrentFile)
-        return mnuSaveAs_Click();
+        return saveListAs();
     return writeTo(CommonDialog1.FileName);
 }
 
-bool ListEditorWindow::mnuSaveAs_Click()
+bool ListEditorWindow::saveListAs()
 {
     if (rowCount() < 1) {
         msgBox(this, translate(QStringLiteral("Cannot save empty list")),
@@ -334,7 +333,7 @@ bool ListEditorWindow::mnuSaveAs_Click()
     return true;
 }
 
-void ListEditorWindow::mnuExit_Click()
+void ListEditorWindow::exitEditor()
 {
     close();
 }

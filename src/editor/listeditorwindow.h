@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "core/modfilefunctions.h"
+#include "core/listfiles.h"
 #include "services/commondialog.h"
 
 class QAction;
@@ -47,13 +47,13 @@ public:
     // leaves an appended-to list as it was.
     bool loadList(const QString& path, bool replace);
 
-    void mnuNew_Click();
-    void mnuOpen_Click();
-    void mnuAdd_Click();
+    void startNewList();
+    void chooseList();
+    void addList();
     // True when the list is now in its file.
-    bool mnuSaveAs_Click();
-    bool mnuSave_Click();
-    void mnuExit_Click();
+    bool saveListAs();
+    bool saveList();
+    void exitEditor();
 
     // Shows the window in the middle of its owner (of the screen without one).
     void showCentred();
@@ -101,7 +101,7 @@ protected:
     virtual void takeRows(QList<QStringList> columns, bool replace) = 0;
     // Empties the rows and the entry fields and updates the word count.
     virtual void clearRows() = 0;
-    virtual modFileFunctions::WriteResult writeListFile(const QString& path) const = 0;
+    virtual listFiles::WriteResult writeListFile(const QString& path) const = 0;
     // A list file of the other kind was chosen.
     virtual void refuseWrongKind(bool replace) = 0;
     // After a file was read into the rows (by loadList or a reader of the subclass).

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "services/modregistry.h"
-#include "services/moglanguage.h"
+#include "services/settingsstore.h"
+#include "services/uitext.h"
 #include "services/msgbox.h"
 #include "services/programfolder.h"
 #include <QSettings>
@@ -41,7 +41,7 @@ QString translatedDescription(const QString& description)
 {
     static const QStringList ownDescriptions{QStringLiteral("Lexomand Word Lists"),
                                              QStringLiteral("Lexomand v1-3 Word Lists")};
-    return ownDescriptions.contains(description) ? mogLanguage::translate(description) : description;
+    return ownDescriptions.contains(description) ? uiText::translate(description) : description;
 }
 } // namespace
 
@@ -98,7 +98,7 @@ QString CommonDialog::startFolder() const
     // The example lists are where a new learner finds something to open; the program folder itself (the bin
     // folder of an installed program) holds nothing a learner opens.
     const QString examples = QDir(programFolder()).filePath(QStringLiteral("examples"));
-    for (const QString& folder : {modRegistry::loadLastListFolder(), InitDir, examples}) {
+    for (const QString& folder : {settingsStore::loadLastListFolder(), InitDir, examples}) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             return folder;
     }
@@ -120,7 +120,7 @@ bool CommonDialog::show(QWidget* parent, Mode mode)
 
 bool CommonDialog::confirmReplace(QWidget* parent, const QString& path)
 {
-    using mogLanguage::translate;
+    using uiText::translate;
     // The list being drilled may be the file chosen: nothing is replaced without a Yes.
     return msgBox(parent,
                   QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +

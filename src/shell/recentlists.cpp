@@ -6,8 +6,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 
-#include "core/modfilefunctions.h"
-#include "services/modregistry.h"
+#include "core/listfiles.h"
+#include "services/settingsstore.h"
 
 namespace recentLists {
 namespace {
@@ -39,7 +39,7 @@ QList<std::pair<QString, QString>> valuesOf(const QStringList& lists)
 void change(const std::function<QStringList(QStringList)>& edit)
 {
     // Read and written in one step, so that two instances opening lists at once keep each other's.
-    modRegistry::updateSettings(
+    settingsStore::updateSettings(
         [&](const std::function<QString(const QString&)>& read) { return valuesOf(edit(readFrom(read))); });
 }
 } // namespace
@@ -55,7 +55,7 @@ QStringList withOpened(const QStringList& lists, const QString& path)
 
 QStringList stored()
 {
-    return readFrom([](const QString& name) { return modRegistry::getSetting(name, QString()); });
+    return readFrom([](const QString& name) { return settingsStore::getSetting(name, QString()); });
 }
 
 void noteOpened(const QString& path)
@@ -111,7 +111,7 @@ void RecentListsMenu::refresh()
     QStringList shown;
     QStringList gone;
     for (const QString& path : recentLists::stored())
-        (modFileFunctions::fileExists(path) ? shown : gone).append(path);
+        (listFiles::fileExists(path) ? shown : gone).append(path);
     if (!gone.isEmpty())
         recentLists::forget(gone);
 

@@ -1,11 +1,11 @@
 #include "shell/startup.h"
 
-#include "services/modregistry.h"
+#include "services/settingsstore.h"
 #include "services/soundplayer.h"
-#include "shell/frmbkg.h"
-#include "shell/frmlexomand.h"
-#include "shell/frmsplash.h"
-#include "spelling/frmspelling.h"
+#include "shell/backgroundwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/splashscreen.h"
+#include "spelling/spellingwindow.h"
 #include "spelling/mainwindowlink.h"
 #include "widgets/appearance.h"
 
@@ -18,7 +18,7 @@ namespace {
 // neither the start nor the first answer's sound waits for it.
 constexpr int soundPreloadDelay = 500;
 
-void preloadSoundsLater(frmLexomand* mainWindow)
+void preloadSoundsLater(MainWindow* mainWindow)
 {
     if (mainWindow->soundsAreOn())
         QTimer::singleShot(soundPreloadDelay, mainWindow, [] { soundplayer::prepare(); });
@@ -28,7 +28,7 @@ void preloadSoundsLater(frmLexomand* mainWindow)
 class MainWindowHooks : public MainWindowLink
 {
 public:
-    explicit MainWindowHooks(frmLexomand*& mainWindow) : m_main(mainWindow) {}
+    explicit MainWindowHooks(MainWindow*& mainWindow) : m_main(mainWindow) {}
 
     bool hasList() const override { return m_main->isListOpen(); }
     QString listPath() const override { return m_main->listPath(); }
@@ -44,14 +44,14 @@ public:
         // The editor takes the main window's list: make sure it is this one.
         if (!m_main->isListOpen() || m_main->listPath() != path)
             openList(path);
-        m_main->mnuListEdit_Click();
+        m_main->editList();
     }
     TestOptions testOptions() const override { return m_main->testOptions(); }
     void setTestOptions(const TestOptions& options) override { m_main->setTestOptions(options); }
     void reloadTestOptions() override
     {
         TestOptions options = m_main->testOptions();
-        modRegistry::loadTestOptions(options);
+        settingsStore::loadTestOptions(options);
         m_main->setTestOptions(options);
     }
     bool largeText() const override { return m_main->largeTextIsOn(); }
@@ -65,7 +65,7 @@ public:
     void hideMainWindow() override { m_main->hide(); }
 
 private:
-    frmLexomand*& m_main;
+    MainWindow*& m_main;
 };
 } // namespace
 
@@ -78,9 +78,9 @@ Startup::~Startup()
 
 bool Startup::loadMainWindow()
 {
-    m_background = new frmBkg;
-    m_mainWindow = new frmLexomand(m_background);
-    if (!m_mainWindow->Form_Load())
+    m_background = new BackgroundWindow;
+    m_mainWindow = new MainWindow(m_background);
+    if (!m_mainWindow->load())
         return false;
     joinSpellingHelper();
     return true;
@@ -90,19 +90,19 @@ void Startup::joinSpellingHelper()
 {
     // The Spelling Helper is made once the main window is up, so that the first paint does not wait for
     // a window not yet shown, or at once when it is needed before.
-    QObject::connect(m_mainWindow, &frmLexomand::singleListOpened, m_mainWindow,
+    QObject::connect(m_mainWindow, &MainWindow::singleListOpened, m_mainWindow,
                      [this](const QString& path) { spellingHelper()->takeListFromMainWindow(path); });
-    QObject::connect(m_mainWindow, &frmLexomand::spellingHelperRequested, m_mainWindow,
+    QObject::connect(m_mainWindow, &MainWindow::spellingHelperRequested, m_mainWindow,
                      [this] { spellingHelper()->showFromMainWindow(); });
     QObject::connect(
-        m_background, &frmBkg::shownBehindMainWindow, m_mainWindow, [this] { spellingHelper(); },
+        m_background, &BackgroundWindow::shownBehindMainWindow, m_mainWindow, [this] { spellingHelper(); },
         Qt::QueuedConnection);
 }
 
-frmSpelling* Startup::spellingHelper()
+SpellingWindow* Startup::spellingHelper()
 {
     if (!m_spelling)
-        m_spelling = new frmSpelling(m_background, *m_link);
+        m_spelling = new SpellingWindow(m_background, *m_link);
     return m_spelling;
 }
 
@@ -119,16 +119,16 @@ bool Startup::run(const QString& commandLine)
         if (!loadMainWindow())
             return false;
         m_background->showWithMainWindow(m_mainWindow);
-        frmLexomand* mainWindow = m_mainWindow;
+        MainWindow* mainWindow = m_mainWindow;
         QObject::connect(
-            mainWindow, &frmLexomand::listReadFinished, mainWindow,
+            mainWindow, &MainWindow::listReadFinished, mainWindow,
             [mainWindow] { preloadSoundsLater(mainWindow); }, Qt::SingleShotConnection);
         // Read once the window is painted; the first question follows the read.
         m_mainWindow->openListAndStart(commandLine);
         return true;
     }
     {
-        frmSplash splash;
+        SplashScreen splash;
         splash.exec();
     }
     if (!loadMainWindow())

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-class frmBkg;
-class frmLexomand;
-class frmSpelling;
+class BackgroundWindow;
+class MainWindow;
+class SpellingWindow;
 class MainWindowLink;
 
 // Starts the program as a learner starts it: with a list named on the command line, open it and start
@@ -21,16 +21,16 @@ public:
     bool run(const QString& commandLine);
     // Whether the command line names a list, which opens at once without the splash.
     static bool namesList(const QString& commandLine);
-    frmBkg* background() const { return m_background; }
-    frmLexomand* mainWindow() const { return m_mainWindow; }
+    BackgroundWindow* background() const { return m_background; }
+    MainWindow* mainWindow() const { return m_mainWindow; }
     // Made when first asked for, or once the main window is up.
-    frmSpelling* spellingHelper();
+    SpellingWindow* spellingHelper();
 
 private:
     bool loadMainWindow();
     void joinSpellingHelper();
-    frmBkg* m_background = nullptr;
-    frmLexomand* m_mainWindow = nullptr;
-    frmSpelling* m_spelling = nullptr;
+    BackgroundWindow* m_background = nullptr;
+    MainWindow* m_mainWindow = nullptr;
+    SpellingWindow* m_spelling = nullptr;
     std::unique_ptr<MainWindowLink> m_link; // outlives the windows, which the background window owns
 };

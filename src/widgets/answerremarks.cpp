@@ -1,10 +1,10 @@
 #include "widgets/answerremarks.h"
 
 #include "core/drillsession.h"
-#include "services/moglanguage.h"
+#include "services/uitext.h"
 #include "services/msgbox.h"
 
-using mogLanguage::translate;
+using uiText::translate;
 
 void answerRemarks::show(QWidget* window, const drillSession::Answer& answer)
 {

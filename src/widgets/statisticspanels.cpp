@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "core/drillsession.h"
-#include "services/moglanguage.h"
+#include "services/uitext.h"
 #include "widgets/fitlayout.h"
 #include "widgets/layout.h"
 
@@ -237,7 +237,7 @@ void StatisticsPanels::resetTest()
 
 void StatisticsPanels::loadCaptions()
 {
-    using mogLanguage::translate;
+    using uiText::translate;
     for (const Frame& made : frames) {
         QGroupBox* box = m_frames[size_t(made.panel)];
         if (!box)

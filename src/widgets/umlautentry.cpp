@@ -1,10 +1,10 @@
 #include "widgets/umlautentry.h"
 
-#include "core/modgerlanguage.h"
+#include "core/germanwords.h"
 
 #include <QLineEdit>
 
-namespace modGerLanguage {
+namespace germanWords {
 void insertSpecialChar(QLineEdit* field, int keyCode, int modifierMask)
 {
     const QChar c = specialChar(keyCode, modifierMask);
@@ -16,4 +16,4 @@ void insertSpecialChar(QLineEdit* field, int keyCode, int modifierMask)
     field->setCursorPosition(caret);
     field->insert(QString(c));
 }
-} // namespace modGerLanguage
+} // namespace germanWords

@@ -9,9 +9,9 @@
 #include "modalhelper.h"
 #include "services/programfolder.h"
 #include "core/textcodec.h"
-#include "services/moglanguage.h"
-#include "services/modregistry.h"
-#include "shell/frmlexomand.h"
+#include "services/uitext.h"
+#include "services/settingsstore.h"
+#include "shell/mainwindow.h"
 #include "shell/startup.h"
 
 AppFixture::AppFixture()
@@ -21,7 +21,7 @@ AppFixture::AppFixture()
          data.entryList({QStringLiteral("*.lng"), QStringLiteral("*.wav")}, QDir::Files))
         QFile::copy(data.filePath(name), QDir(m_programFolder.path()).filePath(name));
     setProgramFolder(m_programFolder.path());
-    mogLanguage::resetTextCache();
+    uiText::resetTextCache();
     m_boxes = std::make_unique<ScriptedMessageBoxes>();
     m_dialogs = std::make_unique<ScriptedFileDialogs>();
 }
@@ -29,8 +29,8 @@ AppFixture::AppFixture()
 AppFixture::~AppFixture()
 {
     m_startup.reset();
-    mogLanguage::setLanguageFile(QString());
-    mogLanguage::resetTextCache();
+    uiText::setLanguageFile(QString());
+    uiText::resetTextCache();
     setProgramFolder(QString());
 }
 
@@ -50,20 +50,20 @@ bool AppFixture::start(const QString& commandLine, bool waitForList)
 
 void AppFixture::waitForListRead() const
 {
-    frmLexomand* w = main();
+    MainWindow* w = main();
     if (!w || !w->isReadingList())
         return;
-    QSignalSpy read(w, &frmLexomand::listReadFinished);
+    QSignalSpy read(w, &MainWindow::listReadFinished);
     // A message box about the list is answered by the scripted responder inside this wait.
     QVERIFY(read.wait(20000));
 }
 
-frmLexomand* AppFixture::main() const
+MainWindow* AppFixture::main() const
 {
     return m_startup ? m_startup->mainWindow() : nullptr;
 }
 
-frmSpelling* AppFixture::spellingHelper() const
+SpellingWindow* AppFixture::spellingHelper() const
 {
     return m_startup && m_startup->mainWindow() ? m_startup->spellingHelper() : nullptr;
 }
@@ -87,13 +87,13 @@ QString AppFixture::writeFile(const QString& fileName, const QByteArray& bytes) 
     return path;
 }
 
-frmLexomand* AppFixture::openList(const QList<std::pair<QString, QString>>& pairs, const TestOptions& options,
-                                  const QString& fileName)
+MainWindow* AppFixture::openList(const QList<std::pair<QString, QString>>& pairs, const TestOptions& options,
+                                 const QString& fileName)
 {
     const QString path = writeList(fileName, pairs);
     if (!main() && !start())
         return nullptr;
-    frmLexomand* window = main();
+    MainWindow* window = main();
     if (!window->openList(path))
         return nullptr;
     window->setTestOptions(options);
@@ -102,7 +102,7 @@ frmLexomand* AppFixture::openList(const QList<std::pair<QString, QString>>& pair
 
 QString AppFixture::storedSetting(const QString& valueName, const QString& fallback)
 {
-    return modRegistry::getSetting(valueName, fallback);
+    return settingsStore::getSetting(valueName, fallback);
 }
 
 void AppFixture::removeProgramFile(const QString& fileName) const

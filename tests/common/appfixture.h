@@ -13,8 +13,8 @@
 #include "tempsettings.h"
 
 class Startup;
-class frmLexomand;
-class frmSpelling;
+class MainWindow;
+class SpellingWindow;
 
 // Builds the whole program headless as main.cpp does: a temporary program folder holding the data
 // files, settings in a temporary folder, and scripted message boxes and file dialogs.
@@ -31,9 +31,9 @@ public:
     bool start(const QString& commandLine = QString(), bool waitForList = true);
     // Waits until a list the main window is reading (from the command line or a drop) has been read.
     void waitForListRead() const;
-    frmLexomand* main() const;
+    MainWindow* main() const;
     // The Spelling Helper, made now if the program has not made it yet.
-    frmSpelling* spellingHelper() const;
+    SpellingWindow* spellingHelper() const;
 
     ScriptedMessageBoxes& boxes() { return *m_boxes; }
     ScriptedFileDialogs& dialogs() { return *m_dialogs; }
@@ -48,8 +48,8 @@ public:
 
     // Writes the pairs as a list, starts the program when it is not running yet, opens the list in the
     // main window and gives it these test options. nullptr when the program or the list does not open.
-    frmLexomand* openList(const QList<std::pair<QString, QString>>& pairs, const TestOptions& options = {},
-                          const QString& fileName = QStringLiteral("Liste.txt"));
+    MainWindow* openList(const QList<std::pair<QString, QString>>& pairs, const TestOptions& options = {},
+                         const QString& fileName = QStringLiteral("Liste.txt"));
     // A value as the settings file holds it now; fallback when it is absent.
     static QString storedSetting(const QString& valueName, const QString& fallback = QString());
 

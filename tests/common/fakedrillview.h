@@ -25,7 +25,10 @@ public:
         static const char* const names[] = {"NoList", "ListOpen", "Running", "Correcting", "Over"};
         shown << QStringLiteral("phase ") + QLatin1String(names[int(phase)]);
     }
-    void showQuestion(const DrillState& state) override { shown << QStringLiteral("question ") + state.eng; }
+    void showQuestion(const DrillState& state) override
+    {
+        shown << QStringLiteral("question ") + state.question;
+    }
     void showRight() override { shown << QStringLiteral("right"); }
     void showWrong(const drillSession::Answer& answer, const QString&) override
     {

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "services/languagefiles.h"
-#include "services/moglanguage.h"
+#include "services/uitext.h"
 #include "services/programfolder.h"
 
 LanguageFixture::LanguageFixture(const QString& languageName)
@@ -20,13 +20,13 @@ LanguageFixture::LanguageFixture(const QString& languageName)
 
 LanguageFixture::~LanguageFixture()
 {
-    mogLanguage::setLanguageFile(QString());
-    mogLanguage::resetTextCache();
+    uiText::setLanguageFile(QString());
+    uiText::resetTextCache();
     setProgramFolder(QString());
 }
 
 void LanguageFixture::setLanguage(const QString& languageName)
 {
-    mogLanguage::setLanguageFile(programFilePath(languageFiles::fileNameOf(languageName)));
-    mogLanguage::resetTextCache();
+    uiText::setLanguageFile(programFilePath(languageFiles::fileNameOf(languageName)));
+    uiText::resetTextCache();
 }

@@ -45,7 +45,7 @@ struct RunningDrill
         drill.openList(rules.nounCount());
         drill.startTest(rules.nouns().entries, rules.nouns().questions);
     }
-    const QString& entry() const { return drill.state().ger; }
+    const QString& entry() const { return drill.state().answer; }
     DrillController::Choice answer(Article article)
     {
         return drill.submitChoice(rules.accepts(drill.state(), article), articleDrill::articleText(article));
@@ -201,9 +201,9 @@ private slots:
         // The pair on screen: the first with this question.
         DrillState onScreen;
         for (const auto& [entry, question] : pairs) {
-            if (question == asked && onScreen.ger.isEmpty()) {
-                onScreen.ger = entry;
-                onScreen.eng = question;
+            if (question == asked && onScreen.answer.isEmpty()) {
+                onScreen.answer = entry;
+                onScreen.question = question;
             }
         }
         const articleDrill::Drill rules(nouns);
@@ -250,8 +250,8 @@ private slots:
             }
         }
         QCOMPARE(asked, (QStringList{"die Katze", "das Pferd", "der Hund"}));
-        QCOMPARE(run.drill.state().wrongGer, QStringList{"der Hund"});
-        QCOMPARE(run.drill.state().wrongEng, QStringList{"dog"});
+        QCOMPARE(run.drill.state().missedAnswers, QStringList{"der Hund"});
+        QCOMPARE(run.drill.state().missedQuestions, QStringList{"dog"});
 
         run.view.take();
         QCOMPARE(run.answer(Article::Der), Choice::Right);
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(run.view.take(), (QStringList{"right", "phase Over", "end"}));
         QCOMPARE(run.drill.phase(), drillSession::Phase::Over);
         QCOMPARE(run.answer(Article::Der), Choice::Ignored);
-        QCOMPARE(run.drill.state().wrongGer, QStringList{"der Hund"});
+        QCOMPARE(run.drill.state().missedAnswers, QStringList{"der Hund"});
         run.drill.endTest();
         QCOMPARE(run.view.take(), QStringList{"phase ListOpen"}); // no review: it was the learner's choice
     }
@@ -300,8 +300,8 @@ private slots:
         QCOMPARE(figures[int(Article::Das)].nouns, 2);
         QCOMPARE(figures[int(Article::Das)].right, 1);
         QCOMPARE(figures[int(Article::Das)].missed, 1);
-        QCOMPARE(run.drill.state().wrongGer, (QStringList{"die Katze", "das Haus"}));
-        QCOMPARE(run.drill.state().wrongEng, (QStringList{"cat", "house"}));
+        QCOMPARE(run.drill.state().missedAnswers, (QStringList{"die Katze", "das Haus"}));
+        QCOMPARE(run.drill.state().missedQuestions, (QStringList{"cat", "house"}));
 
         const drillSession::Stats& stats = run.view.stats;
         QCOMPARE(stats.correct, 7);

@@ -16,9 +16,9 @@ const drillSession::Draw firstWaiting = [] { return 0.0; };
 TestOptions practiceInOrder()
 {
     TestOptions options;
-    options.ModeIsPractice = true;
-    options.optAll = true;
-    options.askEnglish = true; // the first column is typed, the second shown
+    options.practice = true;
+    options.allPairs = true;
+    options.direction = Direction::Normal; // the first column is typed, the second shown
     return options;
 }
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(booked.at(1), (QVariantList{"cat", "die Katze", false}));
         // The next test starts from nothing.
         QCOMPARE(drill.state().total, 0);
-        QVERIFY(drill.state().wrongGer.isEmpty());
+        QVERIFY(drill.state().missedAnswers.isEmpty());
     }
 
     // The Spelling Helper's test: the shown word is typed, the pause stays after a wrong answer, no score.
@@ -129,7 +129,7 @@ private slots:
         drill.unloadList();
         QCOMPARE(view.take(), QStringList{"phase NoList"});
         QVERIFY(!drill.isListOpen());
-        QCOMPARE(drill.state().totNum, 0);
+        QCOMPARE(drill.state().pairCount, 0);
     }
 };
 

@@ -29,13 +29,13 @@ QStringList numbered(const QString& prefix, int count)
 }
 
 // Pairs A/a, B/b, ... so a test can spell a working list as one word.
-void lettersPairs(const QString& letters, QStringList& ger, QStringList& eng)
+void lettersPairs(const QString& letters, QStringList& answers, QStringList& questions)
 {
-    ger.clear();
-    eng.clear();
+    answers.clear();
+    questions.clear();
     for (QChar c : letters) {
-        ger.append(QString(c));
-        eng.append(QString(c.toLower()));
+        answers.append(QString(c));
+        questions.append(QString(c.toLower()));
     }
 }
 } // namespace
@@ -80,8 +80,8 @@ void DrillCycleTest::orientPairs_data()
 {
     // clang-format off
     QTest::addColumn<bool>("askEnglish");
-    QTest::addColumn<QStringList>("expectedGer");
-    QTest::addColumn<QStringList>("expectedEng");
+    QTest::addColumn<QStringList>("expectedAnswers");
+    QTest::addColumn<QStringList>("expectedQuestions");
     QTest::newRow("normal_expects_german") << true << QStringList{"der Hund", "die Katze"}
         << QStringList{"dog", "cat"};
     QTest::newRow("reverse_expects_english") << false << QStringList{"dog", "cat"}
@@ -92,13 +92,14 @@ void DrillCycleTest::orientPairs_data()
 void DrillCycleTest::orientPairs()
 {
     QFETCH(bool, askEnglish);
-    QFETCH(QStringList, expectedGer);
-    QFETCH(QStringList, expectedEng);
-    QStringList ger{"stale"};
-    QStringList eng{"stale"};
-    drillCycle::orientPairs({"der Hund", "die Katze"}, {"dog", "cat"}, askEnglish, ger, eng);
-    QCOMPARE(ger, expectedGer);
-    QCOMPARE(eng, expectedEng);
+    QFETCH(QStringList, expectedAnswers);
+    QFETCH(QStringList, expectedQuestions);
+    QStringList answers{"stale"};
+    QStringList questions{"stale"};
+    drillCycle::orientPairs({"der Hund", "die Katze"}, {"dog", "cat"},
+                            askEnglish ? Direction::Normal : Direction::Reverse, answers, questions);
+    QCOMPARE(answers, expectedAnswers);
+    QCOMPARE(questions, expectedQuestions);
 }
 
 void DrillCycleTest::cutToCount_data()
@@ -137,19 +138,19 @@ void DrillCycleTest::cutToCount()
     QFETCH(QList<int>, expectedKept);
     QFETCH(int, expectedDraws);
 
-    QStringList ger = numbered("G", size);
-    QStringList eng = numbered("E", size);
+    QStringList answers = numbered("G", size);
+    QStringList questions = numbered("E", size);
     FixedDraws fixed{draws};
-    drillCycle::cutToCount(ger, eng, keep, random, fixed.function());
+    drillCycle::cutToCount(answers, questions, keep, random, fixed.function());
 
-    QStringList expectedGer;
-    QStringList expectedEng;
+    QStringList expectedAnswers;
+    QStringList expectedQuestions;
     for (int i : expectedKept) {
-        expectedGer.append("G" + QString::number(i));
-        expectedEng.append("E" + QString::number(i));
+        expectedAnswers.append("G" + QString::number(i));
+        expectedQuestions.append("E" + QString::number(i));
     }
-    QCOMPARE(ger, expectedGer);
-    QCOMPARE(eng, expectedEng);
+    QCOMPARE(answers, expectedAnswers);
+    QCOMPARE(questions, expectedQuestions);
     QCOMPARE(fixed.used, expectedDraws);
 }
 
@@ -160,21 +161,21 @@ void DrillCycleTest::randomCutIsUniform()
     constexpr int runs = 40000;
     std::mt19937_64 generator(20240601);
     const drillCycle::Draw draw = [&generator] { return double(generator() >> 11) * 0x1.0p-53; };
-    const QStringList allGer = numbered("G", 6);
-    const QStringList allEng = numbered("E", 6);
+    const QStringList allAnswers = numbered("G", 6);
+    const QStringList allQuestions = numbered("E", 6);
 
     QMap<QString, int> outcomes;
     for (int run = 0; run < runs; ++run) {
-        QStringList ger = allGer;
-        QStringList eng = allEng;
-        drillCycle::cutToCount(ger, eng, 3, true, draw);
-        QCOMPARE(ger.size(), 3);
+        QStringList answers = allAnswers;
+        QStringList questions = allQuestions;
+        drillCycle::cutToCount(answers, questions, 3, true, draw);
+        QCOMPARE(answers.size(), 3);
         QString key;
-        for (int i = 0; i < ger.size(); ++i) {
-            QCOMPARE(eng.at(i).mid(1), ger.at(i).mid(1));
+        for (int i = 0; i < answers.size(); ++i) {
+            QCOMPARE(questions.at(i).mid(1), answers.at(i).mid(1));
             if (i > 0)
-                QVERIFY(ger.at(i - 1).mid(1).toInt() < ger.at(i).mid(1).toInt());
-            key += ger.at(i).mid(1);
+                QVERIFY(answers.at(i - 1).mid(1).toInt() < answers.at(i).mid(1).toInt());
+            key += answers.at(i).mid(1);
         }
         ++outcomes[key];
     }
@@ -391,7 +392,7 @@ void DrillCycleTest::booking_data()
     // clang-format off
     QTest::addColumn<bool>("right");
     QTest::addColumn<bool>("practice");
-    QTest::addColumn<int>("recNum");
+    QTest::addColumn<int>("position");
     QTest::addColumn<QString>("expected");
     QTest::newRow("right_removes") << true << true << 2 << "AC";
     QTest::newRow("practice_wrong_goes_last") << false << true << 1 << "BCA";
@@ -407,19 +408,19 @@ void DrillCycleTest::booking()
 {
     QFETCH(bool, right);
     QFETCH(bool, practice);
-    QFETCH(int, recNum);
+    QFETCH(int, position);
     QFETCH(QString, expected);
     QStringList gerTexts;
     QStringList engTexts;
     lettersPairs("ABC", gerTexts, engTexts);
-    WorkingList ger(gerTexts);
-    WorkingList eng(engTexts);
+    WorkingList answers(gerTexts);
+    WorkingList questions(engTexts);
     if (right)
-        drillCycle::removePair(ger, eng, recNum);
+        drillCycle::removePair(answers, questions, position);
     else
-        drillCycle::requeueWrongPair(ger, eng, recNum, practice);
-    QCOMPARE(ger.toList().join(QString()), expected);
-    QCOMPARE(eng.toList().join(QString()), expected.toLower());
+        drillCycle::requeueWrongPair(answers, questions, position, practice);
+    QCOMPARE(answers.toList().join(QString()), expected);
+    QCOMPARE(questions.toList().join(QString()), expected.toLower());
 }
 
 void DrillCycleTest::percentRight_data()

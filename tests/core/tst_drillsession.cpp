@@ -41,7 +41,7 @@ struct Drill
 
     Next start(const QStringList& answers, const QStringList& questions)
     {
-        state.totNum = int(answers.size());
+        state.pairCount = int(answers.size());
         return ask(drillSession::startTest(state, answers, questions, options, policy, draws.function()));
     }
 
@@ -135,20 +135,20 @@ private slots:
 void DrillSessionTest::practiceTest()
 {
     Drill drill;
-    drill.options.ModeIsPractice = true;
-    drill.options.selectedNumWords = 3;
-    drill.options.askEnglish = true;
-    drill.options.checkGrammar = true;
+    drill.options.practice = true;
+    drill.options.chosenCount = 3;
+    drill.options.direction = Direction::Normal;
+    drill.options.capitalReminder = true;
 
     QCOMPARE(drill.start(animals(), animalsEnglish()), Next::Ask);
-    QCOMPARE(drill.state.gerList.toList(), QStringList({"der Hund", "die Katze", "das Pferd"}));
-    QCOMPARE(drill.state.TestLimit, 3);
+    QCOMPARE(drill.state.answers.toList(), QStringList({"der Hund", "die Katze", "das Pferd"}));
+    QCOMPARE(drill.state.testLimit, 3);
     QCOMPARE(drillSession::remaining(drill.state), 3);
-    QCOMPARE(drill.state.eng, QStringLiteral("dog"));
+    QCOMPARE(drill.state.question, QStringLiteral("dog"));
 
     drill.seconds(5);
     QCOMPARE(drill.answer("der Hund"), Next::AskAfterDelay);
-    QCOMPARE(drill.state.eng, QStringLiteral("cat"));
+    QCOMPARE(drill.state.question, QStringLiteral("cat"));
     QCOMPARE(drillSession::remaining(drill.state), 2);
 
     // Wrong: the reminder, the pair recorded, and it goes behind the pair still waiting.
@@ -156,10 +156,10 @@ void DrillSessionTest::practiceTest()
     QCOMPARE(drill.answer("die katze", "die Katze"), Next::Ask);
     QVERIFY(drill.last.verdict.capitalReminder);
     QVERIFY(!drill.last.teaseEmptyAnswer);
-    QCOMPARE(drill.state.wrongGer, QStringList{"die Katze"});
-    QCOMPARE(drill.state.wrongEng, QStringList{"cat"});
-    QCOMPARE(drill.state.gerList.toList(), QStringList({"das Pferd", "die Katze"}));
-    QCOMPARE(drill.state.eng, QStringLiteral("horse"));
+    QCOMPARE(drill.state.missedAnswers, QStringList{"die Katze"});
+    QCOMPARE(drill.state.missedQuestions, QStringList{"cat"});
+    QCOMPARE(drill.state.answers.toList(), QStringList({"das Pferd", "die Katze"}));
+    QCOMPARE(drill.state.question, QStringLiteral("horse"));
     QCOMPARE(drillSession::remaining(drill.state), 2); // a wrong answer brings the end no nearer
     const drillSession::Stats afterWrong = drillSession::updateStats(drill.state);
     QCOMPARE(afterWrong.correct, 1);
@@ -170,10 +170,10 @@ void DrillSessionTest::practiceTest()
 
     drill.seconds(5);
     QCOMPARE(drill.answer("das Pferd"), Next::AskAfterDelay);
-    QCOMPARE(drill.state.eng, QStringLiteral("cat")); // the requeued pair comes back
+    QCOMPARE(drill.state.question, QStringLiteral("cat")); // the requeued pair comes back
     drill.seconds(6);
     QCOMPARE(drill.answer("  die Katze "), Next::End);
-    QVERIFY(drill.state.gerList.isEmpty());
+    QVERIFY(drill.state.answers.isEmpty());
 
     // 3 right of 4 in 22 s: 5.5 s an answer, time factor 96, 4 time points, no perfect bonus.
     const drillSession::Stats end = drillSession::updateStats(drill.state);
@@ -188,45 +188,45 @@ void DrillSessionTest::practiceTest()
     QCOMPARE(drill.draws.used, 0);
 
     drillSession::endTest(drill.state, drill.options);
-    QVERIFY(drill.state.wrongGer.isEmpty() && drill.state.wrongEng.isEmpty());
+    QVERIFY(drill.state.missedAnswers.isEmpty() && drill.state.missedQuestions.isEmpty());
     QCOMPARE(drill.state.total, 0);
     QCOMPARE(drill.state.score, 0);
     QCOMPARE(drill.state.currentStreak, 0);
     QCOMPARE(drill.state.longestStreak, 0);
-    QCOMPARE(drill.state.recNum, 1);
-    QCOMPARE(drill.state.TestLimit, 5); // practice mode: the whole list next time
+    QCOMPARE(drill.state.position, 1);
+    QCOMPARE(drill.state.testLimit, 5); // practice mode: the whole list next time
     QVERIFY(!drill.state.lastWasCorrect);
 }
 
 void DrillSessionTest::testModeTest()
 {
     Drill drill;
-    drill.options.doRandom = true;
-    drill.options.selectedNumWords = 3;
-    drill.options.askEnglish = false;
-    drill.options.checkGrammar = true;
+    drill.options.random = true;
+    drill.options.chosenCount = 3;
+    drill.options.direction = Direction::Reverse;
+    drill.options.capitalReminder = true;
     // Picks 3 of 5 (horse), 4 of 4 (donkey), 1 of 3 (dog), then the tease of the empty answer.
     drill.draws.values = {0.5, 0.9, 0.0, 0.3};
 
     QCOMPARE(drill.start(animals(), animalsEnglish()), Next::Ask);
-    QCOMPARE(drill.state.gerList.size(), 5); // test mode asks some of all the pairs
-    QCOMPARE(drill.state.TestLimit, 3);
-    QCOMPARE(drill.state.eng, QStringLiteral("das Pferd"));
-    QCOMPARE(drill.state.recNum, 3);
+    QCOMPARE(drill.state.answers.size(), 5); // test mode asks some of all the pairs
+    QCOMPARE(drill.state.testLimit, 3);
+    QCOMPARE(drill.state.question, QStringLiteral("das Pferd"));
+    QCOMPARE(drill.state.position, 3);
 
     QCOMPARE(drill.answer("horse"), Next::AskAfterDelay);
-    QCOMPARE(drill.state.eng, QStringLiteral("der Esel"));
+    QCOMPARE(drill.state.question, QStringLiteral("der Esel"));
     QCOMPARE(drill.answer("mule", "donkey"), Next::Ask);
     QVERIFY(!drill.last.verdict.capitalReminder);
-    QCOMPARE(drill.state.gerList.toList(), QStringList({"dog", "cat", "cow"})); // asked once, right or wrong
-    QCOMPARE(drill.state.eng, QStringLiteral("der Hund"));
+    QCOMPARE(drill.state.answers.toList(), QStringList({"dog", "cat", "cow"})); // asked once, right or wrong
+    QCOMPARE(drill.state.question, QStringLiteral("der Hund"));
     drill.seconds(12);
     QCOMPARE(drill.answer("", "dog"), Next::End);
     QVERIFY(drill.last.teaseEmptyAnswer);
     QCOMPARE(drill.draws.used, 4);
 
-    QCOMPARE(drill.state.wrongGer, QStringList({"donkey", "dog"}));
-    QCOMPARE(drill.state.wrongEng, QStringList({"der Esel", "der Hund"}));
+    QCOMPARE(drill.state.missedAnswers, QStringList({"donkey", "dog"}));
+    QCOMPARE(drill.state.missedQuestions, QStringList({"der Esel", "der Hund"}));
     const drillSession::Stats end = drillSession::updateStats(drill.state, QLocale::c());
     QCOMPARE(end.percent, 33);
     QCOMPARE(end.secondsPerWord, QStringLiteral("4"));
@@ -234,20 +234,21 @@ void DrillSessionTest::testModeTest()
     QCOMPARE(drillSession::finalScore(drill.state, drill.policy), std::optional<qint64>(50));
 
     drillSession::endTest(drill.state, drill.options);
-    QCOMPARE(drill.state.TestLimit, 3); // the chosen count again
-    QCOMPARE(drill.state.recNum, 1);
-    QCOMPARE(drill.state.gerList.toList(), QStringList({"cat", "cow"})); // left for the next start to refill
+    QCOMPARE(drill.state.testLimit, 3); // the chosen count again
+    QCOMPARE(drill.state.position, 1);
+    QCOMPARE(drill.state.answers.toList(), QStringList({"cat", "cow"})); // left for the next start to refill
 }
 
 void DrillSessionTest::spellingHelperTest()
 {
     Drill drill;
     drill.policy = drillSession::spellingDrill;
-    drill.options.ModeIsPractice = true;
-    drill.options.doRandom = false;
-    drill.options.selectedNumWords = 2;
-    drill.options.askEnglish = false; // the German side is shown and spelt, the English is its translation
-    drill.options.checkGrammar = true;
+    drill.options.practice = true;
+    drill.options.random = false;
+    drill.options.chosenCount = 2;
+    drill.options.direction =
+        Direction::Reverse; // the German side is shown and spelt, the English is its translation
+    drill.options.capitalReminder = true;
     // The cut is random even in list order: pair 1 goes (4 * .6 >= 2), pair 2 stays (3 * .1 < 2), pair 3
     // goes (2 * .9 >= 1), pair 4 must stay.
     drill.draws.values = {0.6, 0.1, 0.9};
@@ -255,10 +256,10 @@ void DrillSessionTest::spellingHelperTest()
     QCOMPARE(
         drill.start({"das Haus", "die Maus", "der Baum", "der Zug"}, {"house", "mouse", "tree", "train"}),
         Next::Ask);
-    QCOMPARE(drill.state.engList.toList(), QStringList({"die Maus", "der Zug"}));
-    QCOMPARE(drill.state.TestLimit, 2);
-    QCOMPARE(drill.state.eng, QStringLiteral("die Maus"));
-    QCOMPARE(drill.state.ger, QStringLiteral("mouse"));
+    QCOMPARE(drill.state.questions.toList(), QStringList({"die Maus", "der Zug"}));
+    QCOMPARE(drill.state.testLimit, 2);
+    QCOMPARE(drill.state.question, QStringLiteral("die Maus"));
+    QCOMPARE(drill.state.answer, QStringLiteral("mouse"));
 
     QCOMPARE(drill.answer("die Maus"), Next::AskAfterDelay);
     // The shown word is what must be typed; the reminder works on it. After a wrong answer the next word
@@ -266,9 +267,9 @@ void DrillSessionTest::spellingHelperTest()
     QCOMPARE(drill.answer("der zug", "der Zug"), Next::AskAfterDelay);
     QVERIFY(drill.last.verdict.capitalReminder);
     QVERIFY(drill.state.lastWasCorrect);
-    QCOMPARE(drill.state.wrongEng, QStringList{"der Zug"});
-    QCOMPARE(drill.state.wrongGer, QStringList{"train"});
-    QCOMPARE(drill.state.eng, QStringLiteral("der Zug"));
+    QCOMPARE(drill.state.missedQuestions, QStringList{"der Zug"});
+    QCOMPARE(drill.state.missedAnswers, QStringList{"train"});
+    QCOMPARE(drill.state.question, QStringLiteral("der Zug"));
     QCOMPARE(drill.answer("der Zug"), Next::End);
     QCOMPARE(drill.draws.used, 3);
     QCOMPARE(drill.state.score, 2);
@@ -277,7 +278,7 @@ void DrillSessionTest::spellingHelperTest()
 
     drillSession::endTest(drill.state, drill.options);
     QVERIFY(!drill.state.lastWasCorrect);
-    QCOMPARE(drill.state.TestLimit, 4);
+    QCOMPARE(drill.state.testLimit, 4);
 }
 
 void DrillSessionTest::wholeTestsThroughSubmitAnswer_data()
@@ -327,17 +328,17 @@ void DrillSessionTest::wholeTestsThroughSubmitAnswer()
 
     Drill drill;
     drill.policy = spelling ? drillSession::spellingDrill : drillSession::vocabularyDrill;
-    drill.options.ModeIsPractice = true;
-    drill.options.optAll = count == 0;
-    drill.options.selectedNumWords = count;
-    drill.options.askEnglish = !spelling;
-    drill.options.checkGrammar = true;
+    drill.options.practice = true;
+    drill.options.allPairs = count == 0;
+    drill.options.chosenCount = count;
+    drill.options.direction = !spelling ? Direction::Normal : Direction::Reverse;
+    drill.options.capitalReminder = true;
     drill.draws.values = draws;
 
     QCOMPARE(drill.start(answers, questions), Next::Ask);
     for (const Step& step : steps) {
         const QString context = QStringLiteral("answer '%1'").arg(step.typed);
-        QCOMPARE(drill.state.eng, step.question);
+        QCOMPARE(drill.state.question, step.question);
         const Next next = drill.answer(step.typed, step.expected);
         const drillSession::Answer& answer = drill.last;
         QVERIFY2(answer.question == step.question && answer.expected == step.expected, qPrintable(context));
@@ -348,7 +349,7 @@ void DrillSessionTest::wholeTestsThroughSubmitAnswer()
                  qPrintable(context));
         QVERIFY2(answer.stats.longestStreak == step.longestStreak, qPrintable(context));
         QVERIFY2(answer.next == step.next && next == step.next, qPrintable(context));
-        QCOMPARE(drill.state.engList.toList(), step.waiting);
+        QCOMPARE(drill.state.questions.toList(), step.waiting);
     }
     QCOMPARE(drill.state.score, steps.last().correct);
     QCOMPARE(drill.state.total, steps.last().correct + steps.last().wrong);
@@ -358,15 +359,15 @@ void DrillSessionTest::wholeTestsThroughSubmitAnswer()
 void DrillSessionTest::listWithoutPairsEndsAtOnce()
 {
     Drill drill;
-    drill.options.ModeIsPractice = true;
+    drill.options.practice = true;
     QCOMPARE(drill.start({}, {}), Next::End);
-    QCOMPARE(drill.state.TestLimit, 0);
+    QCOMPARE(drill.state.testLimit, 0);
     QCOMPARE(drillSession::finalScore(drill.state, drill.policy), std::nullopt);
     // Asking anyway finds nothing rather than a pair that is not there.
-    drill.state.ger = QStringLiteral("stale");
+    drill.state.answer = QStringLiteral("stale");
     QVERIFY(!drillSession::getwords(drill.state, drill.options, drill.draws.function()));
-    QVERIFY(drill.state.ger.isEmpty());
-    drill.options.doRandom = true;
+    QVERIFY(drill.state.answer.isEmpty());
+    drill.options.random = true;
     QVERIFY(!drillSession::getwords(drill.state, drill.options, drill.draws.function()));
     QCOMPARE(drill.draws.used, 0);
 }
@@ -415,11 +416,11 @@ void DrillSessionTest::seededSequence()
     Drill drill;
     if (spelling)
         drill.policy = drillSession::spellingDrill;
-    drill.options.ModeIsPractice = practice;
-    drill.options.doRandom = random;
-    drill.options.optAll = count == 0;
-    drill.options.selectedNumWords = count;
-    drill.options.askEnglish = true;
+    drill.options.practice = practice;
+    drill.options.random = random;
+    drill.options.allPairs = count == 0;
+    drill.options.chosenCount = count;
+    drill.options.direction = Direction::Normal;
     std::mt19937_64 generator(seed);
     for (int i = 0; i < 100; ++i)
         drill.draws.values.append(double(generator() >> 11) * 0x1.0p-53);
@@ -427,13 +428,13 @@ void DrillSessionTest::seededSequence()
     QStringList shown;
     Next next = drill.start(numbered("wort", 8), numbered("word", 8));
     while (next != Next::End && shown.size() < 50) {
-        shown.append(drill.state.eng);
+        shown.append(drill.state.question);
         const bool right = pattern.at((shown.size() - 1) % pattern.size()) == u'R';
         const QString answer = drillSession::expectedAnswer(drill.state, drill.policy);
         next = right ? drill.answer(answer) : drill.answer(QStringLiteral("falsch"), answer);
     }
     QCOMPARE(numbersOf(shown), asked);
-    QCOMPARE(numbersOf(drill.state.wrongEng), wrong);
+    QCOMPARE(numbersOf(drill.state.missedQuestions), wrong);
     QCOMPARE(drill.draws.used, draws);
 }
 
@@ -476,19 +477,19 @@ void DrillSessionTest::readTestPairs()
 
     QTemporaryDir folder;
     const QString path = folder.filePath("Zahlen.txt");
-    QVERIFY(modFileFunctions::writeDoubleList(path, {"eins", "zwei", "drei", "vier"},
-                                              {"one", "two", "three", "four"})
-                .ok);
+    QVERIFY(
+        listFiles::writeDoubleList(path, {"eins", "zwei", "drei", "vier"}, {"one", "two", "three", "four"})
+            .ok);
     TestOptions options;
-    options.ModeIsPractice = practice;
-    options.doRandom = random;
-    options.optAll = all;
-    options.selectedNumWords = count;
+    options.practice = practice;
+    options.random = random;
+    options.allPairs = all;
+    options.chosenCount = count;
     FixedDraws fixed{draws};
-    const modFileFunctions::PairList list = drillSession::readTestPairs(
+    const listFiles::PairList list = drillSession::readTestPairs(
         path, options, spelling ? drillSession::spellingDrill : drillSession::vocabularyDrill,
         fixed.function());
-    QCOMPARE(list.status, modFileFunctions::ReadStatus::Ok);
+    QCOMPARE(list.status, listFiles::ReadStatus::Ok);
     QCOMPARE(list.answers, expected);
     QCOMPARE(list.questions.size(), expected.size());
     QCOMPARE(fixed.used, draws.size());

@@ -1,5 +1,5 @@
 #include "core/listediting.h"
-#include "core/modgerlanguage.h"
+#include "core/germanwords.h"
 #include "testmain.h"
 
 #include <QTest>
@@ -177,8 +177,8 @@ void ListEditingTest::indexFollowsEveryChange()
                 return false;
             if (listEditing::questionRow(list.index, list.questions, probe) != list.questions.indexOf(probe))
                 return false;
-            if (modGerLanguage::isNoun(probe) && listEditing::nounInList(list.index, list.answers, probe) !=
-                                                     modGerLanguage::nounInList(list.answers, probe))
+            if (germanWords::isNoun(probe) && listEditing::nounInList(list.index, list.answers, probe) !=
+                                                  germanWords::nounInList(list.answers, probe))
                 return false;
         }
         return true;

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "core/textcodec.h"
-#include "editor/frmlisteditor.h"
+#include "editor/pairlisteditor.h"
 #include "widgettesting.h"
 
 namespace editorTesting {
@@ -46,7 +46,7 @@ inline QString writeList(const QString& folder, const QString& name, const Pairs
     return writeFile(folder, name, listBytes(pairs));
 }
 
-inline Pairs pairsOf(const frmListEditor* editor)
+inline Pairs pairsOf(const PairListEditor* editor)
 {
     Pairs pairs;
     for (int row = 0; row < editor->rowCount(); ++row)

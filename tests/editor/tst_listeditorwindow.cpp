@@ -10,12 +10,12 @@
 #include <QTest>
 
 #include "appfixture.h"
-#include "core/modfilefunctions.h"
+#include "core/listfiles.h"
 #include "dialogfixture.h"
-#include "editor/frmlisteditor.h"
+#include "editor/pairlisteditor.h"
 #include "editortesting.h"
 #include "modalhelper.h"
-#include "shell/frmlexomand.h"
+#include "shell/mainwindow.h"
 #include "testmain.h"
 #include "widgettesting.h"
 
@@ -31,13 +31,13 @@ struct Editor
     {
         if (!pairs.isEmpty())
             list = writeList(fx.workFolder(), "Tiere.txt", pairs);
-        window = new frmListEditor(fx.owner(), list, true);
+        window = new PairListEditor(fx.owner(), list, true);
         alive = window;
         window->showCentred();
-        handedBack = std::make_unique<QSignalSpy>(window, &frmListEditor::listHandedBack);
+        handedBack = std::make_unique<QSignalSpy>(window, &PairListEditor::listHandedBack);
     }
-    frmListEditor* operator->() { return window; }
-    operator frmListEditor*() const { return window; }
+    PairListEditor* operator->() { return window; }
+    operator PairListEditor*() const { return window; }
     QString path(const QString& name) const { return QDir(fx.workFolder()).filePath(name); }
     // A pair added through the fields, so that Save is enabled.
     void add(const QString& question, const QString& answer)
@@ -49,8 +49,8 @@ struct Editor
 
     DialogFixture fx;
     QString list;
-    frmListEditor* window = nullptr; // deleted when it closes: ask alive first then
-    QPointer<frmListEditor> alive;
+    PairListEditor* window = nullptr; // deleted when it closes: ask alive first then
+    QPointer<PairListEditor> alive;
     std::unique_ptr<QSignalSpy> handedBack;
 };
 
@@ -72,10 +72,10 @@ bool hasKeyboard(QWidget* window)
 }
 
 // The main window of the whole program, with the list editor its Ctrl+E opened.
-frmListEditor* openEditorFrom(frmLexomand* main)
+PairListEditor* openEditorFrom(MainWindow* main)
 {
     find<QAction>(main, "mnuListEdit")->trigger();
-    return main->parentWidget()->findChild<frmListEditor*>();
+    return main->parentWidget()->findChild<PairListEditor*>();
 }
 } // namespace
 
@@ -141,8 +141,7 @@ private slots:
         QVERIFY(editor.fx.dialogs().calls().isEmpty());
         QVERIFY(editor.fx.boxes().calls().isEmpty());
         // The file reads back with its commas.
-        const modFileFunctions::PairList back =
-            modFileFunctions::readDoubleList(editor.list, modFileFunctions::FieldMode::Text);
+        const listFiles::PairList back = listFiles::readDoubleList(editor.list, listFiles::FieldMode::Text);
         QCOMPARE(back.answers.last(), QStringLiteral("eins, zwei"));
         QCOMPARE(back.questions.last(), QStringLiteral("one, two"));
     }
@@ -165,7 +164,7 @@ private slots:
         editor.add("word", answer);
         const QString path = editor.path("Neu.txt");
         editor.fx.dialogs().choose(path);
-        QVERIFY(editor->mnuSaveAs_Click());
+        QVERIFY(editor->saveListAs());
         QVERIFY(fileBytes(path).contains(line));
         QVERIFY(editor->loadList(path, true));
         QCOMPARE(pairsOf(editor.window), Pairs({{answer, "word"}}));
@@ -212,7 +211,7 @@ private slots:
         QFETCH(bool, saveAs);
         Editor editor;
         editor.fx.boxes().expect(MsgResult::Ok);
-        QVERIFY(!(saveAs ? editor->mnuSaveAs_Click() : editor->mnuSave_Click()));
+        QVERIFY(!(saveAs ? editor->saveListAs() : editor->saveList()));
         QCOMPARE(editor.fx.boxes().calls().size(), 1);
         QCOMPARE(describeBox(editor.fx.boxes().lastCall()),
                  QStringLiteral("Cannot save: Cannot save empty list [warning]"));
@@ -225,7 +224,7 @@ private slots:
         Editor editor(tiere);
         editor.add("bird", "der Vogel");
         editor.fx.dialogs().cancel();
-        QVERIFY(!editor->mnuSaveAs_Click());
+        QVERIFY(!editor->saveListAs());
         QCOMPARE(editor.fx.dialogs().lastCall().fileName, editor.list); // opened on the current file
         QCOMPARE(editor->CommonDialog1.FileName, editor.list);
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor - 'Tiere'"));
@@ -244,7 +243,7 @@ private slots:
         const QString blocker = writeFile(editor.fx.workFolder(), "Ordner", "x");
         editor.fx.dialogs().choose(blocker + QStringLiteral("/Neu.txt"));
         editor.fx.boxes().expect(MsgResult::Ok);
-        QVERIFY(!editor->mnuSaveAs_Click());
+        QVERIFY(!editor->saveListAs());
         QCOMPARE(editor.fx.boxes().calls().size(), 1);
         const MsgBoxCall box = editor.fx.boxes().lastCall();
         QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13,
@@ -261,12 +260,12 @@ private slots:
         const QString folder = editor.path("Mappe");
         QVERIFY(QDir().mkpath(folder));
         editor.fx.dialogs().choose(folder + QStringLiteral("/Tiere.txt"));
-        QVERIFY(editor->mnuSaveAs_Click());
+        QVERIFY(editor->saveListAs());
         QVERIFY(QDir(folder).removeRecursively());
         writeFile(editor.fx.workFolder(), "Mappe", "x");
         editor.add("fish", "der Fisch");
         editor.fx.boxes().expect(MsgResult::Ok);
-        QVERIFY(!editor->mnuSave_Click());
+        QVERIFY(!editor->saveList());
         QVERIFY(editor.fx.boxes().lastCall().text.startsWith(QStringLiteral("Cannot save: ")));
         QCOMPARE(editor->rowCount(), int(shown.size()) + 1);
         QVERIFY(editor->mnuSave->isEnabled());
@@ -382,7 +381,7 @@ private slots:
         QCOMPARE(editor->rowCount(), 0);
         editor.add("bird", "der Vogel");
         editor.fx.dialogs().cancel();
-        QVERIFY(!editor->mnuSave_Click());
+        QVERIFY(!editor->saveList());
         QCOMPARE(editor.fx.dialogs().lastCall().mode, CommonDialog::Mode::Save);
         QCOMPARE(editor.fx.dialogs().lastCall().fileName, editor.list);
         QCOMPARE(fileBytes(editor.list), listBytes(tiere));
@@ -429,7 +428,7 @@ private slots:
         editor.add("bird", "der Vogel");
         const QString converted = editor.path("Neu.txt");
         editor.fx.dialogs().choose(converted);
-        QVERIFY(editor->mnuSave_Click());
+        QVERIFY(editor->saveList());
         QCOMPARE(editor.fx.dialogs().lastCall().mode, CommonDialog::Mode::Save);
         QCOMPARE(fileBytes(converted),
                  QByteArray("Lexomand#\r\neins~ zwei\r\none~ two\r\nHaus\r\nhouse\r\nder Vogel\r\nbird\r\n"));
@@ -538,7 +537,7 @@ private slots:
         editor.add("bird", "der Vogel");
         if (steps == u"saved") {
             editor.fx.dialogs().choose(editor.path("Neu.txt"));
-            QVERIFY(editor->mnuSaveAs_Click()); // leaves Save enabled
+            QVERIFY(editor->saveListAs()); // leaves Save enabled
         }
         const Pairs changed = pairsOf(editor.window);
         editor.fx.boxes().expect(MsgResult::Cancel);
@@ -565,12 +564,12 @@ private slots:
         QFETCH(bool, stays);
         QFETCH(int, pairsOnDisk);
         AppFixture app;
-        frmLexomand* main = app.openList(tiere, {}, "Tiere.txt");
+        MainWindow* main = app.openList(tiere, {}, "Tiere.txt");
         QVERIFY(main);
         const QString path = main->listPath();
-        frmListEditor* editor = openEditorFrom(main);
+        PairListEditor* editor = openEditorFrom(main);
         QVERIFY(editor);
-        QPointer<frmListEditor> alive = editor;
+        QPointer<PairListEditor> alive = editor;
         QVERIFY(!main->isVisible());
         QCOMPARE(editor->parentWidget(), main->parentWidget());
         QCOMPARE(pairsOf(editor), tiere);
@@ -594,7 +593,7 @@ private slots:
         QTRY_VERIFY(alive.isNull());
         QVERIFY(main->isVisible());
         QCOMPARE(main->listPath(), path);
-        QCOMPARE(main->drillState().totNum, pairsOnDisk);
+        QCOMPARE(main->drillState().pairCount, pairsOnDisk);
         QCOMPARE(labelText(main, "numWordsd"), QString::number(pairsOnDisk));
         QCOMPARE(main->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
     }
@@ -666,10 +665,10 @@ private slots:
     {
         AppFixture app;
         QVERIFY(app.start());
-        frmLexomand* main = app.main();
+        MainWindow* main = app.main();
         QVERIFY(hasKeyboard(main));
         QTest::keyClick(main, Qt::Key_E, Qt::ControlModifier);
-        frmListEditor* editor = main->parentWidget()->findChild<frmListEditor*>();
+        PairListEditor* editor = main->parentWidget()->findChild<PairListEditor*>();
         QVERIFY(editor);
         QVERIFY(!main->isVisible());
         QVERIFY(hasKeyboard(editor));
@@ -705,18 +704,18 @@ private slots:
         QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fileBytes(path), listBytes({{"der Hund", "dog"}, {"die Katze", "cat"}}));
         app.boxes().expect(MsgResult::No); // Save List As leaves Save enabled
-        QPointer<frmListEditor> alive = editor;
+        QPointer<PairListEditor> alive = editor;
         QTest::keyClick(find<QLineEdit>(editor, "txtGerman"), Qt::Key_X, Qt::ControlModifier);
         QTRY_VERIFY(alive.isNull());
         QVERIFY(main->isVisible());
         QCOMPARE(main->windowTitle(), QStringLiteral("Lexomand - 'Neu'"));
-        QCOMPARE(main->drillState().totNum, 2);
+        QCOMPARE(main->drillState().pairCount, 2);
         QCOMPARE(main->listPath(), path);
 
         // Again: change one side of a pair and say Yes when leaving.
         QVERIFY(hasKeyboard(main));
         QTest::keyClick(main, Qt::Key_E, Qt::ControlModifier);
-        editor = main->parentWidget()->findChild<frmListEditor*>();
+        editor = main->parentWidget()->findChild<PairListEditor*>();
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor - 'Neu'"));
         QVERIFY(hasKeyboard(editor));
@@ -727,7 +726,7 @@ private slots:
         QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_X, Qt::ControlModifier);
         QTRY_VERIFY(alive.isNull());
         QCOMPARE(fileBytes(path), listBytes({{"das Tier", "dog"}, {"die Katze", "cat"}}));
-        QCOMPARE(main->drillState().totNum, 2);
+        QCOMPARE(main->drillState().pairCount, 2);
         QVERIFY(app.boxes().verifyNoUnexpected());
     }
 };

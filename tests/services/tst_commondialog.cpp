@@ -4,7 +4,7 @@
 #include "modalhelper.h"
 #include "scriptedfiledialogs.h"
 #include "scriptedmessageboxes.h"
-#include "services/modregistry.h"
+#include "services/settingsstore.h"
 #include "services/programfolder.h"
 #include "tempsettings.h"
 #include "testmain.h"
@@ -253,7 +253,7 @@ private slots:
                 .replace("EXAMPLES", examples);
         };
         if (!lastList.isEmpty())
-            modRegistry::saveLastListFolder(place(lastList));
+            settingsStore::saveLastListFolder(place(lastList));
         CommonDialog dialog;
         dialog.FileName = place(fileName);
         dialog.InitDir = place(initDir);

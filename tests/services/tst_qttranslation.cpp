@@ -13,7 +13,7 @@
 #include "appfixture.h"
 #include "languagefixture.h"
 #include "services/qttranslation.h"
-#include "shell/frmlexomand.h"
+#include "shell/mainwindow.h"
 #include "testmain.h"
 
 namespace {

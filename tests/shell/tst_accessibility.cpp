@@ -12,26 +12,26 @@
 #include <vector>
 
 #include "appfixture.h"
-#include "core/modfilefunctions.h"
+#include "core/listfiles.h"
 #include "dialogfixture.h"
-#include "drill/frmarticledrill.h"
-#include "drill/frmscore.h"
-#include "drill/frmscorename.h"
-#include "drill/frmtestmode.h"
-#include "drill/frmwrong.h"
-#include "drill/frmwrongwords.h"
-#include "editor/frmextract.h"
-#include "editor/frmlisteditor.h"
-#include "lookup/frmfindarticle.h"
-#include "lookup/frmwordfinder.h"
-#include "services/modregistry.h"
-#include "shell/frmdisplayoptions.h"
-#include "shell/frmlexomand.h"
-#include "shell/frmselectlanguage.h"
-#include "spelling/frmspelling.h"
-#include "spelling/frmspelllisteditor.h"
-#include "spelling/frmspellwrong.h"
-#include "spelling/frmspellwrongwords.h"
+#include "drill/articledrilldialog.h"
+#include "drill/highscoresdialog.h"
+#include "drill/playernamedialog.h"
+#include "drill/testoptionsdialog.h"
+#include "drill/correctiondialog.h"
+#include "drill/missedwordsdialog.h"
+#include "editor/extractiondialog.h"
+#include "editor/pairlisteditor.h"
+#include "lookup/articlefinder.h"
+#include "lookup/wordfinder.h"
+#include "services/settingsstore.h"
+#include "shell/displayoptionsdialog.h"
+#include "shell/mainwindow.h"
+#include "shell/languagedialog.h"
+#include "spelling/spellingwindow.h"
+#include "spelling/wordlisteditor.h"
+#include "spelling/spellingcorrectiondialog.h"
+#include "spelling/spellingmissedwordsdialog.h"
 #include "testmain.h"
 #include "widgets/accesskeys.h"
 #include "widgettesting.h"
@@ -130,15 +130,15 @@ QStringList accessKeyFaults(QWidget* window)
 QString writeDoubleList(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("Tiere.txt"));
-    modFileFunctions::writeDoubleList(path, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
-                                      {QStringLiteral("dog"), QStringLiteral("cat")});
+    listFiles::writeDoubleList(path, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
+                               {QStringLiteral("dog"), QStringLiteral("cat")});
     return path;
 }
 
 QString writeSingleList(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("Wörter.txt"));
-    modFileFunctions::writeSingleList(path, {QStringLiteral("Hund"), QStringLiteral("Katze")});
+    listFiles::writeSingleList(path, {QStringLiteral("Hund"), QStringLiteral("Katze")});
     return path;
 }
 } // namespace
@@ -165,47 +165,51 @@ private slots:
         const std::vector<Row> windows{
             {"frmWrong", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmWrong(f.owner(), "dog", "der Hund", "der Hun", false);
+                 return new CorrectionDialog(f.owner(), "dog", "der Hund", "der Hun", false);
              }},
             {"frmTestMode", false,
-             [](DialogFixture& f, const QString&) { return new frmTestMode(f.owner(), options, 2); }},
+             [](DialogFixture& f, const QString&) { return new TestOptionsDialog(f.owner(), options, 2); }},
             {"frmScore", false,
-             [](DialogFixture& f, const QString&) { return new frmScore(f.owner(), std::nullopt); }},
+             [](DialogFixture& f, const QString&) { return new HighScoresDialog(f.owner(), std::nullopt); }},
             {"frmScoreName", false,
-             [](DialogFixture& f, const QString&) { return new frmScoreName(f.owner(), newName); }},
+             [](DialogFixture& f, const QString&) { return new PlayerNameDialog(f.owner(), newName); }},
             {"frmWrongWords", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmWrongWords(f.owner(), {"der Hund"}, {"dog"});
+                 return new MissedWordsDialog(f.owner(), {"der Hund"}, {"dog"});
              }},
             {"frmSelectLanguage", false,
-             [](DialogFixture& f, const QString&) { return new frmSelectLanguage(f.owner()); }},
+             [](DialogFixture& f, const QString&) { return new LanguageDialog(f.owner()); }},
             {"frmDisplayOptions", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmDisplayOptions(f.owner(), {true, true, true}, "English");
+                 return new DisplayOptionsDialog(f.owner(), {true, true, true}, "English");
              }},
             {"frmListEditor", false,
-             [](DialogFixture& f, const QString& list) { return new frmListEditor(f.owner(), list, false); }},
+             [](DialogFixture& f, const QString& list) {
+                 return new PairListEditor(f.owner(), list, false);
+             }},
             {"frmExtract", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmExtract(f.owner(), {"der Hund", "die Katze"}, {"dog", "cat"});
+                 return new ExtractionDialog(f.owner(), {"der Hund", "die Katze"}, {"dog", "cat"});
              }},
             {"frmWordFinder", false,
-             [](DialogFixture& f, const QString& list) { return new frmWordFinder(f.owner(), list); }},
+             [](DialogFixture& f, const QString& list) { return new WordFinder(f.owner(), list); }},
             {"frmFindArticle", false,
-             [](DialogFixture& f, const QString& list) { return new frmFindArticle(f.owner(), list); }},
+             [](DialogFixture& f, const QString& list) { return new ArticleFinder(f.owner(), list); }},
             {"frmSpellListEditor", true,
              [](DialogFixture& f, const QString& list) {
-                 return new frmSpellListEditor(f.owner(), list, QString(), false);
+                 return new WordListEditor(f.owner(), list, QString(), false);
              }},
             {"frmSpellWrong", false,
-             [](DialogFixture& f, const QString&) { return new frmSpellWrong(f.owner(), "Hund", "Hun"); }},
+             [](DialogFixture& f, const QString&) {
+                 return new SpellingCorrectionDialog(f.owner(), "Hund", "Hun");
+             }},
             {"frmArticleDrill", false,
              [](DialogFixture& f, const QString& list) {
-                 return new frmArticleDrill(f.owner(), list, false, [](bool) {});
+                 return new ArticleDrillDialog(f.owner(), list, false, [](bool) {});
              }},
             {"frmSpellWrongWords", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmSpellWrongWords(f.owner(), {"Hund"}, {"Hund"});
+                 return new SpellingMissedWordsDialog(f.owner(), {"Hund"}, {"Hund"});
              }},
         };
         for (const QString& language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
@@ -268,11 +272,11 @@ private slots:
         const QString list = writeDoubleList(fixture.workFolder());
         std::unique_ptr<QDialog> dialog;
         if (window == QLatin1String("frmFindArticle"))
-            dialog = std::make_unique<frmFindArticle>(fixture.owner(), list);
+            dialog = std::make_unique<ArticleFinder>(fixture.owner(), list);
         else if (window == QLatin1String("frmWrong"))
-            dialog = std::make_unique<frmWrong>(fixture.owner(), "dog", "der Hund", "der Hun", false);
+            dialog = std::make_unique<CorrectionDialog>(fixture.owner(), "dog", "der Hund", "der Hun", false);
         else
-            dialog = std::make_unique<frmSpellWrong>(fixture.owner(), "Hund", "Hun");
+            dialog = std::make_unique<SpellingCorrectionDialog>(fixture.owner(), "Hund", "Hun");
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         auto* field = qobject_cast<QLineEdit*>(dialog->focusWidget());
@@ -301,8 +305,8 @@ private slots:
         QFETCH(QString, language);
         accessKeys::assignEverywhere();
         AppFixture app;
-        modRegistry::saveSetting(QStringLiteral("language"), language);
-        frmLexomand* main = app.openList({{"der Hund", "dog"}, {"die Katze", "cat"}});
+        settingsStore::saveSetting(QStringLiteral("language"), language);
+        MainWindow* main = app.openList({{"der Hund", "dog"}, {"die Katze", "cat"}});
         QVERIFY(main);
         QStringList unnamed = unnamedControls(main);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
@@ -314,7 +318,7 @@ private slots:
                 QVERIFY2(!spokenName(picture).isEmpty(), qPrintable(describe(picture)));
         }
         find<QAction>(main, "mnuSpellHelp")->trigger();
-        auto* spelling = main->parentWidget()->findChild<frmSpelling*>();
+        auto* spelling = main->parentWidget()->findChild<SpellingWindow*>();
         QVERIFY(spelling);
         QVERIFY(QTest::qWaitForWindowExposed(spelling));
         unnamed = unnamedControls(spelling);

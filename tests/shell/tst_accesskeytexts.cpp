@@ -11,32 +11,32 @@
 #include <vector>
 
 #include "appfixture.h"
-#include "core/modfilefunctions.h"
+#include "core/listfiles.h"
 #include "dialogfixture.h"
-#include "drill/frmarticledrill.h"
-#include "drill/frmscore.h"
-#include "drill/frmscorename.h"
-#include "drill/frmtestmode.h"
-#include "drill/frmwrong.h"
-#include "drill/frmwrongwords.h"
-#include "editor/frmarticle.h"
-#include "editor/frmextract.h"
-#include "editor/frmextracthelp.h"
-#include "editor/frmlisteditor.h"
-#include "lookup/frmfindarticle.h"
-#include "lookup/frmwordfinder.h"
-#include "services/modregistry.h"
-#include "shell/frmabout.h"
-#include "shell/frmdisplayoptions.h"
-#include "shell/frmerror742.h"
-#include "shell/frmlexomand.h"
-#include "shell/frmselectlanguage.h"
-#include "shell/frmumlauthelp.h"
-#include "shell/frmupdates.h"
-#include "spelling/frmspelling.h"
-#include "spelling/frmspelllisteditor.h"
-#include "spelling/frmspellwrong.h"
-#include "spelling/frmspellwrongwords.h"
+#include "drill/articledrilldialog.h"
+#include "drill/highscoresdialog.h"
+#include "drill/playernamedialog.h"
+#include "drill/testoptionsdialog.h"
+#include "drill/correctiondialog.h"
+#include "drill/missedwordsdialog.h"
+#include "editor/articlechoicedialog.h"
+#include "editor/extractiondialog.h"
+#include "editor/extractionhelpdialog.h"
+#include "editor/pairlisteditor.h"
+#include "lookup/articlefinder.h"
+#include "lookup/wordfinder.h"
+#include "services/settingsstore.h"
+#include "shell/aboutdialog.h"
+#include "shell/displayoptionsdialog.h"
+#include "shell/error742dialog.h"
+#include "shell/mainwindow.h"
+#include "shell/languagedialog.h"
+#include "shell/umlauthelpdialog.h"
+#include "shell/updatesdialog.h"
+#include "spelling/spellingwindow.h"
+#include "spelling/wordlisteditor.h"
+#include "spelling/spellingcorrectiondialog.h"
+#include "spelling/spellingmissedwordsdialog.h"
 #include "testmain.h"
 #include "widgets/accesskeys.h"
 #include "widgettesting.h"
@@ -175,15 +175,15 @@ QStringList faultsOf(QWidget* window)
 QString writeDoubleList(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("Tiere.txt"));
-    modFileFunctions::writeDoubleList(path, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
-                                      {QStringLiteral("dog"), QStringLiteral("cat")});
+    listFiles::writeDoubleList(path, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
+                               {QStringLiteral("dog"), QStringLiteral("cat")});
     return path;
 }
 
 QString writeSingleList(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("Wörter.txt"));
-    modFileFunctions::writeSingleList(path, {QStringLiteral("Hund"), QStringLiteral("Katze")});
+    listFiles::writeSingleList(path, {QStringLiteral("Hund"), QStringLiteral("Katze")});
     return path;
 }
 } // namespace
@@ -208,58 +208,64 @@ private slots:
             WindowMaker make;
         };
         const std::vector<Row> windows{
-            {"frmAbout", false, [](DialogFixture& f, const QString&) { return new frmAbout(f.owner()); }},
-            {"frmUpdates", false, [](DialogFixture& f, const QString&) { return new frmUpdates(f.owner()); }},
+            {"frmAbout", false, [](DialogFixture& f, const QString&) { return new AboutDialog(f.owner()); }},
+            {"frmUpdates", false,
+             [](DialogFixture& f, const QString&) { return new UpdatesDialog(f.owner()); }},
             {"frmError742", false,
-             [](DialogFixture& f, const QString&) { return new frmError742(f.owner()); }},
+             [](DialogFixture& f, const QString&) { return new Error742Dialog(f.owner()); }},
             {"frmUmlautHelp", false,
-             [](DialogFixture& f, const QString&) { return new frmUmlautHelp(f.owner()); }},
+             [](DialogFixture& f, const QString&) { return new UmlautHelpDialog(f.owner()); }},
             {"frmWrong", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmWrong(f.owner(), "dog", "der Hund", "der Hun", false);
+                 return new CorrectionDialog(f.owner(), "dog", "der Hund", "der Hun", false);
              }},
             {"frmTestMode", false,
-             [](DialogFixture& f, const QString&) { return new frmTestMode(f.owner(), options, 2); }},
+             [](DialogFixture& f, const QString&) { return new TestOptionsDialog(f.owner(), options, 2); }},
             {"frmScore", false,
-             [](DialogFixture& f, const QString&) { return new frmScore(f.owner(), std::nullopt); }},
+             [](DialogFixture& f, const QString&) { return new HighScoresDialog(f.owner(), std::nullopt); }},
             {"frmScoreName", false,
-             [](DialogFixture& f, const QString&) { return new frmScoreName(f.owner(), newName); }},
+             [](DialogFixture& f, const QString&) { return new PlayerNameDialog(f.owner(), newName); }},
             {"frmWrongWords", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmWrongWords(f.owner(), {"der Hund"}, {"dog"});
+                 return new MissedWordsDialog(f.owner(), {"der Hund"}, {"dog"});
              }},
             {"frmSelectLanguage", false,
-             [](DialogFixture& f, const QString&) { return new frmSelectLanguage(f.owner()); }},
+             [](DialogFixture& f, const QString&) { return new LanguageDialog(f.owner()); }},
             {"frmDisplayOptions", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmDisplayOptions(f.owner(), {true, true, true}, "English");
+                 return new DisplayOptionsDialog(f.owner(), {true, true, true}, "English");
              }},
             {"frmListEditor", false,
-             [](DialogFixture& f, const QString& list) { return new frmListEditor(f.owner(), list, false); }},
-            {"frmArticle", false, [](DialogFixture& f, const QString&) { return new frmArticle(f.owner()); }},
+             [](DialogFixture& f, const QString& list) {
+                 return new PairListEditor(f.owner(), list, false);
+             }},
+            {"frmArticle", false,
+             [](DialogFixture& f, const QString&) { return new ArticleChoiceDialog(f.owner()); }},
             {"frmExtract", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmExtract(f.owner(), {"der Hund", "die Katze"}, {"dog", "cat"});
+                 return new ExtractionDialog(f.owner(), {"der Hund", "die Katze"}, {"dog", "cat"});
              }},
             {"frmExtractHelp", false,
-             [](DialogFixture& f, const QString&) { return new frmExtractHelp(f.owner()); }},
+             [](DialogFixture& f, const QString&) { return new ExtractionHelpDialog(f.owner()); }},
             {"frmWordFinder", false,
-             [](DialogFixture& f, const QString& list) { return new frmWordFinder(f.owner(), list); }},
+             [](DialogFixture& f, const QString& list) { return new WordFinder(f.owner(), list); }},
             {"frmFindArticle", false,
-             [](DialogFixture& f, const QString& list) { return new frmFindArticle(f.owner(), list); }},
+             [](DialogFixture& f, const QString& list) { return new ArticleFinder(f.owner(), list); }},
             {"frmSpellListEditor", true,
              [](DialogFixture& f, const QString& list) {
-                 return new frmSpellListEditor(f.owner(), list, QString(), false);
+                 return new WordListEditor(f.owner(), list, QString(), false);
              }},
             {"frmSpellWrong", false,
-             [](DialogFixture& f, const QString&) { return new frmSpellWrong(f.owner(), "Hund", "Hun"); }},
+             [](DialogFixture& f, const QString&) {
+                 return new SpellingCorrectionDialog(f.owner(), "Hund", "Hun");
+             }},
             {"frmArticleDrill", false,
              [](DialogFixture& f, const QString& list) {
-                 return new frmArticleDrill(f.owner(), list, false, [](bool) {});
+                 return new ArticleDrillDialog(f.owner(), list, false, [](bool) {});
              }},
             {"frmSpellWrongWords", false,
              [](DialogFixture& f, const QString&) {
-                 return new frmSpellWrongWords(f.owner(), {"Hund"}, {"Hund"});
+                 return new SpellingMissedWordsDialog(f.owner(), {"Hund"}, {"Hund"});
              }},
         };
         for (const QString& language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
@@ -298,13 +304,13 @@ private slots:
         QFETCH(QString, languageFile);
         accessKeys::assignEverywhere();
         AppFixture app;
-        modRegistry::saveSetting(QStringLiteral("language"), languageFile);
-        frmLexomand* main = app.openList({{"der Hund", "dog"}, {"die Katze", "cat"}});
+        settingsStore::saveSetting(QStringLiteral("language"), languageFile);
+        MainWindow* main = app.openList({{"der Hund", "dog"}, {"die Katze", "cat"}});
         QVERIFY(main);
         QStringList faults = faultsOf(main);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         find<QAction>(main, "mnuSpellHelp")->trigger();
-        frmSpelling* spelling = app.spellingHelper();
+        SpellingWindow* spelling = app.spellingHelper();
         QVERIFY(QTest::qWaitForWindowExposed(spelling));
         faults = faultsOf(spelling);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
@@ -316,7 +322,7 @@ private slots:
         accessKeys::assignEverywhere();
         AppFixture app;
         QVERIFY(app.start());
-        frmLexomand* main = app.main();
+        MainWindow* main = app.main();
         find<QMenu>(main, "mnuFile")->popup(main->mapToGlobal(QPoint()));
         QCOMPARE(find<QAction>(main, "mnuOpenList")->text(), "Open &List");
         QCOMPARE(find<QAction>(main, "mnuListEdit")->text(), "Open L&istEditor");

@@ -7,7 +7,7 @@
 #include "appfixture.h"
 #include "modalhelper.h"
 #include "programicon.h"
-#include "shell/frmlexomand.h"
+#include "shell/mainwindow.h"
 #include "testmain.h"
 
 // The four windows of the Help menu: each opens modally over the main window with its texts, and its
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, okText);
         AppFixture app;
         QVERIFY(app.start());
-        frmLexomand* main = app.main();
+        MainWindow* main = app.main();
         main->setLanguageFile(language);
 
         QString seenWindow, seenCaption, seenText, seenOk;

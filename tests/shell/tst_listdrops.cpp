@@ -5,8 +5,8 @@
 #include <QUrl>
 
 #include "appfixture.h"
-#include "shell/frmlexomand.h"
-#include "spelling/frmspelling.h"
+#include "shell/mainwindow.h"
+#include "spelling/spellingwindow.h"
 #include "testmain.h"
 #include "widgets/listdrops.h"
 
@@ -117,7 +117,7 @@ private slots:
         AppFixture app;
         const QString path = app.writeList(QStringLiteral("Tiere.txt"), {{"der Hund", "dog"}});
         QVERIFY(app.start());
-        frmLexomand* main = app.main();
+        MainWindow* main = app.main();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;

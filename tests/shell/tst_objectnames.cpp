@@ -10,32 +10,32 @@
 #include <vector>
 
 #include "appfixture.h"
-#include "core/modfilefunctions.h"
+#include "core/listfiles.h"
 #include "dialogfixture.h"
-#include "drill/frmarticledrill.h"
-#include "drill/frmscore.h"
-#include "drill/frmscorename.h"
-#include "drill/frmtestmode.h"
-#include "drill/frmwrong.h"
-#include "drill/frmwrongwords.h"
-#include "editor/frmarticle.h"
-#include "editor/frmextract.h"
-#include "editor/frmextracthelp.h"
-#include "editor/frmlisteditor.h"
-#include "lookup/frmfindarticle.h"
-#include "lookup/frmwordfinder.h"
-#include "shell/frmabout.h"
-#include "shell/frmdisplayoptions.h"
-#include "shell/frmerror742.h"
-#include "shell/frmlexomand.h"
-#include "shell/frmselectlanguage.h"
-#include "shell/frmsplash.h"
-#include "shell/frmumlauthelp.h"
-#include "shell/frmupdates.h"
-#include "spelling/frmspelling.h"
-#include "spelling/frmspelllisteditor.h"
-#include "spelling/frmspellwrong.h"
-#include "spelling/frmspellwrongwords.h"
+#include "drill/articledrilldialog.h"
+#include "drill/highscoresdialog.h"
+#include "drill/playernamedialog.h"
+#include "drill/testoptionsdialog.h"
+#include "drill/correctiondialog.h"
+#include "drill/missedwordsdialog.h"
+#include "editor/articlechoicedialog.h"
+#include "editor/extractiondialog.h"
+#include "editor/extractionhelpdialog.h"
+#include "editor/pairlisteditor.h"
+#include "lookup/articlefinder.h"
+#include "lookup/wordfinder.h"
+#include "shell/aboutdialog.h"
+#include "shell/displayoptionsdialog.h"
+#include "shell/error742dialog.h"
+#include "shell/mainwindow.h"
+#include "shell/languagedialog.h"
+#include "shell/splashscreen.h"
+#include "shell/umlauthelpdialog.h"
+#include "shell/updatesdialog.h"
+#include "spelling/spellingwindow.h"
+#include "spelling/wordlisteditor.h"
+#include "spelling/spellingcorrectiondialog.h"
+#include "spelling/spellingmissedwordsdialog.h"
 #include "testmain.h"
 
 // docs/names.md maps every object name the program gives to the code that holds it, so that a name a test,
@@ -93,10 +93,10 @@ QSet<QString> documentedNames()
 QString writeLists(const QString& folder, QString& single)
 {
     single = QDir(folder).filePath(QStringLiteral("Wörter.txt"));
-    modFileFunctions::writeSingleList(single, {QStringLiteral("Hund"), QStringLiteral("Katze")});
+    listFiles::writeSingleList(single, {QStringLiteral("Hund"), QStringLiteral("Katze")});
     const QString pairs = QDir(folder).filePath(QStringLiteral("Tiere.txt"));
-    modFileFunctions::writeDoubleList(pairs, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
-                                      {QStringLiteral("dog"), QStringLiteral("cat")});
+    listFiles::writeDoubleList(pairs, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
+                               {QStringLiteral("dog"), QStringLiteral("cat")});
     return pairs;
 }
 
@@ -106,53 +106,55 @@ std::vector<WindowMaker> dialogs()
     static TestOptions options;
     return {
         [](DialogFixture& f, const QString&, const QString&) {
-            return new frmWrong(f.owner(), "dog", "der Hund", "der Hun", false);
+            return new CorrectionDialog(f.owner(), "dog", "der Hund", "der Hun", false);
         },
         [](DialogFixture& f, const QString&, const QString&) {
-            return new frmTestMode(f.owner(), options, 2);
+            return new TestOptionsDialog(f.owner(), options, 2);
         },
         [](DialogFixture& f, const QString&, const QString&) {
-            return new frmScore(f.owner(), std::nullopt);
+            return new HighScoresDialog(f.owner(), std::nullopt);
         },
-        [](DialogFixture& f, const QString&, const QString&) { return new frmScoreName(f.owner(), newName); },
         [](DialogFixture& f, const QString&, const QString&) {
-            return new frmWrongWords(f.owner(), {"der Hund"}, {"dog"});
+            return new PlayerNameDialog(f.owner(), newName);
         },
-        [](DialogFixture& f, const QString&, const QString&) { return new frmSelectLanguage(f.owner()); },
         [](DialogFixture& f, const QString&, const QString&) {
-            return new frmDisplayOptions(f.owner(), {true, true, true}, "English");
+            return new MissedWordsDialog(f.owner(), {"der Hund"}, {"dog"});
+        },
+        [](DialogFixture& f, const QString&, const QString&) { return new LanguageDialog(f.owner()); },
+        [](DialogFixture& f, const QString&, const QString&) {
+            return new DisplayOptionsDialog(f.owner(), {true, true, true}, "English");
         },
         [](DialogFixture& f, const QString& pairs, const QString&) {
-            return new frmListEditor(f.owner(), pairs, false);
+            return new PairListEditor(f.owner(), pairs, false);
         },
         [](DialogFixture& f, const QString&, const QString&) {
-            return new frmExtract(f.owner(), {"der Hund", "die Katze"}, {"dog", "cat"});
+            return new ExtractionDialog(f.owner(), {"der Hund", "die Katze"}, {"dog", "cat"});
         },
         [](DialogFixture& f, const QString& pairs, const QString&) {
-            return new frmWordFinder(f.owner(), pairs);
+            return new WordFinder(f.owner(), pairs);
         },
         [](DialogFixture& f, const QString& pairs, const QString&) {
-            return new frmFindArticle(f.owner(), pairs);
+            return new ArticleFinder(f.owner(), pairs);
         },
         [](DialogFixture& f, const QString&, const QString& single) {
-            return new frmSpellListEditor(f.owner(), single, QString(), false);
+            return new WordListEditor(f.owner(), single, QString(), false);
         },
         [](DialogFixture& f, const QString&, const QString&) {
-            return new frmSpellWrong(f.owner(), "Hund", "Hun");
+            return new SpellingCorrectionDialog(f.owner(), "Hund", "Hun");
         },
         [](DialogFixture& f, const QString& pairs, const QString&) {
-            return new frmArticleDrill(f.owner(), pairs, false, [](bool) {});
+            return new ArticleDrillDialog(f.owner(), pairs, false, [](bool) {});
         },
         [](DialogFixture& f, const QString&, const QString&) {
-            return new frmSpellWrongWords(f.owner(), {"Hund"}, {"Hund"});
+            return new SpellingMissedWordsDialog(f.owner(), {"Hund"}, {"Hund"});
         },
-        [](DialogFixture& f, const QString&, const QString&) { return new frmAbout(f.owner()); },
-        [](DialogFixture& f, const QString&, const QString&) { return new frmError742(f.owner()); },
-        [](DialogFixture& f, const QString&, const QString&) { return new frmUmlautHelp(f.owner()); },
-        [](DialogFixture& f, const QString&, const QString&) { return new frmUpdates(f.owner()); },
-        [](DialogFixture& f, const QString&, const QString&) { return new frmExtractHelp(f.owner()); },
-        [](DialogFixture& f, const QString&, const QString&) { return new frmArticle(f.owner()); },
-        [](DialogFixture&, const QString&, const QString&) { return new frmSplash(); },
+        [](DialogFixture& f, const QString&, const QString&) { return new AboutDialog(f.owner()); },
+        [](DialogFixture& f, const QString&, const QString&) { return new Error742Dialog(f.owner()); },
+        [](DialogFixture& f, const QString&, const QString&) { return new UmlautHelpDialog(f.owner()); },
+        [](DialogFixture& f, const QString&, const QString&) { return new UpdatesDialog(f.owner()); },
+        [](DialogFixture& f, const QString&, const QString&) { return new ExtractionHelpDialog(f.owner()); },
+        [](DialogFixture& f, const QString&, const QString&) { return new ArticleChoiceDialog(f.owner()); },
+        [](DialogFixture&, const QString&, const QString&) { return new SplashScreen(); },
     };
 }
 
@@ -197,7 +199,7 @@ private slots:
     {
         const QSet<QString> documented = documentedNames();
         AppFixture app;
-        frmLexomand* main = app.openList({{"der Hund", "dog"}, {"die Katze", "cat"}});
+        MainWindow* main = app.openList({{"der Hund", "dog"}, {"die Katze", "cat"}});
         QVERIFY(main);
         // The recent lists come into the File menu as it opens.
         auto* file = main->findChild<QMenu*>(QStringLiteral("mnuFile"));

@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "appfixture.h"
-#include "services/modregistry.h"
-#include "shell/frmlexomand.h"
-#include "spelling/frmspelling.h"
+#include "services/settingsstore.h"
+#include "shell/mainwindow.h"
+#include "spelling/spellingwindow.h"
 #include "testmain.h"
 #include "widgettesting.h"
 
@@ -41,7 +41,7 @@ private slots:
         QFETCH(bool, examples);
         QFETCH(QString, filter);
         AppFixture app;
-        modRegistry::saveSetting(QStringLiteral("language"), languageFile);
+        settingsStore::saveSetting(QStringLiteral("language"), languageFile);
         const QDir folder(app.programFolder());
         if (examples)
             QVERIFY(folder.mkpath(QStringLiteral("examples")));

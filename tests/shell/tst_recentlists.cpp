@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "appfixture.h"
-#include "shell/frmlexomand.h"
+#include "shell/mainwindow.h"
 #include "shell/recentlists.h"
 #include "testmain.h"
 #include "widgettesting.h"
@@ -16,7 +16,7 @@ namespace {
 const QList<std::pair<QString, QString>> animals = {{"der Hund", "dog"}, {"die Katze", "cat"}};
 
 // The File menu's recent entries as the learner sees them when the menu opens: the file names, in order.
-QStringList shownEntries(frmLexomand* w)
+QStringList shownEntries(MainWindow* w)
 {
     emit find<QMenu>(w, "mnuFile")->aboutToShow();
     QStringList names;
@@ -26,7 +26,7 @@ QStringList shownEntries(frmLexomand* w)
     return names;
 }
 
-QAction* entry(frmLexomand* w, int number)
+QAction* entry(MainWindow* w, int number)
 {
     emit find<QMenu>(w, "mnuFile")->aboutToShow();
     for (QAction* action : find<QMenu>(w, "mnuFile")->actions())
@@ -64,7 +64,7 @@ private slots:
     {
         AppFixture app;
         QVERIFY(app.start());
-        frmLexomand* w = app.main();
+        MainWindow* w = app.main();
         QCOMPARE(shownEntries(w), QStringList());
         for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt", "6.txt", "3.txt"})
             QVERIFY(app.openList(animals, {}, QString::fromLatin1(name)));
@@ -78,7 +78,7 @@ private slots:
     {
         AppFixture app;
         QVERIFY(app.start());
-        frmLexomand* w = app.openList(animals, {}, QStringLiteral("Weg.txt"));
+        MainWindow* w = app.openList(animals, {}, QStringLiteral("Weg.txt"));
         QVERIFY(w);
         QVERIFY(app.openList(animals, {}, QStringLiteral("Da.txt")));
         QVERIFY(QFile::remove(QDir(app.workFolder()).filePath("Weg.txt")));
@@ -90,7 +90,7 @@ private slots:
     {
         AppFixture app;
         QVERIFY(app.start());
-        frmLexomand* w = app.openList({{"der Hund", "dog"}}, {}, QStringLiteral("Hunde.txt"));
+        MainWindow* w = app.openList({{"der Hund", "dog"}}, {}, QStringLiteral("Hunde.txt"));
         QVERIFY(w);
         QVERIFY(app.openList(animals, {}, QStringLiteral("Tiere.txt")));
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand - 'Tiere'"));
@@ -104,7 +104,7 @@ private slots:
     {
         AppFixture app;
         QVERIFY(app.start());
-        frmLexomand* w = app.openList(animals, {}, QStringLiteral("Kaputt.txt"));
+        MainWindow* w = app.openList(animals, {}, QStringLiteral("Kaputt.txt"));
         QVERIFY(w);
         QVERIFY(app.openList(animals, {}, QStringLiteral("Tiere.txt")));
         QAction* broken = entry(w, 2);
@@ -120,7 +120,7 @@ private slots:
     {
         AppFixture app;
         QVERIFY(app.start());
-        frmLexomand* w = app.openList(animals);
+        MainWindow* w = app.openList(animals);
         QVERIFY(w);
         find<QAction>(w, "mnuStart")->trigger();
         QAction* recent = entry(w, 1);

@@ -7,24 +7,24 @@
 #include <memory>
 
 #include "dialogfixture.h"
-#include "core/modfilefunctions.h"
-#include "drill/frmarticledrill.h"
-#include "drill/frmscore.h"
-#include "drill/frmscorename.h"
-#include "drill/frmwrong.h"
-#include "drill/frmtestmode.h"
-#include "drill/frmwrongwords.h"
-#include "editor/frmextract.h"
-#include "editor/frmlisteditor.h"
-#include "lookup/frmfindarticle.h"
-#include "lookup/frmwordfinder.h"
-#include "services/modregistry.h"
-#include "shell/frmdisplayoptions.h"
-#include "shell/frmlexomand.h"
-#include "shell/frmselectlanguage.h"
-#include "spelling/frmspelling.h"
-#include "spelling/frmspelllisteditor.h"
-#include "spelling/frmspellwrong.h"
+#include "core/listfiles.h"
+#include "drill/articledrilldialog.h"
+#include "drill/highscoresdialog.h"
+#include "drill/playernamedialog.h"
+#include "drill/correctiondialog.h"
+#include "drill/testoptionsdialog.h"
+#include "drill/missedwordsdialog.h"
+#include "editor/extractiondialog.h"
+#include "editor/pairlisteditor.h"
+#include "lookup/articlefinder.h"
+#include "lookup/wordfinder.h"
+#include "services/settingsstore.h"
+#include "shell/displayoptionsdialog.h"
+#include "shell/mainwindow.h"
+#include "shell/languagedialog.h"
+#include "spelling/spellingwindow.h"
+#include "spelling/wordlisteditor.h"
+#include "spelling/spellingcorrectiondialog.h"
 #include "spelling/mainwindowlink.h"
 #include "testmain.h"
 #include "textfit.h"
@@ -37,8 +37,8 @@ using WindowMaker = std::function<std::unique_ptr<QWidget>(DialogFixture&, const
 
 std::unique_ptr<QWidget> mainWindow(DialogFixture&, const QString& language)
 {
-    auto window = std::make_unique<frmLexomand>();
-    if (!window->Form_Load())
+    auto window = std::make_unique<MainWindow>();
+    if (!window->load())
         return {};
     window->setLanguageFile(language);
     return window;
@@ -84,7 +84,7 @@ public:
 std::unique_ptr<QWidget> spellingHelper(DialogFixture& fixture, const QString&)
 {
     static NoMainWindow link;
-    auto window = std::make_unique<frmSpelling>(fixture.owner(), link);
+    auto window = std::make_unique<SpellingWindow>(fixture.owner(), link);
     window->showFromMainWindow();
     showCounts(window.get(), {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong"});
     return window;
@@ -95,28 +95,29 @@ std::unique_ptr<QWidget> highScores(DialogFixture&, const QString&)
     // A full table as a learner keeps it: dates as the system writes them, the longest figures.
     for (int row = 1; row <= 8; ++row) {
         const QString number = QString::number(row);
-        modRegistry::saveSetting(QStringLiteral("name") + number, QStringLiteral("Anna"));
-        modRegistry::saveSetting(QStringLiteral("date") + number, QStringLiteral("28.12.2026"));
-        modRegistry::saveSetting(QStringLiteral("listsize") + number, QStringLiteral("99999"));
-        modRegistry::saveSetting(QStringLiteral("listname") + number, QStringLiteral("Tiere"));
-        modRegistry::saveSetting(QStringLiteral("score") + number, QStringLiteral("999999"));
+        settingsStore::saveSetting(QStringLiteral("name") + number, QStringLiteral("Anna"));
+        settingsStore::saveSetting(QStringLiteral("date") + number, QStringLiteral("28.12.2026"));
+        settingsStore::saveSetting(QStringLiteral("listsize") + number, QStringLiteral("99999"));
+        settingsStore::saveSetting(QStringLiteral("listname") + number, QStringLiteral("Tiere"));
+        settingsStore::saveSetting(QStringLiteral("score") + number, QStringLiteral("999999"));
     }
-    return std::make_unique<frmScore>(nullptr, TestResult{20, 10, 50, QStringLiteral("/tmp/Tiere.txt")});
+    return std::make_unique<HighScoresDialog>(nullptr,
+                                              TestResult{20, 10, 50, QStringLiteral("/tmp/Tiere.txt")});
 }
 
 // A two-column list in the fixture's work folder, for the windows that read the open list.
 QString pairList(DialogFixture& fixture)
 {
     const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Tiere.txt"));
-    modFileFunctions::writeDoubleList(path, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
-                                      {QStringLiteral("dog"), QStringLiteral("cat")});
+    listFiles::writeDoubleList(path, {QStringLiteral("der Hund"), QStringLiteral("die Katze")},
+                               {QStringLiteral("dog"), QStringLiteral("cat")});
     return path;
 }
 
 QString wordList(DialogFixture& fixture)
 {
     const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Wörter.txt"));
-    modFileFunctions::writeSingleList(path, {QStringLiteral("Hund"), QStringLiteral("Katze")});
+    listFiles::writeSingleList(path, {QStringLiteral("Hund"), QStringLiteral("Katze")});
     return path;
 }
 
@@ -128,72 +129,72 @@ const QList<std::pair<const char*, WindowMaker>>& windows()
         {"spelling_counting", spellingHelper},
         {"wrong_large",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmWrong>(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"),
-                                               QStringLiteral("ains"), true);
+             return std::make_unique<CorrectionDialog>(fixture.owner(), QStringLiteral("one"),
+                                                       QStringLiteral("eins"), QStringLiteral("ains"), true);
          }},
         {"wrong_small",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmWrong>(fixture.owner(), QStringLiteral("one"), QStringLiteral("eins"),
-                                               QStringLiteral("ains"), false);
+             return std::make_unique<CorrectionDialog>(fixture.owner(), QStringLiteral("one"),
+                                                       QStringLiteral("eins"), QStringLiteral("ains"), false);
          }},
         {"score_name",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
              static QString name;
-             return std::make_unique<frmScoreName>(fixture.owner(), name);
+             return std::make_unique<PlayerNameDialog>(fixture.owner(), name);
          }},
         {"high_scores", highScores},
         {"wrong_words",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmWrongWords>(fixture.owner(), QStringList{"eins"}, QStringList{"one"});
+             return std::make_unique<MissedWordsDialog>(fixture.owner(), QStringList{"eins"},
+                                                        QStringList{"one"});
          }},
         {"test_options",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
              static TestOptions options;
-             return std::make_unique<frmTestMode>(fixture.owner(), options, 9999999);
+             return std::make_unique<TestOptionsDialog>(fixture.owner(), options, 9999999);
          }},
         {"display_options",
          [](DialogFixture& fixture, const QString& language) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmDisplayOptions>(
-                 fixture.owner(), frmDisplayOptions::Panels{true, true, true}, language);
+             return std::make_unique<DisplayOptionsDialog>(
+                 fixture.owner(), DisplayOptionsDialog::Panels{true, true, true}, language);
          }},
         {"select_language",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmSelectLanguage>(fixture.owner());
+             return std::make_unique<LanguageDialog>(fixture.owner());
          }},
         {"list_editor",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmListEditor>(fixture.owner(), pairList(fixture), false);
+             return std::make_unique<PairListEditor>(fixture.owner(), pairList(fixture), false);
          }},
         {"extract",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmExtract>(fixture.owner(), QStringList{"der Hund"},
-                                                 QStringList{"dog"});
+             return std::make_unique<ExtractionDialog>(fixture.owner(), QStringList{"der Hund"},
+                                                       QStringList{"dog"});
          }},
         {"word_finder",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmWordFinder>(fixture.owner(), pairList(fixture));
+             return std::make_unique<WordFinder>(fixture.owner(), pairList(fixture));
          }},
         {"find_article",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmFindArticle>(fixture.owner(), pairList(fixture));
+             return std::make_unique<ArticleFinder>(fixture.owner(), pairList(fixture));
          }},
         {"article_drill_counting",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
              auto window =
-                 std::make_unique<frmArticleDrill>(fixture.owner(), pairList(fixture), false, [](bool) {});
+                 std::make_unique<ArticleDrillDialog>(fixture.owner(), pairList(fixture), false, [](bool) {});
              showCounts(window.get(), {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong", "streakDisp",
                                        "longestStreakDisp"});
              return window;
          }},
         {"spell_list_editor",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmSpellListEditor>(fixture.owner(), wordList(fixture), QString(),
-                                                         false);
+             return std::make_unique<WordListEditor>(fixture.owner(), wordList(fixture), QString(), false);
          }},
         {"spell_wrong",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
-             return std::make_unique<frmSpellWrong>(fixture.owner(), QStringLiteral("Hund"),
-                                                    QStringLiteral("Hun"));
+             return std::make_unique<SpellingCorrectionDialog>(fixture.owner(), QStringLiteral("Hund"),
+                                                               QStringLiteral("Hun"));
          }},
     };
     return makers;

@@ -16,10 +16,10 @@
 #include "appfixture.h"
 #include "widgettesting.h"
 #include "core/textcodec.h"
-#include "services/modregistry.h"
-#include "shell/frmbkg.h"
-#include "shell/frmlexomand.h"
-#include "spelling/frmspelling.h"
+#include "services/settingsstore.h"
+#include "shell/backgroundwindow.h"
+#include "shell/mainwindow.h"
+#include "spelling/spellingwindow.h"
 #include "widgettesting.h"
 
 using widgetTesting::find;
@@ -49,18 +49,18 @@ struct SpellingApp
                          bool largeText = true)
     {
         TestOptions stored;
-        stored.ModeIsPractice = practice;
-        stored.doRandom = random;
-        stored.askEnglish = normalDirection;
-        stored.checkGrammar = true;
-        modRegistry::saveTestOptions(stored);
-        modRegistry::saveSoundsOn(false);
-        modRegistry::saveLargeTextSetting(largeText);
+        stored.practice = practice;
+        stored.random = random;
+        stored.direction = normalDirection ? Direction::Normal : Direction::Reverse;
+        stored.capitalReminder = true;
+        settingsStore::saveTestOptions(stored);
+        settingsStore::saveSoundsOn(false);
+        settingsStore::saveLargeTextSetting(largeText);
         started = app.start();
     }
 
-    frmLexomand* main() const { return app.main(); }
-    frmSpelling* spelling() const { return app.spellingHelper(); }
+    MainWindow* main() const { return app.main(); }
+    SpellingWindow* spelling() const { return app.spellingHelper(); }
     QString path(const QString& name) const { return QDir(app.workFolder()).filePath(name); }
     QString writeSingle(const QStringList& entries, const QString& name = QStringLiteral("Wörter.txt")) const
     {
@@ -68,8 +68,8 @@ struct SpellingApp
     }
 
     // Opens a single-column list as the learner does from the main window: it lands in the Spelling Helper.
-    frmSpelling* openSingleFromMain(const QStringList& entries,
-                                    const QString& name = QStringLiteral("Wörter.txt"))
+    SpellingWindow* openSingleFromMain(const QStringList& entries,
+                                       const QString& name = QStringLiteral("Wörter.txt"))
     {
         main()->openList(writeSingle(entries, name));
         // The hand-over follows the main window's open, as soon as its events are handled.
@@ -78,10 +78,10 @@ struct SpellingApp
     }
 
     // Shows the Spelling Helper from the main window's menu and opens a two-column list there.
-    frmSpelling* openDoubleHere(const Pairs& pairs, const QString& name = QStringLiteral("Tiere.txt"))
+    SpellingWindow* openDoubleHere(const Pairs& pairs, const QString& name = QStringLiteral("Tiere.txt"))
     {
         const QString list = app.writeList(name, pairs);
-        frmSpelling* w = spelling();
+        SpellingWindow* w = spelling();
         find<QAction>(main(), "mnuSpellHelp")->trigger();
         return w->openList(list) ? w : nullptr;
     }
@@ -92,7 +92,7 @@ struct SpellingApp
 
 // Types the text into the answer box key by key, as the learner does, and presses Enter. The next word,
 // when it waits for the delay, is asked at once.
-inline void spell(frmSpelling* w, const QString& text)
+inline void spell(SpellingWindow* w, const QString& text)
 {
     QTest::keyClicks(find<QLineEdit>(w, "guess"), text);
     QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);

@@ -1,6 +1,6 @@
 #include "widgets/pairedview.h"
-#include "core/modcollectionfunctions.h"
-#include "widgets/modlistboxfunctions.h"
+#include "core/collections.h"
+#include "widgets/listboxes.h"
 #include "testmain.h"
 
 #include <QHBoxLayout>
@@ -271,8 +271,8 @@ void PairedViewTest::listSearch()
 
     QListWidget list;
     list.addItems(rows);
-    QCOMPARE(modListBoxFunctions::listIndexOf(&list, text, exact), index);
-    QCOMPARE(modListBoxFunctions::listContains(&list, text, exact), index >= 0);
+    QCOMPARE(listBoxes::listIndexOf(&list, text, exact), index);
+    QCOMPARE(listBoxes::listContains(&list, text, exact), index >= 0);
 }
 
 void PairedViewTest::replaceListItem_data()
@@ -297,7 +297,7 @@ void PairedViewTest::replaceListItem()
     QListWidget list;
     list.addItems({"a", "b", "c"});
     list.setCurrentRow(selected);
-    modListBoxFunctions::replaceListItem(&list, "neu", index);
+    listBoxes::replaceListItem(&list, "neu", index);
     QCOMPARE(rowsOf(&list), expected);
 }
 
@@ -335,10 +335,10 @@ void PairedViewTest::addUniquePair()
         expectedAnswers << answer;
         expectedQuestions << question;
     }
-    modCollectionFunctions::PairSet recorded;
+    collections::PairSet recorded;
     for (qsizetype i = 0; i < answers.size(); ++i)
         recorded.insert({answers.at(i), questions.at(i)});
-    modCollectionFunctions::addUniquePair(answers, questions, recorded, answer, question);
+    collections::addUniquePair(answers, questions, recorded, answer, question);
     QCOMPARE(recorded.size(), answers.size());
     QCOMPARE(answers, expectedAnswers);
     QCOMPARE(questions, expectedQuestions);
@@ -347,10 +347,10 @@ void PairedViewTest::addUniquePair()
 void PairedViewTest::clearCollection()
 {
     QStringList empty;
-    modCollectionFunctions::clearCollection(empty);
+    collections::clearCollection(empty);
     QVERIFY(empty.isEmpty());
     QStringList words{"a", "b", "c"};
-    modCollectionFunctions::clearCollection(words);
+    collections::clearCollection(words);
     QVERIFY(words.isEmpty());
 }
 

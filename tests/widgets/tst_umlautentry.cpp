@@ -83,7 +83,7 @@ void UmlautEntryTest::insertSpecialChar()
     QSignalSpy changed(&field, &QLineEdit::textChanged);
     QSignalSpy edited(&field, &QLineEdit::textEdited);
 
-    modGerLanguage::insertSpecialChar(&field, keyCode, mask);
+    germanWords::insertSpecialChar(&field, keyCode, mask);
 
     const bool inserts = !expected.isNull();
     QCOMPARE(field.text(), inserts ? expected : text);
@@ -104,7 +104,7 @@ void UmlautEntryTest::altKeysTypedIntoAField()
     layout->addWidget(field);
     layout->addWidget(button);
     new KeyDownFilter(field, [field](int keyCode, int mask) {
-        modGerLanguage::insertSpecialChar(field, keyCode, mask);
+        germanWords::insertSpecialChar(field, keyCode, mask);
         return false;
     });
     QSignalSpy pressed(button, &QPushButton::clicked);
@@ -130,7 +130,7 @@ void UmlautEntryTest::altKeysTypedIntoAField()
 void UmlautEntryTest::insertionCanBeUndone()
 {
     QLineEdit field("Gr");
-    modGerLanguage::insertSpecialChar(&field, vkU, alt);
+    germanWords::insertSpecialChar(&field, vkU, alt);
     QCOMPARE(field.text(), QString::fromUtf8("Grü"));
     QVERIFY(field.isUndoAvailable());
     field.undo();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+#include "services/commondialog.h"
+
+class PairedView;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// Lists the pairs answered wrongly in a test, questions left and answers right, and saves them as a
+// new two-column list so that exactly these words can be drilled again.
+class MissedWordsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The wrong pairs as two lists in step: answers and their questions.
+    MissedWordsDialog(QWidget* owner, const QStringList& answers, const QStringList& questions);
+
+    void saveMissed();
+    void confirm();
+
+    QListWidget* lstEnglish; // questions
+    QListWidget* lstGerman;  // answers, row i belongs to row i of lstEnglish
+    CommonDialog CommonDialog1;
+
+private:
+    void buildControls();
+    void loadCaptions();
+
+    PairedView* m_pairs;
+
+protected:
+    // Controls; each carries its name as its object name. The Spelling Helper's review words them its own
+    // way.
+    QLabel* lblEnglish;
+    QLabel* lblGerman;
+    QPushButton* btnSave;
+    QPushButton* btnClose;
+};

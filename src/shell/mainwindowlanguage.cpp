@@ -1,0 +1,144 @@
+// Loading the main window: stored choices, the interface language, large text and sounds.
+#include "shell/mainwindow.h"
+
+#include "widgets/layout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "core/listfiles.h"
+#include "services/msgbox.h"
+#include "services/programfolder.h"
+#include "services/languagefiles.h"
+#include "services/settingsstore.h"
+#include "services/sounds.h"
+#include "services/uitext.h"
+#include "widgets/fitlayout.h"
+#include "widgets/fittedtext.h"
+#include "widgets/statisticspanels.h"
+
+using uiText::translate;
+
+namespace {
+using layout::px;
+
+// The question, the answer box and its button in twips: taller, and the question higher, for large text.
+constexpr int largeTextHeight = 525;
+constexpr int smallTextHeight = 285;
+constexpr int largeTextQuestionTop = 120;
+constexpr int smallTextQuestionTop = 240;
+
+// Menu titles keep an access key, so that Alt+F, Alt+T, Alt+C and Alt+H open them in any language.
+QString menuTitle(const QString& text)
+{
+    return text.isEmpty() ? text : QLatin1Char('&') + text;
+}
+} // namespace
+
+bool MainWindow::load()
+{
+    applyPhase();
+    TestOptions options;
+    settingsStore::loadTestOptions(options);
+    m_drill->setOptions(options);
+    soundsOn = settingsStore::loadSoundsOn();
+    LargeText = settingsStore::readBool(settingsStore::getLargeTextSetting(), true);
+    const std::optional<QString> file = getLanguageFile();
+    if (!file)
+        return false;
+    languageFile = *file;
+    uiText::setLanguageFile(languageFile);
+    loadLanguage();
+    doLargeText();
+    return true;
+}
+
+std::optional<QString> MainWindow::getLanguageFile()
+{
+    using namespace settingsStore;
+    QString fileName = getSetting(QStringLiteral("language"), QString());
+    // A stored language whose file has gone, or a value that is no language file's name, is treated as no
+    // choice at all: English, as at the first start.
+    if (!languageFiles::isLanguageFileName(fileName) || !listFiles::fileExists(programFilePath(fileName)))
+        fileName.clear();
+    if (!fileName.isEmpty()) {
+        currentLanguage = languageFiles::languageNameOf(fileName);
+    } else if (listFiles::fileExists(programFilePath(QStringLiteral("lang-English.lng")))) {
+        setLanguageFile(QStringLiteral("English"));
+        fileName = QStringLiteral("lang-English.lng");
+    } else {
+        msgBox(this, QStringLiteral("No language module installed!"), QStringLiteral("FATAL ERROR"));
+        return std::nullopt;
+    }
+    return programFilePath(fileName);
+}
+
+void MainWindow::setLanguageFile(const QString& languageName)
+{
+    const QString fileName = languageFiles::fileNameIn(programFolder(), languageName);
+    languageFile = programFilePath(fileName);
+    uiText::setLanguageFile(languageFile);
+    currentLanguage = languageName;
+    settingsStore::saveSetting(QStringLiteral("language"), fileName);
+    uiText::resetTextCache();
+    loadLanguage();
+}
+
+void MainWindow::loadLanguage()
+{
+    auto text = [](const char* key) { return translate(QString::fromUtf8(key)); };
+    btnGuess->setText(text("Guess"));
+    // What a screen reader says for the answer box and for the picture of a right answer.
+    guess->setAccessibleName(text("Your Guess"));
+    imgRight->setAccessibleName(text("Correct"));
+    // During a test (the display options are modeless) the button still ends it, and says so.
+    btnStartEnd->setText(isTestRunning() ? text("End Test") : text("Start test"));
+    mnuFile->setTitle(menuTitle(text("File")));
+    mnuOpenList->setText(text("Open List"));
+    mnuListEdit->setText(text("Open ListEditor"));
+    mnuOpenWordFinder->setText(text("Open WordFinder"));
+    mnuArticle->setText(text("Open ArticleFinder"));
+    mnuExit->setText(text("Exit"));
+    mnuTest->setTitle(menuTitle(text("Test")));
+    mnuStart->setText(text("Start Test"));
+    mnuEnd->setText(text("End Test"));
+    mnuArticleDrill->setText(text("Article Drill"));
+    mnuHighScores->setText(text("View High Scores"));
+    mnuMode->setTitle(menuTitle(text("Configure")));
+    mnuSelectMode->setText(text("Test Options"));
+    mnuDisplayOptions->setText(text("Display Options"));
+    mnuHelp->setTitle(menuTitle(text("Help")));
+    mnuUmlaut->setText(text("Special Characters (ü~ ß)"));
+    mnuUpdates->setText(text("Program Updates"));
+    mnuAbout->setText(text("About Lexomand"));
+    CommonDialogList.DialogTitle = text("Open List");
+    mnuSpellHelp->setText(text("Open Spelling Helper"));
+    m_stats->loadCaptions();
+    fitLayout::growToFit(centralWidget());
+}
+
+void MainWindow::doLargeText()
+{
+    const int height = px(LargeText ? largeTextHeight : smallTextHeight);
+    QFont font = guess->font();
+    font.setPointSize(LargeText ? 18 : 8);
+    guess->setFont(font);
+    engDisplay->setGeometry(engDisplay->x(), px(LargeText ? largeTextQuestionTop : smallTextQuestionTop),
+                            engDisplay->width(), height);
+    // A question too long even at the smallest size may take the room down to the answer box.
+    fittedText::setLargestPoints(engDisplay, font.pointSize(), guess->y() - engDisplay->y() - 2);
+    fitLayout::growToFit(centralWidget());
+    guess->setFixedHeight(height);
+    btnGuess->setFixedHeight(height);
+}
+
+void MainWindow::sound(bool right)
+{
+    if (!soundsOn)
+        return;
+    sounds::playSound(programFilePath(right ? QStringLiteral("click.wav") : QStringLiteral("wrong.wav")),
+                      false);
+}

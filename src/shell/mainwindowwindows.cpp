@@ -1,0 +1,130 @@
+// The windows that the main window's menus open.
+#include "shell/mainwindow.h"
+
+#include <QAction>
+#include <QGroupBox>
+
+#include "drill/articledrilldialog.h"
+#include "drill/highscoresdialog.h"
+#include "drill/testoptionsdialog.h"
+#include "editor/pairlisteditor.h"
+#include "lookup/articlefinder.h"
+#include "lookup/wordfinder.h"
+#include "shell/displayoptionsdialog.h"
+#include "shell/aboutdialog.h"
+#include "shell/error742dialog.h"
+#include "shell/umlauthelpdialog.h"
+#include "shell/updatesdialog.h"
+#include "widgets/statisticspanels.h"
+
+void MainWindow::showHighScores()
+{
+    HighScoresDialog scores(this, std::nullopt);
+    scores.exec();
+}
+
+void MainWindow::editTestOptions()
+{
+    TestOptions edited = testOptions();
+    TestOptionsDialog options(this, edited, drillState().pairCount);
+    if (options.exec() == QDialog::Accepted)
+        setTestOptions(edited);
+}
+
+void MainWindow::openDisplayOptions()
+{
+    // One options window at a time: choosing the entry again brings the open one forward.
+    if (!m_displayOptions) {
+        using Panel = StatisticsPanels::Panel;
+        QGroupBox* streak = m_stats->frame(Panel::Streak);
+        QGroupBox* secPerWord = m_stats->frame(Panel::SecPerWord);
+        QGroupBox* elapsedTime = m_stats->frame(Panel::ElapsedTime);
+        m_displayOptions = new DisplayOptionsDialog(
+            this, {!streak->isHidden(), !secPerWord->isHidden(), !elapsedTime->isHidden()}, currentLanguage);
+        // isHidden above, not isVisible: the panels count as shown even while this window is hidden.
+        connect(m_displayOptions, &DisplayOptionsDialog::streakPanelToggled, streak, &QWidget::setVisible);
+        connect(m_displayOptions, &DisplayOptionsDialog::secPerWordPanelToggled, secPerWord,
+                &QWidget::setVisible);
+        connect(m_displayOptions, &DisplayOptionsDialog::elapsedTimePanelToggled, elapsedTime,
+                &QWidget::setVisible);
+        connect(m_displayOptions, &DisplayOptionsDialog::soundsChanged, this,
+                [this](bool on) { soundsOn = on; });
+        connect(m_displayOptions, &DisplayOptionsDialog::largeTextChanged, this, [this](bool on) {
+            LargeText = on;
+            doLargeText();
+        });
+        connect(m_displayOptions, &DisplayOptionsDialog::languageChosen, this, &MainWindow::setLanguageFile);
+    }
+    m_displayOptions->show();
+    m_displayOptions->raise();
+    m_displayOptions->activateWindow();
+    loadLanguage();
+}
+
+void MainWindow::openHelpWindow(QAction* item)
+{
+    if (item == mnuAbout) {
+        AboutDialog about(this);
+        about.exec();
+    } else if (item == mnuUpdates) {
+        UpdatesDialog updates(this);
+        updates.exec();
+    } else if (item == mnuError742) {
+        Error742Dialog error742(this);
+        error742.exec();
+    } else if (item == mnuUmlaut) {
+        UmlautHelpDialog umlauts(this);
+        umlauts.exec();
+    }
+}
+
+void MainWindow::openWordFinder()
+{
+    // Owned by the background window, as every tool window; this window steps aside until it closes.
+    auto* finder = new WordFinder(parentWidget(), CommonDialogList.FileName);
+    connect(finder, &QDialog::finished, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    hide();
+    finder->show();
+}
+
+void MainWindow::openArticleFinder()
+{
+    ArticleFinder finder(this, CommonDialogList.FileName);
+    finder.exec();
+}
+
+void MainWindow::openArticleDrill()
+{
+    // A tool window of the background window, as the Word Finder; this window steps aside until it closes.
+    auto* drill = new ArticleDrillDialog(parentWidget(), CommonDialogList.FileName, LargeText,
+                                         [this](bool right) { sound(right); });
+    connect(drill, &QDialog::finished, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    // Shown before this window hides, so that it takes over the keyboard focus.
+    drill->show();
+    drill->activateWindow();
+    hide();
+}
+
+void MainWindow::editList()
+{
+    // The editor belongs to the background window, as this one does, and lives until it is closed. It is
+    // shown before this window hides, so that it takes over the keyboard focus.
+    auto* editor =
+        new PairListEditor(parentWidget(), isListOpen() ? CommonDialogList.FileName : QString(), LargeText);
+    connect(editor, &PairListEditor::listHandedBack, this, [this](const QString& path) {
+        openList(path);
+        show();
+        raise();
+        activateWindow();
+    });
+    editor->showCentred();
+    hide();
+}
