@@ -189,7 +189,7 @@ struct Answer
 Answer submitAnswer(DrillState& state, const TestOptions& options, const Policy& policy, const QString& typed,
                     const Draw& draw, const QLocale& locale = QLocale());
 
-// unloadListCompletely: no list any more. The working lists and the wrong pairs are emptied, the counters,
+// unloadList: no list any more. The working lists and the wrong pairs are emptied, the counters,
 // the streaks and pairCount go to 0, and no pair is on screen.
 void unloadList(DrillState& state);
 

@@ -30,7 +30,7 @@ public:
     // The old ".lst" lists, with a file name of their own.
     CommonDialog CommonDialogOld;
     // Lists of other trainers (delimited text, KDE vocabulary files).
-    CommonDialog CommonDialogImport;
+    CommonDialog m_importDialog;
 
     int rowCount() const override;
     const QStringList& answers() const;

@@ -141,16 +141,16 @@ void PairListEditor::chooseImport()
 {
     if (!offerToSave())
         return;
-    CommonDialogImport.DialogTitle = translate(QStringLiteral("Import List"));
-    CommonDialogImport.Filter = lookup("import_filter") +
-                                QStringLiteral(" (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|") +
-                                QStringLiteral("KWordQuiz, Parley (*.kvtml)|*.kvtml");
-    const QString before = CommonDialogImport.FileName;
-    if (!CommonDialogImport.ShowOpen(this) || CommonDialogImport.FileName.isEmpty()) {
-        CommonDialogImport.FileName = before;
+    m_importDialog.DialogTitle = translate(QStringLiteral("Import List"));
+    m_importDialog.Filter = lookup("import_filter") +
+                            QStringLiteral(" (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|") +
+                            QStringLiteral("KWordQuiz, Parley (*.kvtml)|*.kvtml");
+    const QString before = m_importDialog.FileName;
+    if (!m_importDialog.ShowOpen(this) || m_importDialog.FileName.isEmpty()) {
+        m_importDialog.FileName = before;
         return;
     }
-    importList(CommonDialogImport.FileName);
+    importList(m_importDialog.FileName);
 }
 
 bool PairListEditor::importList(const QString& path)

@@ -120,9 +120,9 @@ void MainWindow::buildControls()
     // A question shrinks to fit its place.
     engDisplay->setProperty(fitLayout::keepWidthProperty, true);
 
-    CommonDialogList.DialogTitle = QStringLiteral("Open List");
-    CommonDialogList.Filter = CommonDialog::wordListFilter();
-    CommonDialogList.DefaultExt = QStringLiteral(".txt");
+    m_listDialog.DialogTitle = QStringLiteral("Open List");
+    m_listDialog.Filter = CommonDialog::wordListFilter();
+    m_listDialog.DefaultExt = QStringLiteral(".txt");
 }
 
 void MainWindow::buildMenus()

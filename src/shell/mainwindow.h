@@ -41,16 +41,16 @@ public:
     DrillController& drill() { return *m_drill; }
     const TestOptions& testOptions() const { return m_drill->options(); }
     void setTestOptions(const TestOptions& options) { m_drill->setOptions(options); }
-    qint64 lastFinalScore() const { return scoFinalScore; }
-    const QString& languageFilePath() const { return languageFile; }
-    const QString& languageName() const { return currentLanguage; }
+    qint64 lastFinalScore() const { return m_lastScore; }
+    const QString& languageFilePath() const { return m_languageFile; }
+    const QString& languageName() const { return m_languageName; }
     void setLanguageFile(const QString& languageName);
-    bool soundsAreOn() const { return soundsOn; }
-    bool largeTextIsOn() const { return LargeText; }
+    bool soundsAreOn() const { return m_soundsOn; }
+    bool largeTextIsOn() const { return m_largeText; }
     void sound(bool right);
 
     // The open list's path; empty when none is open.
-    const QString& listPath() const { return CommonDialogList.FileName; }
+    const QString& listPath() const { return m_listDialog.FileName; }
     // Opens a two-column list; a list that does not open leaves the open one (or none) exactly as it was, and
     // a single-column list goes to the Spelling Helper (singleListOpened) once this open has ended.
     bool openList(const QString& path);
@@ -60,7 +60,7 @@ public:
     void openListAndStart(const QString& path);
     bool isReadingList() const;
     BackgroundWork* listReading();
-    void unloadListCompletely();
+    void unloadList();
     // Hides this window while the list editor is open; the editor hands back the list to open then.
     void editList();
     // Ends a running test as End Test does.
@@ -139,12 +139,12 @@ private:
     QPointer<QObject> m_exposeWatcher; // waits for that paint
     bool m_holdingInput = false; // a list is being read: nothing that acts on a list or a test may be used
     DrillController* m_drill;
-    CommonDialog CommonDialogList; // its file name is the open list's path
-    qint64 scoFinalScore = 0;
-    QString languageFile;
-    QString currentLanguage;
-    bool soundsOn = false;
-    bool LargeText = false;
+    CommonDialog m_listDialog; // its file name is the open list's path
+    qint64 m_lastScore = 0;
+    QString m_languageFile;
+    QString m_languageName;
+    bool m_soundsOn = false;
+    bool m_largeText = false;
 
 private:
     // Controls; each carries its name as its object name.

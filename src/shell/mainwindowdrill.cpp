@@ -25,7 +25,7 @@ using uiText::translate;
 
 void MainWindow::startTest()
 {
-    const QString path = CommonDialogList.FileName;
+    const QString path = m_listDialog.FileName;
     listFiles::PairList list;
     if (listFiles::fileExists(path))
         list = drillSession::readTestPairs(path, testOptions(), drillSession::vocabularyDrill, rnd);
@@ -36,7 +36,7 @@ void MainWindow::startTestWith(listFiles::PairList list)
 {
     if (list.status != listFiles::ReadStatus::Ok) {
         if (list.status == listFiles::ReadStatus::CannotOpen)
-            reportMissingFile(CommonDialogList.FileName);
+            reportMissingFile(m_listDialog.FileName);
         else
             msgBox(this, translate(QStringLiteral("Not a valid list")));
         return;
@@ -77,7 +77,7 @@ void MainWindow::showWrong(const drillSession::Answer& answer, const QString& gi
 {
     answerRemarks::show(this, answer);
     sound(false);
-    CorrectionDialog correction(this, answer.question, answer.expected, given, LargeText);
+    CorrectionDialog correction(this, answer.question, answer.expected, given, m_largeText);
     correction.exec();
 }
 
@@ -88,12 +88,11 @@ void MainWindow::hideMark()
 
 void MainWindow::showEnd(std::optional<qint64> score)
 {
-    scoFinalScore = score.value_or(0);
+    m_lastScore = score.value_or(0);
     // A test in which nothing was answered has no score to offer.
     if (score) {
         const DrillState& state = drillState();
-        HighScoresDialog scores(this,
-                                TestResult{state.total, state.score, *score, CommonDialogList.FileName});
+        HighScoresDialog scores(this, TestResult{state.total, state.score, *score, m_listDialog.FileName});
         scores.exec();
     }
 }

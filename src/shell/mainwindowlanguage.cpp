@@ -44,13 +44,13 @@ bool MainWindow::load()
     TestOptions options;
     settingsStore::loadTestOptions(options);
     m_drill->setOptions(options);
-    soundsOn = settingsStore::loadSoundsOn();
-    LargeText = settingsStore::readBool(settingsStore::getLargeTextSetting(), true);
+    m_soundsOn = settingsStore::loadSoundsOn();
+    m_largeText = settingsStore::readBool(settingsStore::getLargeTextSetting(), true);
     const std::optional<QString> file = getLanguageFile();
     if (!file)
         return false;
-    languageFile = *file;
-    uiText::setLanguageFile(languageFile);
+    m_languageFile = *file;
+    uiText::setLanguageFile(m_languageFile);
     loadLanguage();
     doLargeText();
     return true;
@@ -65,7 +65,7 @@ std::optional<QString> MainWindow::getLanguageFile()
     if (!languageFiles::isLanguageFileName(fileName) || !listFiles::fileExists(programFilePath(fileName)))
         fileName.clear();
     if (!fileName.isEmpty()) {
-        currentLanguage = languageFiles::languageNameOf(fileName);
+        m_languageName = languageFiles::languageNameOf(fileName);
     } else if (listFiles::fileExists(programFilePath(QStringLiteral("lang-English.lng")))) {
         setLanguageFile(QStringLiteral("English"));
         fileName = QStringLiteral("lang-English.lng");
@@ -79,9 +79,9 @@ std::optional<QString> MainWindow::getLanguageFile()
 void MainWindow::setLanguageFile(const QString& languageName)
 {
     const QString fileName = languageFiles::fileNameIn(programFolder(), languageName);
-    languageFile = programFilePath(fileName);
-    uiText::setLanguageFile(languageFile);
-    currentLanguage = languageName;
+    m_languageFile = programFilePath(fileName);
+    uiText::setLanguageFile(m_languageFile);
+    m_languageName = languageName;
     settingsStore::saveSetting(QStringLiteral("language"), fileName);
     uiText::resetTextCache();
     loadLanguage();
@@ -114,7 +114,7 @@ void MainWindow::loadLanguage()
     mnuUmlaut->setText(text("Special Characters (ü~ ß)"));
     mnuUpdates->setText(text("Program Updates"));
     mnuAbout->setText(text("About Lexomand"));
-    CommonDialogList.DialogTitle = text("Open List");
+    m_listDialog.DialogTitle = text("Open List");
     mnuSpellHelp->setText(text("Open Spelling Helper"));
     m_stats->loadCaptions();
     fitLayout::growToFit(centralWidget());
@@ -122,11 +122,11 @@ void MainWindow::loadLanguage()
 
 void MainWindow::doLargeText()
 {
-    const int height = px(LargeText ? largeTextHeight : smallTextHeight);
+    const int height = px(m_largeText ? largeTextHeight : smallTextHeight);
     QFont font = guess->font();
-    font.setPointSize(LargeText ? 18 : 8);
+    font.setPointSize(m_largeText ? 18 : 8);
     guess->setFont(font);
-    engDisplay->setGeometry(engDisplay->x(), px(LargeText ? largeTextQuestionTop : smallTextQuestionTop),
+    engDisplay->setGeometry(engDisplay->x(), px(m_largeText ? largeTextQuestionTop : smallTextQuestionTop),
                             engDisplay->width(), height);
     // A question too long even at the smallest size may take the room down to the answer box.
     fittedText::setLargestPoints(engDisplay, font.pointSize(), guess->y() - engDisplay->y() - 2);
@@ -137,7 +137,7 @@ void MainWindow::doLargeText()
 
 void MainWindow::sound(bool right)
 {
-    if (!soundsOn)
+    if (!m_soundsOn)
         return;
     sounds::playSound(programFilePath(right ? QStringLiteral("click.wav") : QStringLiteral("wrong.wav")),
                       false);

@@ -121,7 +121,7 @@ bool MainWindow::acceptList(const QString& path, const listFiles::ListSummary& s
         refuseList();
         return false;
     }
-    CommonDialogList.FileName = path;
+    m_listDialog.FileName = path;
     windowCaptions::setListCaption(this, QStringLiteral("Lexomand - "), path);
     m_drill->openList(int(summary.pairCount));
     m_stats->showPairCount(summary.pairCount);
@@ -259,16 +259,16 @@ void MainWindow::handOverSingleList(const QString& path)
 void MainWindow::chooseList()
 {
     // Cancelled, the dialog keeps the open list's path, and that list opens again.
-    const QString before = CommonDialogList.FileName;
-    CommonDialogList.ShowOpen(this);
-    openList(std::exchange(CommonDialogList.FileName, before));
+    const QString before = m_listDialog.FileName;
+    m_listDialog.ShowOpen(this);
+    openList(std::exchange(m_listDialog.FileName, before));
 }
 
-void MainWindow::unloadListCompletely()
+void MainWindow::unloadList()
 {
-    CommonDialogList.FileName.clear();
+    m_listDialog.FileName.clear();
     setWindowTitle(QStringLiteral("Lexomand"));
-    scoFinalScore = 0;
+    m_lastScore = 0;
     m_drill->unloadList();
     m_stats->showPairCount(0);
 }

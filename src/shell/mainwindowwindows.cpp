@@ -40,7 +40,7 @@ void MainWindow::openDisplayOptions()
         QGroupBox* secPerWord = m_stats->frame(Panel::SecPerWord);
         QGroupBox* elapsedTime = m_stats->frame(Panel::ElapsedTime);
         m_displayOptions = new DisplayOptionsDialog(
-            this, {!streak->isHidden(), !secPerWord->isHidden(), !elapsedTime->isHidden()}, currentLanguage);
+            this, {!streak->isHidden(), !secPerWord->isHidden(), !elapsedTime->isHidden()}, m_languageName);
         // isHidden above, not isVisible: the panels count as shown even while this window is hidden.
         connect(m_displayOptions, &DisplayOptionsDialog::streakPanelToggled, streak, &QWidget::setVisible);
         connect(m_displayOptions, &DisplayOptionsDialog::secPerWordPanelToggled, secPerWord,
@@ -48,9 +48,9 @@ void MainWindow::openDisplayOptions()
         connect(m_displayOptions, &DisplayOptionsDialog::elapsedTimePanelToggled, elapsedTime,
                 &QWidget::setVisible);
         connect(m_displayOptions, &DisplayOptionsDialog::soundsChanged, this,
-                [this](bool on) { soundsOn = on; });
+                [this](bool on) { m_soundsOn = on; });
         connect(m_displayOptions, &DisplayOptionsDialog::largeTextChanged, this, [this](bool on) {
-            LargeText = on;
+            m_largeText = on;
             doLargeText();
         });
         connect(m_displayOptions, &DisplayOptionsDialog::languageChosen, this, &MainWindow::setLanguageFile);
@@ -81,7 +81,7 @@ void MainWindow::openHelpWindow(QAction* item)
 void MainWindow::openWordFinder()
 {
     // Owned by the background window, as every tool window; this window steps aside until it closes.
-    auto* finder = new WordFinder(parentWidget(), CommonDialogList.FileName);
+    auto* finder = new WordFinder(parentWidget(), m_listDialog.FileName);
     connect(finder, &QDialog::finished, this, [this] {
         show();
         raise();
@@ -93,14 +93,14 @@ void MainWindow::openWordFinder()
 
 void MainWindow::openArticleFinder()
 {
-    ArticleFinder finder(this, CommonDialogList.FileName);
+    ArticleFinder finder(this, m_listDialog.FileName);
     finder.exec();
 }
 
 void MainWindow::openArticleDrill()
 {
     // A tool window of the background window, as the Word Finder; this window steps aside until it closes.
-    auto* drill = new ArticleDrillDialog(parentWidget(), CommonDialogList.FileName, LargeText,
+    auto* drill = new ArticleDrillDialog(parentWidget(), m_listDialog.FileName, m_largeText,
                                          [this](bool right) { sound(right); });
     connect(drill, &QDialog::finished, this, [this] {
         show();
@@ -118,7 +118,7 @@ void MainWindow::editList()
     // The editor belongs to the background window, as this one does, and lives until it is closed. It is
     // shown before this window hides, so that it takes over the keyboard focus.
     auto* editor =
-        new PairListEditor(parentWidget(), isListOpen() ? CommonDialogList.FileName : QString(), LargeText);
+        new PairListEditor(parentWidget(), isListOpen() ? m_listDialog.FileName : QString(), m_largeText);
     connect(editor, &PairListEditor::listHandedBack, this, [this](const QString& path) {
         openList(path);
         show();

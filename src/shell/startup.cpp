@@ -33,7 +33,7 @@ public:
     bool hasList() const override { return m_main->isListOpen(); }
     QString listPath() const override { return m_main->listPath(); }
     bool openList(const QString& path) override { return m_main->openList(path); }
-    void unloadList() override { m_main->unloadListCompletely(); }
+    void unloadList() override { m_main->unloadList(); }
     void endRunningTest() override
     {
         if (m_main->isTestRunning())

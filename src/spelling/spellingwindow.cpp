@@ -156,9 +156,9 @@ void SpellingWindow::buildControls()
     for (Panel unseen : {Panel::Streak, Panel::ElapsedTime, Panel::SecPerWord})
         m_stats->frame(unseen)->hide();
 
-    CommonDialogList.DialogTitle = QStringLiteral("Open List");
-    CommonDialogList.Filter = CommonDialog::wordListFilter();
-    CommonDialogList.DefaultExt = QStringLiteral(".txt");
+    m_listDialog.DialogTitle = QStringLiteral("Open List");
+    m_listDialog.Filter = CommonDialog::wordListFilter();
+    m_listDialog.DefaultExt = QStringLiteral(".txt");
 }
 
 void SpellingWindow::buildMenus()
@@ -217,7 +217,7 @@ void SpellingWindow::resetControls()
     m_stats->showPairCount(0);
     m_stats->showRemaining(0);
     m_stats->resetTest();
-    CommonDialogList.FileName.clear();
+    m_listDialog.FileName.clear();
 }
 
 void SpellingWindow::load()
@@ -256,7 +256,7 @@ void SpellingWindow::loadLanguage()
     mnuFile->setTitle(menuTitle(translate(QStringLiteral("File"))));
     mnuTest->setTitle(menuTitle(translate(QStringLiteral("Test"))));
     mnuConfigure->setTitle(menuTitle(translate(QStringLiteral("Configure"))));
-    CommonDialogList.DialogTitle = translate(QStringLiteral("Open List"));
+    m_listDialog.DialogTitle = translate(QStringLiteral("Open List"));
     setWindowTitle(translate(QStringLiteral("Spelling Helper")));
     m_stats->loadCaptions();
     fitLayout::growToFit(centralWidget());

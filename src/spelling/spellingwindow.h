@@ -43,7 +43,7 @@ public:
     bool isTestRunning() const { return m_drill->isTestRunning(); }
 
     // The open list's path; empty when none is open.
-    const QString& listPath() const { return CommonDialogList.FileName; }
+    const QString& listPath() const { return m_listDialog.FileName; }
 
     // "Open Spelling Helper" in the main window: the main window steps aside and this window shows, loaded
     // anew unless it was only hidden for a list editor.
@@ -65,7 +65,7 @@ protected:
 private:
     void startTest();
     void loadLanguage();
-    void unloadListCompletely();
+    void unloadList();
     void submitAnswer();
     bool keyInAnswer(int keyCode, int modifierMask);
     void charTypedInAnswer(const QString& typed, int keyCode);
@@ -112,7 +112,7 @@ private:
     MainWindowLink& m_link;
     StatisticsPanels* m_stats = nullptr; // the panels of the list, the answers and the clock
     DrillController* m_drill;
-    CommonDialog CommonDialogList; // its file name is the open list's path
+    CommonDialog m_listDialog; // its file name is the open list's path
     bool m_singleList = false;
     bool m_showTranslation = true;
     bool m_testIsSingle = false;

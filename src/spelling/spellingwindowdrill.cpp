@@ -27,7 +27,7 @@ using uiText::translate;
 
 void SpellingWindow::startTest()
 {
-    const QString path = CommonDialogList.FileName;
+    const QString path = m_listDialog.FileName;
     listFiles::PairList words;
     if (listFiles::fileExists(path))
         words = m_singleList

@@ -59,7 +59,7 @@ bool SpellingWindow::openList(const QString& path)
         msgBox(this, translate(QStringLiteral("Not a valid list")));
         return false;
     }
-    CommonDialogList.FileName = path;
+    m_listDialog.FileName = path;
     m_singleList = count.kind == QLatin1String("Single");
     windowCaptions::setListCaption(this, translate(QStringLiteral("Spelling Helper")) + QStringLiteral(" - "),
                                    path);
@@ -76,10 +76,10 @@ bool SpellingWindow::openList(const QString& path)
 
 void SpellingWindow::chooseList()
 {
-    const QString before = CommonDialogList.FileName;
+    const QString before = m_listDialog.FileName;
     // Cancelled, the dialog keeps the list's path: the list opens again, as in the main window.
-    CommonDialogList.ShowOpen(this);
-    openList(std::exchange(CommonDialogList.FileName, before));
+    m_listDialog.ShowOpen(this);
+    openList(std::exchange(m_listDialog.FileName, before));
 }
 
 void SpellingWindow::takeListFromMainWindow(const QString& path)
@@ -132,9 +132,9 @@ void SpellingWindow::applyPhase()
         btnStartEnd->setText(caption);
 }
 
-void SpellingWindow::unloadListCompletely()
+void SpellingWindow::unloadList()
 {
-    CommonDialogList.FileName.clear();
+    m_listDialog.FileName.clear();
     setWindowTitle(translate(QStringLiteral("Spelling Helper")));
     m_drill->unloadList();
     m_stats->showPairCount(0);
@@ -163,7 +163,7 @@ void SpellingWindow::toggleTranslation()
 
 void SpellingWindow::editList()
 {
-    const QString path = CommonDialogList.FileName;
+    const QString path = m_listDialog.FileName;
     if (path.isEmpty()) {
         openSpellListEditor();
         return;
@@ -190,14 +190,14 @@ void SpellingWindow::newWordList()
     // The list goes away under a running test: end it first, as End Test does.
     if (isTestRunning())
         m_drill->endTest();
-    unloadListCompletely();
+    unloadList();
     openSpellListEditor();
 }
 
 void SpellingWindow::openSpellListEditor()
 {
     hide();
-    const QString path = CommonDialogList.FileName;
+    const QString path = m_listDialog.FileName;
     const bool singleOpen = isListOpen() && !path.isEmpty() && m_singleList;
     // Owned by the background window, as this window is; it hands its file back when it closes.
     auto* editor = new WordListEditor(parentWidget(), singleOpen ? path : QString(), m_editorLastList,

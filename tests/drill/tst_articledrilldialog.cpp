@@ -96,7 +96,7 @@ private slots:
         QVERIFY(!find<QAction>(main, "mnuArticleDrill")->isEnabled());
         find<QAction>(main, "mnuEnd")->trigger();
         QVERIFY(find<QAction>(main, "mnuArticleDrill")->isEnabled());
-        main->unloadListCompletely();
+        main->unloadList();
         QVERIFY(!find<QAction>(main, "mnuArticleDrill")->isEnabled());
     }
 

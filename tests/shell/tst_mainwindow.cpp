@@ -391,7 +391,7 @@ private slots:
                      "mnuOpenList mnuListEdit mnuOpenWordFinder mnuArticle mnuStart mnuHighScores mnuMode "
                      "mnuSelectMode btnStartEnd"));
         QCOMPARE(find<QPushButton>(w, "btnStartEnd")->text(), find<QAction>(w, "mnuStart")->text());
-        w->unloadListCompletely();
+        w->unloadList();
         QCOMPARE(menuState(w), QStringLiteral("mnuOpenList mnuListEdit mnuHighScores mnuMode"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Lexomand"));
         QVERIFY(w->listPath().isEmpty());

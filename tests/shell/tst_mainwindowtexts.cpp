@@ -85,7 +85,7 @@ private slots:
             MainWindow* w = app.openList({{QStringLiteral("eins"), QStringLiteral("one")}});
             QVERIFY(w);
             listFolder = app.workFolder();
-            w->unloadListCompletely();
+            w->unloadList();
             app.dialogs().cancel();
             find<QAction>(w, "mnuOpenList")->trigger();
             QCOMPARE(QDir(app.dialogs().lastCall().startFolder), QDir(listFolder));
