@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <map>
 
@@ -74,26 +75,36 @@ void openDrill(benchmark::State& state, bool freshMemory)
 }
 
 // One answer by key, up to the next noun on the window's labels (the pause after a right answer is
-// skipped by running its timer's handler): a right article, or a wrong one followed by the right one.
+// skipped by firing its timer): a right article, or a wrong one followed by the right one.
 void answer(benchmark::State& state, bool wrongFirst)
 {
     useLanguage();
     ArticleDrillDialog drill(nullptr, listFile(state.range(0)), false, {});
     paintOnce(drill);
+    if (!drill.drill()) {
+        state.SkipWithError("no nouns to drill");
+        return;
+    }
+    const DrillController& controller = drill.controller();
+    const QLabel* noun = benchApp::find<QLabel>(&drill, "lblNoun");
+    QTimer* pause = benchApp::find<QTimer>(&drill, "tmrDelay");
     for (auto _ : state) {
-        if (drill.drill()->isOver()) {
+        if (controller.phase() == DrillController::Phase::Over) {
             state.SkipWithError("the drill ran out of nouns");
             break;
         }
-        const Article right = *articleDrill::articleOf(drill.drill()->entry());
+        const Article right = *articleDrill::articleOf(controller.state().answer);
         if (wrongFirst) {
             drill.answer(right == Article::Der ? Article::Die : Article::Der);
             drill.answer(right);
         } else {
             drill.answer(right);
-            drill.tmrDelay_Timer();
+            if (!benchApp::fireTimer(pause)) {
+                state.SkipWithError("the right article did not lead to the pause before the next noun");
+                break;
+            }
         }
-        benchmark::DoNotOptimize(drill.lblNoun->text());
+        benchmark::DoNotOptimize(noun->text());
     }
     state.SetComplexityN(state.range(0));
 }

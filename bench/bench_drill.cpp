@@ -123,7 +123,7 @@ void BM_practiceDrillAllRight(benchmark::State& state)
     options.practice = true;
     options.random = true;
     options.allPairs = true;
-    options.askEnglish = true;
+    options.direction = Direction::Normal;
     const QLocale locale = QLocale::c();
     qint64 answers = 0;
     for (auto _ : state) {

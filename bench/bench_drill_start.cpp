@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,8 +29,9 @@ QString listFile(qint64 pairs)
     return files.emplace(pairs, path).first->second;
 }
 
-// One main window with the list open, kept for the whole run.
-MainWindow& mainWindowWith(qint64 pairs)
+// One main window with the list open, kept for the whole run; nullptr, after marking the benchmark failed,
+// when the list does not open.
+MainWindow* mainWindowWith(benchmark::State& state, qint64 pairs)
 {
     static MainWindow* window = nullptr;
     static qint64 open = -1;
@@ -43,12 +45,26 @@ MainWindow& mainWindowWith(qint64 pairs)
         });
     }
     if (open != pairs) {
-        window->CommonDialogList.FileName = listFile(pairs);
-        window->doOpen();
+        if (!window->openList(listFile(pairs))) {
+            state.SkipWithError("the list did not open");
+            return nullptr;
+        }
         open = pairs;
     }
-    return *window;
+    return window;
 }
+
+// Start Test and End Test of the Test menu, which the learner chooses.
+struct TestMenu
+{
+    explicit TestMenu(MainWindow& w)
+        : start(benchApp::find<QAction>(&w, "mnuStart")), end(benchApp::find<QAction>(&w, "mnuEnd"))
+    {
+    }
+
+    QAction* start;
+    QAction* end;
+};
 
 enum Mode { PracticeAll, PracticeCutRandom, PracticeCutOrdered, TestAllRandom, TestTenOrdered };
 
@@ -65,38 +81,53 @@ void configure(MainWindow& w, Mode mode)
 // Start Test up to the first question on screen: reading the list, the cut, the limit and the clock.
 void startTest(benchmark::State& state, Mode mode)
 {
-    MainWindow& w = mainWindowWith(state.range(0));
+    MainWindow* window = mainWindowWith(state, state.range(0));
+    if (!window)
+        return;
+    MainWindow& w = *window;
+    const TestMenu menu(w);
     for (auto _ : state) {
         configure(w, mode);
-        w.startTest();
+        menu.start->trigger();
         if (!w.isTestRunning())
             state.SkipWithError("no test started");
         state.PauseTiming();
-        w.endTest();
+        menu.end->trigger();
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
 }
 
-// One right answer and the next question, during a random test of all words.
+// One right answer and the next question, during a random test of all words: the answer typed into the box
+// and the Guess button clicked, then the pause after a right answer cut short by firing its timer.
 void rightAnswer(benchmark::State& state)
 {
-    MainWindow& w = mainWindowWith(state.range(0));
+    MainWindow* window = mainWindowWith(state, state.range(0));
+    if (!window)
+        return;
+    MainWindow& w = *window;
+    auto* guess = benchApp::find<QLineEdit>(&w, "guess");
+    auto* guessButton = benchApp::find<QPushButton>(&w, "btnGuess");
+    auto* pause = benchApp::find<QTimer>(&w, "tmrDelay");
+    const TestMenu menu(w);
     configure(w, TestAllRandom);
-    w.startTest();
+    menu.start->trigger();
     for (auto _ : state) {
         // A fresh test before the last pair, since a finished test would open the score window.
         if (w.drillState().answers.size() < 2) {
             state.PauseTiming();
-            w.endTest();
-            w.startTest();
+            menu.end->trigger();
+            menu.start->trigger();
             state.ResumeTiming();
         }
-        w.guess->setText(w.drillState().answer);
-        w.submitAnswer();
-        w.tmrDelay_Timer();
+        guess->setText(w.drillState().answer);
+        guessButton->click();
+        if (!benchApp::fireTimer(pause)) {
+            state.SkipWithError("the answer did not lead to the pause before the next question");
+            break;
+        }
     }
-    w.endTest();
+    menu.end->trigger();
     state.SetComplexityN(state.range(0));
 }
 } // namespace

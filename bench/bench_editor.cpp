@@ -62,10 +62,12 @@ void addPair(benchmark::State& state)
     editor.show();
     editor.lstGerman->setCurrentIndex(editor.lstGerman->model()->index(int(pairs / 2), 0));
     QApplication::processEvents();
+    auto* question = benchApp::find<QLineEdit>(&editor, "txtEnglish");
+    auto* answer = benchApp::find<QLineEdit>(&editor, "txtGerman");
     qint64 added = 0;
     for (auto _ : state) {
-        editor.txtEnglish->setText(QStringLiteral("the new word %1").arg(added));
-        editor.txtGerman->setText(QStringLiteral("das Wort %1").arg(added));
+        question->setText(QStringLiteral("the new word %1").arg(added));
+        answer->setText(QStringLiteral("das Wort %1").arg(added));
         editor.addEntry();
         QApplication::processEvents();
         ++added;
@@ -83,9 +85,11 @@ void refuseKnownNoun(benchmark::State& state)
     editor.show();
     QApplication::processEvents();
     setMsgBoxResponder([](const MsgBoxCall&) { return MsgResult::Ok; });
+    auto* question = benchApp::find<QLineEdit>(&editor, "txtEnglish");
+    auto* answer = benchApp::find<QLineEdit>(&editor, "txtGerman");
     for (auto _ : state) {
-        editor.txtEnglish->setText(QStringLiteral("a bear"));
-        editor.txtGerman->setText(QStringLiteral("das Bär %1").arg(pairs - 1));
+        question->setText(QStringLiteral("a bear"));
+        answer->setText(QStringLiteral("das Bär %1").arg(pairs - 1));
         editor.addEntry();
         QApplication::processEvents();
     }

@@ -84,7 +84,9 @@ void search(benchmark::State& state, bool answers, const QString& typed, qint64 
     const QString path = listFile(pairs);
     WordFinder finder(nullptr, path);
     paintOnce(finder);
-    QLineEdit* box = answers ? finder.txtGermanIn : finder.txtEnglishIn;
+    QLineEdit* box = benchApp::find<QLineEdit>(&finder, answers ? "txtGermanIn" : "txtEnglishIn");
+    QListView* answerList = benchApp::find<QListView>(&finder, "lstGerman");
+    QListView* questionList = benchApp::find<QListView>(&finder, "lstEnglish");
     const qint64 expected = rowsFound < 0 ? pairs : rowsFound;
     for (auto _ : state) {
         box->setText(typed);
@@ -92,8 +94,8 @@ void search(benchmark::State& state, bool answers, const QString& typed, qint64 
             finder.findGerman();
         else
             finder.findEnglish();
-        finder.lstGerman->doItemsLayout();
-        finder.lstEnglish->doItemsLayout();
+        answerList->doItemsLayout();
+        questionList->doItemsLayout();
         benchmark::DoNotOptimize(finder.grab());
         if (finder.germanRows().texts().size() != expected)
             state.SkipWithError("wrong number of rows found");
@@ -110,11 +112,13 @@ void findArticle(benchmark::State& state)
     paintOnce(finder);
     const QString typed = QStringLiteral("BÄR %1").arg(pairs - 1);
     const QString expected = QStringLiteral("der Bär %1").arg(pairs - 1);
+    auto* noun = benchApp::find<QLineEdit>(&finder, "txtNounIn");
+    auto* wholeWord = benchApp::find<QLabel>(&finder, "lblWholeWord");
     for (auto _ : state) {
-        finder.txtNounIn->setText(typed);
+        noun->setText(typed);
         finder.findArticle();
-        benchmark::DoNotOptimize(finder.lblWholeWord->grab());
-        if (finder.lblWholeWord->text() != expected)
+        benchmark::DoNotOptimize(wholeWord->grab());
+        if (wholeWord->text() != expected)
             state.SkipWithError("not found");
     }
     state.SetComplexityN(pairs);

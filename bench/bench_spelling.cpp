@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,8 +76,7 @@ void openList(benchmark::State& state)
     SpellingWindow& w = spellingHelper(false);
     const QString path = singleList(state.range(0));
     for (auto _ : state) {
-        w.CommonDialogList.FileName = path;
-        if (!w.doOpen())
+        if (!w.openList(path))
             state.SkipWithError("the list did not open");
     }
     state.SetComplexityN(state.range(0));
@@ -86,14 +86,19 @@ void openList(benchmark::State& state)
 void startTest(benchmark::State& state, bool practice)
 {
     SpellingWindow& w = spellingHelper(practice);
-    w.CommonDialogList.FileName = singleList(state.range(0));
-    w.doOpen();
+    if (!w.openList(singleList(state.range(0)))) {
+        state.SkipWithError("the list did not open");
+        return;
+    }
+    // Start Test and End Test of the Test menu, which the learner chooses.
+    QAction* start = benchApp::find<QAction>(&w, "mnuStart");
+    QAction* end = benchApp::find<QAction>(&w, "mnuEnd");
     for (auto _ : state) {
-        w.startTest();
+        start->trigger();
         if (!w.isTestRunning())
             state.SkipWithError("no test started");
         state.PauseTiming();
-        w.endTest();
+        end->trigger();
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));

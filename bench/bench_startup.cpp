@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -25,14 +26,32 @@ void waitUntilShown(QWidget* window)
     window->repaint();
 }
 
+// The list named on the command line is read on a worker thread once the main window has been painted; this
+// waits for the read, after which the first question is on screen (or the learner told why there is none).
+void waitForListRead(MainWindow* window)
+{
+    if (!window->isReadingList())
+        return;
+    QEventLoop loop;
+    QObject::connect(window, &MainWindow::listReadFinished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // The program started on a list, as from the command line: main window shown, list open, test started.
 void startupWithList(benchmark::State& state)
 {
     const QString path = smallList();
     for (auto _ : state) {
         Startup startup;
-        if (!startup.run(path) || !startup.mainWindow()->isTestRunning())
+        if (!startup.run(path)) {
+            state.SkipWithError("the program did not start");
+            break;
+        }
+        waitForListRead(startup.mainWindow());
+        if (!startup.mainWindow()->isTestRunning()) {
             state.SkipWithError("the program did not start its test");
+            break;
+        }
         waitUntilShown(startup.mainWindow());
     }
 }

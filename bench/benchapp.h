@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +23,50 @@ inline double pagesTouched()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_minflt);
 }
+
+namespace benchApp {
+namespace detail {
+// The window an object belongs to: the first window among it and its parents, a menu's popup passed over.
+inline const QObject* owningWindow(const QObject* object)
+{
+    for (const QObject* at = object; at; at = at->parent()) {
+        const auto* widget = qobject_cast<const QWidget*>(at);
+        if (widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget))
+            return widget;
+    }
+    return nullptr;
+}
+} // namespace detail
+
+// A window's control (or action, timer) by its object name, as a screen reader or a script finds it; the
+// controls of other windows it owns are not looked at. Ends the program with a clear message when there is
+// none or more than one, since a benchmark without its control would measure nothing.
+template <class T> T* find(const QObject* window, const char* name)
+{
+    T* match = nullptr;
+    const QList<T*> named = window->findChildren<T*>(QLatin1String(name));
+    for (T* candidate : named) {
+        if (detail::owningWindow(candidate) != detail::owningWindow(window))
+            continue;
+        if (match)
+            qFatal("two controls named %s", name);
+        match = candidate;
+    }
+    if (!match)
+        qFatal("no control named %s", name);
+    return match;
+}
+
+// A running timer fires now, as if its interval had passed; false, and nothing fires, when it is not running.
+inline bool fireTimer(QTimer* timer)
+{
+    if (!timer->isActive())
+        return false;
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+    return true;
+}
+} // namespace benchApp
 
 // Until the window is on screen: shown and painted once.
 inline void paintOnce(QWidget& window)
