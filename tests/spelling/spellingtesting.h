@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers the Spelling Helper's tests share: the whole program with stored test options, lists written as
-// the program writes them, and the Spelling Helper as the start-up made it.
+// Helpers the Spelling Helper's tests share: lists written as the program writes them, and the Spelling
+// Helper built alone beside a stand-in main window.
 
 #include <QApplication>
 #include <QDir>
@@ -13,19 +13,18 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "appfixture.h"
-#include "widgettesting.h"
+#include "../editor/editortesting.h"
 #include "core/textcodec.h"
+#include "dialogfixture.h"
+#include "fakemainwindowlink.h"
 #include "services/settingsstore.h"
-#include "shell/backgroundwindow.h"
-#include "shell/mainwindow.h"
 #include "spelling/spellingwindow.h"
 #include "widgettesting.h"
 
 using widgetTesting::find;
 
 namespace spellingTesting {
-using Pairs = QList<std::pair<QString, QString>>; // answer (German), question (English)
+using editorTesting::Pairs; // answer (German), question (English)
 
 // A single-column list file as the program writes it.
 inline QByteArray singleListBytes(const QStringList& entries)
@@ -42,52 +41,60 @@ inline QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The program started with these stored test options (sounds off), the Spelling Helper not shown yet.
-struct SpellingApp
+// The Spelling Helper alone, owned as the start-up owns it, beside a stand-in main window that gives it these
+// test options (the word asked as the list has it or reversed, the capital reminder on) and large text or
+// not. Lists are written to the fixture's work folder. The stand-in outlives the window, which the owner
+// deletes.
+struct SpellingAlone
 {
-    explicit SpellingApp(bool practice = false, bool random = false, bool normalDirection = true,
-                         bool largeText = true)
+    explicit SpellingAlone(bool normalDirection = true, bool largeText = true)
     {
-        TestOptions stored;
-        stored.practice = practice;
-        stored.random = random;
-        stored.direction = normalDirection ? Direction::Normal : Direction::Reverse;
-        stored.capitalReminder = true;
-        settingsStore::saveTestOptions(stored);
-        settingsStore::saveSoundsOn(false);
-        settingsStore::saveLargeTextSetting(largeText);
-        started = app.start();
+        link.stored.direction = normalDirection ? Direction::Normal : Direction::Reverse;
+        link.stored.capitalReminder = true;
+        link.options = link.stored;
+        link.large = largeText;
+        window = new SpellingWindow(fx.owner(), link);
     }
 
-    MainWindow* main() const { return app.main(); }
-    SpellingWindow* spelling() const { return app.spellingHelper(); }
-    QString path(const QString& name) const { return QDir(app.workFolder()).filePath(name); }
+    QString path(const QString& name) const { return QDir(fx.workFolder()).filePath(name); }
+    QString writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        return editorTesting::writeFile(fx.workFolder(), name, bytes);
+    }
     QString writeSingle(const QStringList& entries, const QString& name = QStringLiteral("Wörter.txt")) const
     {
-        return app.writeFile(name, singleListBytes(entries));
+        return writeFile(name, singleListBytes(entries));
     }
-
-    // Opens a single-column list as the learner does from the main window: it lands in the Spelling Helper.
-    SpellingWindow* openSingleFromMain(const QStringList& entries,
-                                       const QString& name = QStringLiteral("Wörter.txt"))
+    QString writeList(const QString& name, const Pairs& pairs) const
     {
-        main()->openList(writeSingle(entries, name));
-        // The hand-over follows the main window's open, as soon as its events are handled.
-        QCoreApplication::sendPostedEvents(main(), QEvent::MetaCall);
-        return spelling();
+        return editorTesting::writeList(fx.workFolder(), name, pairs);
     }
 
-    // Shows the Spelling Helper from the main window's menu and opens a two-column list there.
-    SpellingWindow* openDoubleHere(const Pairs& pairs, const QString& name = QStringLiteral("Tiere.txt"))
+    // Shown as the main window's menu entry shows it.
+    SpellingWindow* show()
     {
-        const QString list = app.writeList(name, pairs);
-        SpellingWindow* w = spelling();
-        find<QAction>(main(), "mnuSpellHelp")->trigger();
-        return w->openList(list) ? w : nullptr;
+        window->showFromMainWindow();
+        return window;
     }
 
-    AppFixture app;
-    bool started = false;
+    // A single-column list the main window hands over, as it does when the learner opens one there.
+    SpellingWindow* takeSingle(const QStringList& entries, const QString& name = QStringLiteral("Wörter.txt"))
+    {
+        window->takeListFromMainWindow(writeSingle(entries, name));
+        return window;
+    }
+
+    // Shown as from the main window's menu, with a two-column list opened here.
+    SpellingWindow* openDouble(const Pairs& pairs, const QString& name = QStringLiteral("Tiere.txt"))
+    {
+        const QString list = writeList(name, pairs);
+        show();
+        return window->openList(list) ? window : nullptr;
+    }
+
+    FakeMainWindowLink link;
+    DialogFixture fx;
+    SpellingWindow* window = nullptr;
 };
 
 // Types the text into the answer box key by key, as the learner does, and presses Enter. The next word,

@@ -7,8 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "appfixture.h"
 #include "core/random.h"
 #include "editor/pairlisteditor.h"
+#include "services/settingsstore.h"
+#include "shell/mainwindow.h"
 #include "modalhelper.h"
 #include "modalwatcher.h"
 #include "spelling/wordlisteditor.h"
@@ -45,9 +48,9 @@ QString menuState(const SpellingWindow* w)
 }
 
 // The Spelling list editor or the two-column editor that is open, if any.
-template <typename Editor> Editor* openEditor(const SpellingApp& s)
+template <typename Editor> Editor* openEditor(const QWidget* owner)
 {
-    for (Editor* editor : s.main()->parentWidget()->findChildren<Editor*>())
+    for (Editor* editor : owner->findChildren<Editor*>())
         if (editor->isVisible())
             return editor;
     return nullptr;
@@ -63,12 +66,15 @@ private slots:
 
     void singleListFromTheMainWindowLandsHere()
     {
-        SpellingApp s;
-        QVERIFY(s.started);
-        SpellingWindow* w = s.openSingleFromMain({"Haus", "Baum", "Maus"});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"Haus", "Baum", "Maus"});
         QVERIFY(w->isVisible());
-        QVERIFY(!s.main()->isVisible());
-        QVERIFY(!s.main()->isListOpen());
+        // The main window's test ends before it steps aside, it gives its options, and it drops its list for
+        // this one.
+        QCOMPARE(s.link.calls,
+                 QStringList({"endRunningTest", "hideMainWindow", "reloadTestOptions", "unloadList"}));
+        QVERIFY(!s.link.visible);
+        QVERIFY(!s.link.listOpen);
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper - 'Wörter'"));
         QCOMPARE(find<QLabel>(w, "numWordsd")->text(), QStringLiteral("3"));
         QCOMPARE(w->drillState().pairCount, 3);
@@ -91,7 +97,8 @@ private slots:
         // Closing it shows the main window again; the test left behind stops.
         w->close();
         QVERIFY(!w->isVisible());
-        QVERIFY(s.main()->isVisible());
+        QVERIFY(s.link.visible);
+        QCOMPARE(s.link.calls.last(), QStringLiteral("showMainWindow"));
         QVERIFY(!widgetTesting::timer(w, "tmrTimer")->isActive());
     }
 
@@ -115,8 +122,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, hides);
-        SpellingApp s;
-        SpellingWindow* w = s.openDoubleHere(tiere);
+        SpellingAlone s;
+        SpellingWindow* w = s.openDouble(tiere);
         QVERIFY(w);
         find<QAction>(w, "mnuStart")->trigger();
         QVERIFY(find<QLabel>(w, "engDisplay")->isVisible());
@@ -130,8 +137,8 @@ private slots:
 
     void ctrlShowsTheWordAgainAndCostsTheTypedText()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({"Haus", "Baum"});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"Haus", "Baum"});
         find<QAction>(w, "mnuStart")->trigger();
         QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("Ha"));
         QVERIFY(!find<QLabel>(w, "engDisplay")->isVisible());
@@ -153,8 +160,8 @@ private slots:
 
     void keysOnTheGuessButtonGoToTheAnswer()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({"Haus"});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"Haus"});
         find<QAction>(w, "mnuStart")->trigger();
         find<QPushButton>(w, "btnGuess")->setFocus();
         QTest::keyClick(find<QPushButton>(w, "btnGuess"), Qt::Key_H, Qt::ShiftModifier);
@@ -169,15 +176,18 @@ private slots:
 
     void rightAndWrongSpellings()
     {
-        SpellingApp s;
+        SpellingAlone s;
         QStringList seen;
-        SpellingWindow* w = s.openSingleFromMain({"Haus", "Baum", "Maus"});
+        SpellingWindow* w = s.takeSingle({"Haus", "Baum", "Maus"});
         find<QAction>(w, "mnuStart")->trigger();
 
         spell(w, QStringLiteral(" Haus "));
         QCOMPARE(w->drillState().score, 1);
         QCOMPARE(w->drillState().total, 1);
         QVERIFY(find<QLabel>(w, "imgRight")->isVisible());
+        // The sounds are the main window's.
+        QCOMPARE(s.link.count(QStringLiteral("sound right")), 1);
+        QCOMPARE(s.link.count(QStringLiteral("sound wrong")), 0);
         QCOMPARE(w->drillState().questions.toList(), QStringList({"Baum", "Maus"}));
         widgetTesting::fireTimer(w, "tmrRightWrong");
         QVERIFY(!find<QLabel>(w, "imgRight")->isVisible());
@@ -193,6 +203,8 @@ private slots:
         QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("baum"));
         QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
         QCOMPARE(seen, QStringList({"frmSpellWrong", "Baum", "baum"}));
+        QCOMPARE(s.link.count(QStringLiteral("sound right")), 1);
+        QCOMPARE(s.link.count(QStringLiteral("sound wrong")), 1);
         QCOMPARE(w->drillState().score, 1);
         QCOMPARE(w->drillState().total, 2);
         QCOMPARE(find<QLabel>(w, "txtWrong")->text(), QStringLiteral("1"));
@@ -210,8 +222,8 @@ private slots:
 
     void theFiguresFollowTheCorrection()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({"Haus", "Baum"});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"Haus", "Baum"});
         find<QAction>(w, "mnuStart")->trigger();
         QString wrongWhileCorrecting;
         ModalHelper::onNextModal([w, &wrongWhileCorrecting](QWidget* modal) {
@@ -228,9 +240,9 @@ private slots:
 
     void theFirstWordsComeAtOnceUntilOneIsRight()
     {
-        SpellingApp s;
+        SpellingAlone s;
         ModalWatcher watcher(retypeAndClose);
-        SpellingWindow* w = s.openSingleFromMain({"Haus", "Baum"});
+        SpellingWindow* w = s.takeSingle({"Haus", "Baum"});
         find<QAction>(w, "mnuStart")->trigger();
         QTest::keyClicks(find<QLineEdit>(w, "guess"), QStringLiteral("Hau"));
         QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_Return);
@@ -241,9 +253,9 @@ private slots:
 
     void aFinishedTestShowsCompleteAndNoScore()
     {
-        SpellingApp s;
+        SpellingAlone s;
         ModalWatcher watcher(retypeAndClose);
-        SpellingWindow* w = s.openSingleFromMain({"Haus", "Baum"});
+        SpellingWindow* w = s.takeSingle({"Haus", "Baum"});
         find<QAction>(w, "mnuStart")->trigger();
         spell(w, QStringLiteral("Haus"));
         spell(w, QStringLiteral("Bam"));
@@ -268,8 +280,8 @@ private slots:
 
     void aListOfOnlyItsHeaderCompletesAtOnce()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({});
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("0"));
         find<QAction>(w, "mnuStart")->trigger();
         QVERIFY(!w->isTestRunning());
@@ -296,17 +308,17 @@ private slots:
         QFETCH(bool, showTranslation);
         QFETCH(QString, word);
         QFETCH(QString, translation);
-        SpellingApp s(false, false, normal);
+        SpellingAlone s(normal);
         settingsStore::saveShowTranslation(showTranslation);
-        SpellingWindow* w = s.openDoubleHere(tiere);
+        SpellingWindow* w = s.openDouble(tiere);
         QVERIFY(w);
         QVERIFY(!w->singleList());
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
         // The main window holds the same list.
-        QVERIFY(s.main()->isListOpen());
-        QCOMPARE(s.main()->listPath(), w->listPath());
-        QCOMPARE(s.main()->drillState().pairCount, 2);
-        QVERIFY(!s.main()->isVisible());
+        QVERIFY(s.link.listOpen);
+        QCOMPARE(s.link.path, w->listPath());
+        QCOMPARE(s.link.calls.last(), QStringLiteral("openList ") + w->listPath());
+        QVERIFY(!s.link.visible);
 
         find<QAction>(w, "mnuStart")->trigger();
         QCOMPARE(find<QLabel>(w, "engDisplay")->text(), word);
@@ -319,17 +331,19 @@ private slots:
 
     void showTranslationIsStoredAndFollowedAtOnce()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openDoubleHere(tiere);
+        SpellingAlone s;
+        SpellingWindow* w = s.openDouble(tiere);
         find<QAction>(w, "mnuStart")->trigger();
         QVERIFY(find<QLabel>(w, "lblGer1")->isVisible());
         find<QAction>(w, "mnuShowTranslation")->trigger();
         QVERIFY(!find<QAction>(w, "mnuShowTranslation")->isChecked());
         QVERIFY(!find<QLabel>(w, "lblGer1")->isVisible());
-        QCOMPARE(AppFixture::storedSetting(QStringLiteral("ShowTranslation")), QStringLiteral("False"));
+        QCOMPARE(settingsStore::getSetting(QStringLiteral("ShowTranslation"), QString()),
+                 QStringLiteral("False"));
         find<QAction>(w, "mnuShowTranslation")->trigger();
         QVERIFY(find<QLabel>(w, "lblGer1")->isVisible());
-        QCOMPARE(AppFixture::storedSetting(QStringLiteral("ShowTranslation")), QStringLiteral("True"));
+        QCOMPARE(settingsStore::getSetting(QStringLiteral("ShowTranslation"), QString()),
+                 QStringLiteral("True"));
         // While the word is hidden the translation stays hidden too.
         QTest::keyClick(find<QLineEdit>(w, "guess"), Qt::Key_D);
         find<QAction>(w, "mnuShowTranslation")->trigger();
@@ -339,17 +353,18 @@ private slots:
 
     void aSingleListEmptiesTheMainWindowAndSetsTheOptionsCount()
     {
-        SpellingApp s;
-        QVERIFY(s.app.openList(tiere));
-        SpellingWindow* w = s.spelling();
-        find<QAction>(s.main(), "mnuSpellHelp")->trigger();
+        SpellingAlone s;
+        s.link.listOpen = true;
+        s.link.path = s.writeList(QStringLiteral("Liste.txt"), tiere);
+        SpellingWindow* w = s.show();
         // Opened with the main window's list.
-        QCOMPARE(w->listPath(), s.main()->listPath());
+        QCOMPARE(w->listPath(), s.link.path);
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
 
         QVERIFY(w->openList(s.writeSingle(numbered(7))));
-        QVERIFY(!s.main()->isListOpen());
-        QVERIFY(s.main()->listPath().isEmpty());
+        QCOMPARE(s.link.calls.last(), QStringLiteral("unloadList"));
+        QVERIFY(!s.link.hasList());
+        QVERIFY(s.link.listPath().isEmpty());
 
         QString reported;
         ModalHelper::onNextModal([&reported](QWidget* options) {
@@ -362,8 +377,8 @@ private slots:
 
     void testOptionsAreTheMainWindowsAndCopiedBack()
     {
-        SpellingApp s(false, false, true);
-        SpellingWindow* w = s.openSingleFromMain(numbered(10));
+        SpellingAlone s(true);
+        SpellingWindow* w = s.takeSingle(numbered(10));
         // Practice mode with two words of the list, through the Test Options window.
         ModalHelper::onNextModal([](QWidget* options) {
             options->findChild<QRadioButton*>(QStringLiteral("optModePractice"))->setChecked(true);
@@ -372,7 +387,10 @@ private slots:
             QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
         });
         find<QAction>(w, "mnuTestOptions")->trigger();
-        QVERIFY(s.main()->testOptions().practice);
+        QCOMPARE(s.link.optionsSet.size(), 1);
+        QVERIFY(s.link.optionsSet.last().practice);
+        QCOMPARE(s.link.optionsSet.last().chosenCount, 2);
+        QVERIFY(s.link.options.practice);
         QVERIFY(w->testOptions().practice);
         QCOMPARE(w->testOptions().chosenCount, 2);
         QVERIFY(!w->testOptions().allPairs);
@@ -393,8 +411,8 @@ private slots:
 
     void numbersAndCommasAreReadAsTheMainDrillReadsThem()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({"007", "Rhythmus, der"});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"007", "Rhythmus, der"});
         find<QAction>(w, "mnuStart")->trigger();
         QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("7"));
         spell(w, QStringLiteral("7"));
@@ -403,8 +421,8 @@ private slots:
 
     void listsPastTheOldLimitOpen()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain(numbered(40000));
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle(numbered(40000));
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("40000"));
         find<QAction>(w, "mnuStart")->trigger();
         QCOMPARE(labelText(w, "lblRemaining"), QStringLiteral("40000"));
@@ -432,28 +450,31 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QFETCH(QString, title);
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({"Haus"});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"Haus"});
         const QString before = w->listPath();
-        const QString path = bytes.isEmpty() ? s.path(fileName) : s.app.writeFile(fileName, bytes);
+        const QStringList asked = s.link.calls;
+        const QString path = bytes.isEmpty() ? s.path(fileName) : s.writeFile(fileName, bytes);
 
         // Dropped: refused, no test, and the list before stays open.
-        s.app.boxes().expect(MsgResult::Ok);
+        s.fx.boxes().expect(MsgResult::Ok);
         dropFile(w, path);
-        QCOMPARE(s.app.boxes().calls().size(), 1);
-        QCOMPARE(s.app.boxes().lastCall().text, text);
-        QCOMPARE(s.app.boxes().lastCall().title, title);
+        QCOMPARE(s.fx.boxes().calls().size(), 1);
+        QCOMPARE(s.fx.boxes().lastCall().text, text);
+        QCOMPARE(s.fx.boxes().lastCall().title, title);
         QVERIFY(!w->isTestRunning());
         QCOMPARE(w->listPath(), before);
         QVERIFY(w->isListOpen());
 
         // Chosen in the Open dialog: the same.
-        s.app.dialogs().choose(path);
-        s.app.boxes().expect(MsgResult::Ok);
+        s.fx.dialogs().choose(path);
+        s.fx.boxes().expect(MsgResult::Ok);
         find<QAction>(w, "mnuOpenList")->trigger();
-        QCOMPARE(s.app.boxes().calls().size(), 2);
+        QCOMPARE(s.fx.boxes().calls().size(), 2);
         QCOMPARE(w->listPath(), before);
-        const FileDialogCall dialog = s.app.dialogs().lastCall();
+        // Nor is the main window's list touched.
+        QCOMPARE(s.link.calls, asked);
+        const FileDialogCall dialog = s.fx.dialogs().lastCall();
         QCOMPARE(dialog.title, QStringLiteral("Open List"));
         QCOMPARE(dialog.filter, QStringLiteral("Lexomand Word Lists (*.txt)|*.txt"));
         QCOMPARE(dialog.defaultExt, QStringLiteral(".txt"));
@@ -461,9 +482,9 @@ private slots:
 
     void dropsAreTakenOnlyAsTxtAndOnlyWhileIdle()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({"Haus"});
-        const QString upper = s.app.writeFile(QStringLiteral("Baum.TXT"), singleListBytes({"Baum"}));
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"Haus"});
+        const QString upper = s.writeFile(QStringLiteral("Baum.TXT"), singleListBytes({"Baum"}));
         dropFile(w, upper);
         QVERIFY(w->listPath().endsWith(QStringLiteral("Wörter.txt")));
 
@@ -478,29 +499,28 @@ private slots:
         QCOMPARE(w->listPath(), good);
         QVERIFY(w->isTestRunning());
         QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("Baum"));
-        QVERIFY(s.app.boxes().calls().isEmpty());
+        QVERIFY(s.fx.boxes().calls().isEmpty());
     }
 
     void aNetworkPathIsRefused()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.spelling();
-        find<QAction>(s.main(), "mnuSpellHelp")->trigger();
-        s.app.boxes().expect(MsgResult::Ok);
+        SpellingAlone s;
+        SpellingWindow* w = s.show();
+        s.fx.boxes().expect(MsgResult::Ok);
         QVERIFY(!w->openList(QStringLiteral("\\\\server\\share\\Liste.txt")));
-        QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("Cannot load a list from a network drive"));
-        QCOMPARE(s.app.boxes().lastCall().icon, MsgIcon::Error);
+        QCOMPARE(s.fx.boxes().lastCall().text, QStringLiteral("Cannot load a list from a network drive"));
+        QCOMPARE(s.fx.boxes().lastCall().icon, MsgIcon::Error);
         QVERIFY(!w->isListOpen());
     }
 
     void aListGoneBeforeTheTestStartsNoTest()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({"Haus"});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"Haus"});
         QFile::remove(w->listPath());
-        s.app.boxes().expect(MsgResult::Ok);
+        s.fx.boxes().expect(MsgResult::Ok);
         find<QAction>(w, "mnuStart")->trigger();
-        QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("File not found: 'Wörter.txt'"));
+        QCOMPARE(s.fx.boxes().lastCall().text, QStringLiteral("File not found: 'Wörter.txt'"));
         QVERIFY(!w->isTestRunning());
         QVERIFY(!find<QLineEdit>(w, "guess")->isEnabled());
         QCOMPARE(menuState(w), QStringLiteral("111110111"));
@@ -508,9 +528,9 @@ private slots:
 
     void newListEndsTheTestFirstAndOpensTheEditor()
     {
-        SpellingApp s;
+        SpellingAlone s;
         ModalWatcher watcher(retypeAndClose);
-        SpellingWindow* w = s.openSingleFromMain({"Haus", "Baum"});
+        SpellingWindow* w = s.takeSingle({"Haus", "Baum"});
         find<QAction>(w, "mnuStart")->trigger();
         spell(w, QStringLiteral("Hase"));
         find<QAction>(w, "mnuNewSingle")->trigger();
@@ -522,7 +542,7 @@ private slots:
         QVERIFY(!w->isListOpen());
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper"));
         QVERIFY(!w->isVisible());
-        WordListEditor* editor = openEditor<WordListEditor>(s);
+        WordListEditor* editor = openEditor<WordListEditor>(s.fx.owner());
         QVERIFY(editor);
         QCOMPARE(editor->rowCount(), 0);
         QCOMPARE(editor->windowTitle(), QStringLiteral("ListEditor"));
@@ -536,27 +556,28 @@ private slots:
 
     void openListEditorByTheKindOfTheList()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openDoubleHere(tiere);
+        SpellingAlone s;
+        SpellingWindow* w = s.openDouble(tiere);
         find<QAction>(w, "mnuListEditor")->trigger();
         QVERIFY(!w->isVisible());
-        PairListEditor* pairs = openEditor<PairListEditor>(s);
-        QVERIFY(pairs);
-        QCOMPARE(pairs->rowCount(), 2);
-        // The two-column editor returns to the main window.
-        pairs->close();
-        QVERIFY(s.main()->isVisible());
-        QVERIFY(!w->isVisible());
+        // The two-column editor is the main window's, on this list; it returns to the main window.
+        QCOMPARE(s.link.calls.last(), QStringLiteral("openListEditor ") + w->listPath());
+        QVERIFY(!openEditor<WordListEditor>(s.fx.owner()));
 
         // From the main window's menu it shows again as it was, not loaded anew.
-        find<QAction>(s.main(), "mnuSpellHelp")->trigger();
+        const qsizetype shownAgain = s.link.calls.size();
+        w->showFromMainWindow();
         QVERIFY(w->isVisible());
         QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
+        QCOMPARE(s.link.callsFrom(shownAgain), QStringList({"endRunningTest", "hideMainWindow"}));
 
         QVERIFY(w->openList(s.writeSingle({"Haus", "Baum"})));
-        QVERIFY(!s.main()->isListOpen());
+        QVERIFY(!s.link.listOpen);
+        const qsizetype editing = s.link.calls.size();
         find<QAction>(w, "mnuListEditor")->trigger();
-        WordListEditor* single = openEditor<WordListEditor>(s);
+        // The Spelling list editor is this window's; the main window keeps no list beside it.
+        QCOMPARE(s.link.callsFrom(editing), QStringList{"unloadList"});
+        WordListEditor* single = openEditor<WordListEditor>(s.fx.owner());
         QVERIFY(single);
         QCOMPARE(single->entries(), QStringList({"Haus", "Baum"}));
         QCOMPARE(single->windowTitle(), QStringLiteral("ListEditor - 'Wörter'"));
@@ -576,39 +597,39 @@ private slots:
     {
         QFETCH(bool, removed);
         QFETCH(QString, text);
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({"Haus"});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"Haus"});
         if (removed)
             QFile::remove(w->listPath());
         else
-            s.app.writeFile(QStringLiteral("Wörter.txt"), "Liebe Oma\r\n");
-        s.app.boxes().expect(MsgResult::Ok);
+            s.writeFile(QStringLiteral("Wörter.txt"), "Liebe Oma\r\n");
+        s.fx.boxes().expect(MsgResult::Ok);
         find<QAction>(w, "mnuListEditor")->trigger();
-        QCOMPARE(s.app.boxes().lastCall().text, text);
+        QCOMPARE(s.fx.boxes().lastCall().text, text);
         // No editor, and the learner is not left without a window.
         QVERIFY(w->isVisible());
-        QVERIFY(!openEditor<WordListEditor>(s));
-        QVERIFY(!openEditor<PairListEditor>(s));
+        QVERIFY(!openEditor<WordListEditor>(s.fx.owner()));
+        QVERIFY(s.link.calls.filter(QStringLiteral("openListEditor")).isEmpty());
     }
 
     void theEditorHandsItsNewListBack()
     {
-        SpellingApp s;
-        SpellingWindow* w = s.openSingleFromMain({"Haus"});
+        SpellingAlone s;
+        SpellingWindow* w = s.takeSingle({"Haus"});
         w->activateWindow();
         QTRY_VERIFY(w->isActiveWindow());
         QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
-        WordListEditor* editor = openEditor<WordListEditor>(s);
+        WordListEditor* editor = openEditor<WordListEditor>(s.fx.owner());
         QVERIFY(editor);
         for (const char* word : {"Apfel", "Birne"}) {
             QTest::keyClicks(find<QLineEdit>(editor, "txtEnglish"), QString::fromLatin1(word));
             QTest::keyClick(find<QLineEdit>(editor, "txtEnglish"), Qt::Key_Return);
         }
         const QString saved = s.path(QStringLiteral("Obst.txt"));
-        s.app.boxes().expect(MsgResult::Yes);
-        s.app.dialogs().choose(saved);
+        s.fx.boxes().expect(MsgResult::Yes);
+        s.fx.dialogs().choose(saved);
         find<QAction>(editor, "mnuExit")->trigger();
-        QCOMPARE(s.app.boxes().lastCall().text, QStringLiteral("Save list before exit?"));
+        QCOMPARE(s.fx.boxes().lastCall().text, QStringLiteral("Save list before exit?"));
         QCOMPARE(fileBytes(saved), QByteArray("Lexomand-Single#\r\nApfel\r\nBirne\r\n"));
         QVERIFY(w->isVisible());
         QCOMPARE(w->listPath(), saved);
@@ -618,9 +639,9 @@ private slots:
 
     void reopenedAfterClosingItLoadsAnew()
     {
-        SpellingApp s;
+        SpellingAlone s;
         ModalWatcher watcher(retypeAndClose);
-        SpellingWindow* w = s.openSingleFromMain({"Haus", "Baum"});
+        SpellingWindow* w = s.takeSingle({"Haus", "Baum"});
         find<QAction>(w, "mnuStart")->trigger();
         spell(w, QStringLiteral("Hase"));
         w->close();
@@ -628,9 +649,12 @@ private slots:
         QCOMPARE(watcher.seen(), QStringList{"frmSpellWrong"});
         QCOMPARE(w->drillState().missedQuestions, QStringList{"Haus"});
 
-        find<QAction>(s.main(), "mnuSpellHelp")->trigger();
+        const qsizetype reopened = s.link.calls.size();
+        w->showFromMainWindow();
         QVERIFY(w->isVisible());
-        QVERIFY(!s.main()->isVisible());
+        QVERIFY(!s.link.visible);
+        QCOMPARE(s.link.callsFrom(reopened),
+                 QStringList({"endRunningTest", "hideMainWindow", "reloadTestOptions"}));
         QVERIFY(!w->isListOpen());
         QVERIFY(w->listPath().isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("Spelling Helper"));
@@ -640,17 +664,65 @@ private slots:
 
     void aTestInTheMainWindowEndsBeforeTheHandOver()
     {
-        SpellingApp s;
+        SpellingAlone s;
+        s.link.listOpen = true;
+        s.link.path = s.writeList(QStringLiteral("Liste.txt"), tiere);
+        SpellingWindow* w = s.show();
+        // Ended before the main window goes, and before its list is opened here and handed back to it.
+        QCOMPARE(s.link.calls, QStringList({"endRunningTest", "hideMainWindow", "reloadTestOptions",
+                                            "openList " + s.link.path}));
+        QVERIFY(w->isListOpen());
+        QCOMPARE(w->listPath(), s.link.path);
+    }
+
+    // The one test through the whole program, of what joins the two windows: the main window's menu entry
+    // ends its test, steps aside and shows the Spelling Helper on its list; the two-column editor opened
+    // there is the main window's and returns to it; a single-column list opened in the main window lands in
+    // the Spelling Helper once the main window's open has ended; closing the Spelling Helper shows the main
+    // window.
+    void theMainWindowAndTheSpellingHelperAreJoined()
+    {
+        AppFixture app;
         ModalWatcher watcher([](QWidget* modal) { modal->close(); });
-        MainWindow* main = s.app.openList(tiere);
+        settingsStore::saveSoundsOn(false);
+        MainWindow* main = app.openList(tiere);
         QVERIFY(main);
+        SpellingWindow* w = app.spellingHelper();
         find<QAction>(main, "mnuStart")->trigger();
         QVERIFY(main->isTestRunning());
         find<QAction>(main, "mnuSpellHelp")->trigger();
+        QVERIFY(w->isVisible());
+        QVERIFY(!main->isVisible());
         QVERIFY(!main->isTestRunning());
         QVERIFY(!widgetTesting::timer(main, "tmrTimer")->isActive());
         QVERIFY(!find<QLineEdit>(main, "guess")->isEnabled());
-        QVERIFY(s.spelling()->isListOpen());
+        QVERIFY(w->isListOpen());
+        QCOMPARE(w->listPath(), main->listPath());
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("2"));
+
+        find<QAction>(w, "mnuListEditor")->trigger();
+        QVERIFY(!w->isVisible());
+        PairListEditor* pairs = openEditor<PairListEditor>(main->parentWidget());
+        QVERIFY(pairs);
+        QCOMPARE(pairs->rowCount(), 2);
+        pairs->close();
+        QVERIFY(main->isVisible());
+        QVERIFY(!w->isVisible());
+
+        const QString single =
+            app.writeFile(QStringLiteral("Wörter.txt"), singleListBytes({"Haus", "Baum", "Maus"}));
+        main->openList(single);
+        QTRY_COMPARE(w->listPath(), single);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->singleList());
+        QCOMPARE(labelText(w, "numWordsd"), QStringLiteral("3"));
+        QVERIFY(!main->isVisible());
+        QVERIFY(!main->isListOpen());
+        QVERIFY(main->listPath().isEmpty());
+
+        w->close();
+        QVERIFY(main->isVisible());
+        QVERIFY(!w->isVisible());
     }
 
     void largeTextSizesTheWordAndTheAnswer_data()
@@ -669,8 +741,8 @@ private slots:
         QFETCH(int, points);
         QFETCH(int, height);
         QFETCH(int, wordTop);
-        SpellingApp s(false, false, true, large);
-        SpellingWindow* w = s.openSingleFromMain({"Haus"});
+        SpellingAlone s(true, large);
+        SpellingWindow* w = s.takeSingle({"Haus"});
         for (QWidget* control : {static_cast<QWidget*>(find<QLineEdit>(w, "guess")),
                                  static_cast<QWidget*>(find<QLabel>(w, "engDisplay")),
                                  static_cast<QWidget*>(find<QPushButton>(w, "btnGuess"))}) {
