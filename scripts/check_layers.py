@@ -3,7 +3,7 @@
 
 Usage: check_layers.py [src folder]   (default: the src folder beside this script's folder)
 
-core <- services <- widgets <- windows (shell, drill, editor, lookup, spelling) <- main.cpp.
+core <- services <- memory <- widgets <- windows (shell, drill, editor, lookup, spelling) <- main.cpp.
 A window folder includes another window folder only where its windows open that folder's windows:
 the shell opens every other window; the Spelling Helper opens the drill's test options and the list
 editor; nothing opens the shell. Exit status 0 when every include keeps to this, 1 otherwise.
@@ -16,12 +16,13 @@ BASE = {"core"}
 ALLOWED = {
     "core": BASE,
     "services": BASE | {"services"},
-    "widgets": BASE | {"services", "widgets"},
-    "drill": BASE | {"services", "widgets", "drill"},
+    "memory": BASE | {"services", "memory"},
+    "widgets": BASE | {"services", "memory", "widgets"},
+    "drill": BASE | {"services", "memory", "widgets", "drill"},
     "editor": BASE | {"services", "widgets", "editor"},
     "lookup": BASE | {"services", "widgets", "lookup"},
-    "spelling": BASE | {"services", "widgets", "spelling", "drill", "editor"},
-    "shell": BASE | {"services", "widgets", "shell", "drill", "editor", "lookup", "spelling"},
+    "spelling": BASE | {"services", "memory", "widgets", "spelling", "drill", "editor"},
+    "shell": BASE | {"services", "memory", "widgets", "shell", "drill", "editor", "lookup", "spelling"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/', re.MULTILINE)
 
