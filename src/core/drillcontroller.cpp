@@ -110,6 +110,7 @@ void DrillController::askNext()
     }
     m_asking = true;
     m_view.showQuestion(m_state);
+    m_asked.start();
 }
 
 void DrillController::submitAnswer(const QString& typed)
@@ -119,7 +120,10 @@ void DrillController::submitAnswer(const QString& typed)
     m_asking = false;
     const drillSession::Answer answer =
         drillSession::submitAnswer(m_state, m_options, m_policy, typed, m_draw);
-    emit answerBooked(answer.question, answer.expected, answer.verdict.right);
+    // A noun typed without its capital, and otherwise right, is a slip the learner will not repeat.
+    const bool capitalSlip =
+        answer.verdict.capitalReminder && typed.trimmed().compare(answer.expected, Qt::CaseInsensitive) == 0;
+    book(answer.question, answer.expected, answer.verdict.right, capitalSlip);
     if (answer.verdict.right) {
         showRightMark();
         m_view.showStats(answer.stats);
@@ -156,7 +160,7 @@ DrillController::Choice DrillController::submitChoice(bool right, const QString&
     answer.question = m_state.question;
     answer.expected = drillSession::expectedAnswer(m_state, m_policy);
     answer.verdict.right = right;
-    emit answerBooked(answer.question, answer.expected, right);
+    book(answer.question, answer.expected, right, false);
     if (right) {
         drillSession::correct(m_state);
         drillSession::countAnswer(m_state);
@@ -174,6 +178,15 @@ DrillController::Choice DrillController::submitChoice(bool right, const QString&
     m_view.showWrong(answer, given);
     showStats();
     return Choice::Wrong;
+}
+
+void DrillController::book(const QString& question, const QString& expected, bool right, bool capitalSlip)
+{
+    emit answerBooked({.question = question,
+                       .expected = expected,
+                       .right = right,
+                       .capitalSlip = capitalSlip,
+                       .milliseconds = m_asked.isValid() ? m_asked.elapsed() : 0});
 }
 
 void DrillController::finish()

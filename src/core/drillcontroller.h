@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,17 @@ public:
     virtual void showEnd(std::optional<qint64> score) = 0;
     // The pairs missed in this test, before they are dropped.
     virtual void showReview(const QStringList& answers, const QStringList& questions) = 0;
+};
+
+// One answer as the drill booked it: what the memory of the learner's answers is told.
+struct BookedAnswer
+{
+    QString question; // the text shown
+    QString expected; // the text due
+    bool right = false;
+    // Wrong only in the capital after the noun's article: the capital reminder explained it.
+    bool capitalSlip = false;
+    qint64 milliseconds = 0; // from the question on screen to the answer
 };
 
 // Runs one drill's test cycle for a view: owns the state, the options, the policy, the draw and the three
@@ -99,9 +111,9 @@ public:
     void setElapsedSeconds(qint64 seconds) { m_state.elapsedSeconds = seconds; }
 
 signals:
-    // An answer was booked (the first answer to a question, not the retyping of a correction): the question,
-    // the answer that was due, and whether it was right.
-    void answerBooked(const QString& question, const QString& expected, bool right);
+    // An answer was booked (the first answer to a question, not the retyping of a correction or the choice
+    // that corrects a wrong one).
+    void answerBooked(const BookedAnswer& answer);
 
 private:
     void setPhase(Phase phase);
@@ -113,6 +125,7 @@ private:
     void stopClock();
     void showStats();
     void showRightMark();
+    void book(const QString& question, const QString& expected, bool right, bool capitalSlip);
 
     DrillView& m_view;
     drillSession::Policy m_policy;
@@ -121,6 +134,7 @@ private:
     TestOptions m_options;
     Phase m_phase = Phase::NoList;
     bool m_asking = false;
+    QElapsedTimer m_asked; // since the question on screen was shown
     QTimer* m_clock;
     QTimer* m_delay;
     QTimer* m_mark;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "memory/memoryservice.h"
 #include "core/listfiles.h"
 #include "core/germanwords.h"
 #include "core/random.h"
@@ -82,10 +83,11 @@ ArticleDrillDialog::ArticleDrillDialog(QWidget* owner, const QString& listPath, 
 
     if (!loadNouns(listPath))
         return;
-    connect(m_controller, &DrillController::answerBooked, this,
-            [this](const QString& question, const QString& expected, bool right) {
-                m_drill->book(expected, question, right);
-            });
+    connect(m_controller, &DrillController::answerBooked, this, [this](const BookedAnswer& answer) {
+        m_drill->book(answer.expected, answer.question, answer.right);
+        if (MemoryService* memory = MemoryService::instance())
+            memory->record(memoryItem::Kind::Article, memoryItem::Drill::Article, answer);
+    });
     m_stats->showPairCount(m_drill->nounCount());
     m_controller->openList(m_drill->nounCount());
     m_controller->startTest(m_drill->nouns().entries, m_drill->nouns().questions);

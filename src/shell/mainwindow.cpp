@@ -111,7 +111,8 @@ void MainWindow::buildControls()
          .runFigures = grey,
          .correct = QColor(0xC0, 0xFF, 0xC0),
          .wrong = QColor(0xFF, 0xC0, 0xC0),
-         .percent = QColor(0xFF, 0xFF, 0xC0)});
+         .percent = QColor(0xFF, 0xFF, 0xC0)},
+        StatisticsPanels::RunTitles::OnFrame, StatisticsPanels::DueRow::Shown);
 
     btnStartEnd = named(new QPushButton(QStringLiteral("&Start Test"), client), "btnStartEnd");
     btnStartEnd->setStyleSheet(QStringLiteral("QPushButton { background-color: #7C90DF; color: black; }"
@@ -157,6 +158,11 @@ void MainWindow::buildMenus()
     mnuEnd = item(mnuTest, "mnuEnd", QStringLiteral("&End Test"), QKeySequence(Qt::Key_F5));
     mnuArticleDrill =
         item(mnuTest, "mnuArticleDrill", QStringLiteral("&Article Drill"), QKeySequence(Qt::Key_F6));
+    mnuReviewDue =
+        item(mnuTest, "mnuReviewDue", QStringLiteral("&Review Due Words"), QKeySequence(Qt::Key_F7));
+    mnuTest->addSeparator();
+    mnuProgress = item(mnuTest, "mnuProgress", QStringLiteral("&Progress..."));
+    mnuForgetList = item(mnuTest, "mnuForgetList", QStringLiteral("&Forget This List's Progress..."));
     mnuTest->addSeparator();
     mnuHighScores = item(mnuTest, "mnuHighScores", QStringLiteral("View &High Scores"));
 
@@ -164,6 +170,7 @@ void MainWindow::buildMenus()
     mnuMode->setObjectName(QStringLiteral("mnuMode"));
     mnuSelectMode = item(mnuMode, "mnuSelectMode", QStringLiteral("&Test Options"));
     mnuDisplayOptions = item(mnuMode, "mnuDisplayOptions", QStringLiteral("&Display Options"));
+    mnuMemoryOptions = item(mnuMode, "mnuMemoryOptions", QStringLiteral("&Memory Options"));
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -189,6 +196,11 @@ void MainWindow::connectHandlers()
     connect(mnuOpenWordFinder, &QAction::triggered, this, &MainWindow::openWordFinder);
     connect(mnuArticle, &QAction::triggered, this, &MainWindow::openArticleFinder);
     connect(mnuArticleDrill, &QAction::triggered, this, &MainWindow::openArticleDrill);
+    connect(mnuReviewDue, &QAction::triggered, this, &MainWindow::reviewDueWords);
+    connect(mnuProgress, &QAction::triggered, this, &MainWindow::openProgress);
+    connect(mnuForgetList, &QAction::triggered, this, &MainWindow::forgetListProgress);
+    connect(mnuMemoryOptions, &QAction::triggered, this, &MainWindow::editMemoryOptions);
+    connect(m_drill, &DrillController::answerBooked, this, &MainWindow::recordAnswer);
     // The drill needs what the Article Finder needs: a two-column list open and no test running.
     mnuArticleDrill->setEnabled(mnuArticle->isEnabled());
     connect(mnuArticle, &QAction::enabledChanged, mnuArticleDrill, &QAction::setEnabled);

@@ -22,6 +22,9 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class StatisticsPanels;
+class MemoryService;
+class ProgressWindow;
+struct ListReview;
 
 // The main window: owns the open two-column list, the drill state and the test options, and opens the
 // drill's windows with what each of them shows or edits.
@@ -71,6 +74,8 @@ public:
     Phase phase() const { return m_drill->phase(); }
     bool isListOpen() const { return m_drill->isListOpen(); }
     bool isTestRunning() const { return m_drill->isTestRunning(); }
+    // Shows what the learner's memory says and asks (its failures, a damaged file, the due pairs).
+    void attachMemory(MemoryService* memory);
 
 signals:
     // The learner asked for the Spelling Helper.
@@ -131,6 +136,15 @@ private:
     void openWordFinder();
     void openArticleFinder();
     void openArticleDrill();
+    // The learner's memory of answers (mainwindowmemory.cpp).
+    void recordAnswer(const BookedAnswer& answer);
+    void reviewDueWords();
+    void showListReview(quint64 request, const ListReview& review);
+    void startReview(const ListReview& review);
+    void askForDuePairs();
+    void openProgress();
+    void forgetListProgress();
+    void editMemoryOptions();
 
     StatisticsPanels* m_stats = nullptr;             // the panels of the list, the answers and the clock
     QPointer<DisplayOptionsDialog> m_displayOptions; // one options window at a time
@@ -145,6 +159,10 @@ private:
     QString m_languageName;
     bool m_soundsOn = false;
     bool m_largeText = false;
+    quint64 m_dueRequest = 0;                         // the memory's answer awaited for the due pairs shown
+    quint64 m_reviewRequest = 0;                      // the memory's answer awaited for Review Due Words
+    std::optional<TestOptions> m_optionsBeforeReview; // a review asks in its own order: restored after it
+    QPointer<ProgressWindow> m_progress;
 
 private:
     // Controls; each carries its name as its object name.
@@ -164,10 +182,14 @@ private:
     QAction* mnuStart;
     QAction* mnuEnd;
     QAction* mnuArticleDrill;
+    QAction* mnuReviewDue;
+    QAction* mnuProgress;
+    QAction* mnuForgetList;
     QAction* mnuHighScores;
     QMenu* mnuMode;
     QAction* mnuSelectMode;
     QAction* mnuDisplayOptions;
+    QAction* mnuMemoryOptions;
     QMenu* mnuHelp;
     QAction* mnuUmlaut;
     QAction* mnuError742;

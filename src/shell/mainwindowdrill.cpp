@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 #include "core/drillsession.h"
 #include "core/listfiles.h"
 #include "core/random.h"
@@ -44,8 +46,10 @@ void MainWindow::startTestWith(listFiles::PairList list)
     m_drill->startTest(std::move(list.answers), std::move(list.questions));
 }
 
-void MainWindow::showPhase(Phase phase, Phase /*before*/)
+void MainWindow::showPhase(Phase phase, Phase before)
 {
+    if (phase == Phase::ListOpen && m_optionsBeforeReview)
+        setTestOptions(*std::exchange(m_optionsBeforeReview, std::nullopt));
     applyPhase();
     if (phase == Phase::Over || phase == Phase::ListOpen) {
         engDisplay->clear();
@@ -53,6 +57,9 @@ void MainWindow::showPhase(Phase phase, Phase /*before*/)
     }
     if (phase == Phase::ListOpen)
         m_stats->showRemaining(0);
+    // A test's answers change what is due.
+    if (phase == Phase::ListOpen && before != Phase::NoList && before != Phase::ListOpen)
+        askForDuePairs();
 }
 
 void MainWindow::showQuestion(const DrillState& state)

@@ -106,10 +106,14 @@ void MainWindow::loadLanguage()
     mnuStart->setText(text("Start Test"));
     mnuEnd->setText(text("End Test"));
     mnuArticleDrill->setText(text("Article Drill"));
+    mnuReviewDue->setText(text("Review Due Words"));
+    mnuProgress->setText(text("Progress..."));
+    mnuForgetList->setText(text("Forget This List's Progress..."));
     mnuHighScores->setText(text("View High Scores"));
     mnuMode->setTitle(menuTitle(text("Configure")));
     mnuSelectMode->setText(text("Test Options"));
     mnuDisplayOptions->setText(text("Display Options"));
+    mnuMemoryOptions->setText(text("Memory Options"));
     mnuHelp->setTitle(menuTitle(text("Help")));
     mnuUmlaut->setText(text("Special Characters (ü~ ß)"));
     mnuUpdates->setText(text("Program Updates"));

@@ -20,6 +20,7 @@
 #include "core/drillsession.h"
 #include "core/listfiles.h"
 #include "core/random.h"
+#include "memory/memoryservice.h"
 #include "services/msgbox.h"
 #include "services/settingsstore.h"
 #include "services/uitext.h"
@@ -125,6 +126,7 @@ bool MainWindow::acceptList(const QString& path, const listFiles::ListSummary& s
     windowCaptions::setListCaption(this, QStringLiteral("Lexomand - "), path);
     m_drill->openList(int(summary.pairCount));
     m_stats->showPairCount(summary.pairCount);
+    askForDuePairs();
     recentLists::noteOpened(path);
     settingsStore::saveLastListFolder(path); // the file dialogs start there from now on
     return true;
@@ -232,8 +234,12 @@ void MainWindow::applyPhase()
     btnGuess->setEnabled(m_drill->isAsking() && free);
     for (QAction* action : {mnuOpenList, mnuListEdit, mnuHighScores})
         action->setEnabled(!running && free);
-    for (QAction* action : {mnuOpenWordFinder, mnuArticle, mnuStart, mnuSelectMode})
+    for (QAction* action : {mnuOpenWordFinder, mnuArticle, mnuStart, mnuSelectMode, mnuForgetList})
         action->setEnabled(open && !running && free);
+    // Review needs the memory as well; Progress shows every item's even without a list.
+    mnuReviewDue->setEnabled(open && !running && free && MemoryService::instance());
+    mnuProgress->setEnabled(!running && free && MemoryService::instance());
+    mnuMemoryOptions->setEnabled(MemoryService::instance());
     mnuEnd->setEnabled(running && free);
     mnuSpellHelp->setEnabled(free);
     mnuMode->menuAction()->setEnabled(!running);
@@ -271,4 +277,6 @@ void MainWindow::unloadList()
     m_lastScore = 0;
     m_drill->unloadList();
     m_stats->showPairCount(0);
+    m_stats->showDue(std::nullopt);
+    m_dueRequest = 0;
 }

@@ -27,8 +27,12 @@ void MainWindow::editTestOptions()
 {
     TestOptions edited = testOptions();
     TestOptionsDialog options(this, edited, drillState().pairCount);
-    if (options.exec() == QDialog::Accepted)
-        setTestOptions(edited);
+    if (options.exec() != QDialog::Accepted)
+        return;
+    const bool turned = edited.direction != testOptions().direction;
+    setTestOptions(edited);
+    if (turned) // the other direction's pairs are other items
+        askForDuePairs();
 }
 
 void MainWindow::openDisplayOptions()

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "memory/memoryservice.h"
 #include "services/settingsstore.h"
 #include "services/soundplayer.h"
 #include "shell/backgroundwindow.h"
@@ -74,6 +75,8 @@ Startup::Startup() : m_link(std::make_unique<MainWindowHooks>(m_mainWindow)) {}
 Startup::~Startup()
 {
     delete m_background; // owns the main window and the Spelling Helper
+    if (MemoryService::instance() == m_memory.get())
+        MemoryService::install(nullptr);
 }
 
 bool Startup::loadMainWindow()
@@ -83,7 +86,20 @@ bool Startup::loadMainWindow()
     if (!m_mainWindow->load())
         return false;
     joinSpellingHelper();
+    joinMemory();
     return true;
+}
+
+void Startup::joinMemory()
+{
+    // Nothing touches the file yet: its thread starts once the main window has been painted.
+    m_memory = std::make_unique<MemoryService>(memory::MemoryStore::defaultPath());
+    MemoryService::install(m_memory.get());
+    m_mainWindow->attachMemory(m_memory.get());
+    MemoryService* memory = m_memory.get();
+    QObject::connect(
+        m_background, &BackgroundWindow::shownBehindMainWindow, memory, [memory] { memory->start(); },
+        Qt::QueuedConnection);
 }
 
 void Startup::joinSpellingHelper()

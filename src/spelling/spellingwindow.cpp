@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "memory/memoryservice.h"
 #include "core/random.h"
 #include "services/settingsstore.h"
 #include "services/uitext.h"
@@ -88,6 +89,10 @@ SpellingWindow::SpellingWindow(QWidget* owner, MainWindowLink& link)
     setWindowTitle(QStringLiteral("Spelling Helper"));
     setAcceptDrops(true);
     m_drill = new DrillController(*this, drillSession::spellingDrill, rnd, this);
+    connect(m_drill, &DrillController::answerBooked, this, [](const BookedAnswer& answer) {
+        if (MemoryService* memory = MemoryService::instance())
+            memory->record(memoryItem::Kind::Word, memoryItem::Drill::Spelling, answer);
+    });
     buildControls();
     buildMenus();
     connectHandlers();

@@ -37,6 +37,7 @@ struct Place
     const char*
         key; // the language key of a caption's text or of a figure's tool tip; a title's is its frame's
     int left, top, width, height;
+    bool due = false; // the row of pairs due today, only in a window that shows it
 };
 
 constexpr Place places[] = {
@@ -44,6 +45,8 @@ constexpr Place places[] = {
     {Panel::ListInfo, "numWordsd", value(Figure::PairCount), nullptr, 1140, 330, 780, 300},
     {Panel::ListInfo, "lblRemainingD", caption, "Remaining", 120, 750, 1020, 300},
     {Panel::ListInfo, "lblRemaining", value(Figure::Remaining), nullptr, 1140, 750, 780, 300},
+    {Panel::ListInfo, "lblDueD", caption, "Due today", 120, 1170, 1020, 300, true},
+    {Panel::ListInfo, "lblDue", value(Figure::Due), "mem_due_tip", 1140, 1170, 780, 300, true},
     {Panel::BasicStats, "lblCorrect", caption, "Correct", 120, 330, 1200, 300},
     {Panel::BasicStats, "txtCorrect", value(Figure::Correct), "The number of words guessed correctly", 1440,
      330, 960, 300},
@@ -90,6 +93,7 @@ QColor figureColour(Figure figure, const StatisticsPanels::Colours& colours)
     switch (figure) {
     case Figure::PairCount:
     case Figure::Remaining:
+    case Figure::Due:
         return colours.listFigures;
     case Figure::Correct:
         return colours.correct;
@@ -151,7 +155,7 @@ QLabel* makeFigure(QGroupBox* frame, const char* name, const QColor& colour)
 } // namespace
 
 StatisticsPanels::StatisticsPanels(QWidget* parent, const QList<Panel>& panels, const Colours& colours,
-                                   RunTitles runTitles)
+                                   RunTitles runTitles, DueRow dueRow)
     : QObject(parent), m_runTitles(runTitles)
 {
     for (const Frame& made : frames) {
@@ -162,7 +166,8 @@ StatisticsPanels::StatisticsPanels(QWidget* parent, const QList<Panel>& panels, 
         QRect contents;
         for (const Place& place : places) {
             if (place.panel != made.panel ||
-                (place.shows.kind == Shows::Title && runTitles == RunTitles::OnFrame))
+                (place.shows.kind == Shows::Title && runTitles == RunTitles::OnFrame) ||
+                (place.due && dueRow == DueRow::Hidden))
                 continue;
             QLabel* label = nullptr;
             if (place.shows.kind == Shows::Value) {
@@ -225,6 +230,11 @@ void StatisticsPanels::showPairCount(int pairs)
 void StatisticsPanels::showRemaining(int pairs)
 {
     setFigure(Figure::Remaining, QString::number(pairs));
+}
+
+void StatisticsPanels::showDue(std::optional<int> pairs)
+{
+    setFigure(Figure::Due, pairs ? QString::number(*pairs) : QString());
 }
 
 void StatisticsPanels::resetTest()

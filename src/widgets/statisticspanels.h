@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -32,7 +33,8 @@ public:
         CurrentStreak,
         LongestStreak,
         SecondsPerWord,
-        Clock
+        Clock,
+        Due,
     };
 
     // A window's colours. An invalid colour leaves that part in the window's own palette.
@@ -50,11 +52,13 @@ public:
     // Where the Streak, Seconds per word and Elapsed Time panels say what they show: as their frame's title,
     // or in a caption inside the frame (lblStreak, lblSecPerWordTxt, lblElapsedTimeTxt).
     enum class RunTitles { OnFrame, Inside };
+    // Whether List Info has a third row: the list's pairs due for review today.
+    enum class DueRow { Hidden, Shown };
 
     // The frames of the panels asked for, under parent, each as large as its contents need, showing no list
     // and no test.
     StatisticsPanels(QWidget* parent, const QList<Panel>& panels, const Colours& colours,
-                     RunTitles runTitles = RunTitles::OnFrame);
+                     RunTitles runTitles = RunTitles::OnFrame, DueRow dueRow = DueRow::Hidden);
 
     // nullptr for a panel the window did not ask for.
     QGroupBox* frame(Panel panel) const;
@@ -64,6 +68,8 @@ public:
     void showClock(const QString& text);
     void showPairCount(int pairs);
     void showRemaining(int pairs);
+    // The pairs due today; empty while the memory has not said (or cannot).
+    void showDue(std::optional<int> pairs);
     // The figures a new test starts from: nothing answered, no streak, no seconds per word, the clock at 0.
     void resetTest();
     // The titles, captions and tool tips in the current language.
@@ -74,7 +80,7 @@ private:
     void setFigure(Figure figure, const QString& text);
 
     std::array<QGroupBox*, size_t(Panel::ElapsedTime) + 1> m_frames{};
-    std::array<QLabel*, size_t(Figure::Clock) + 1> m_figures{};
+    std::array<QLabel*, size_t(Figure::Due) + 1> m_figures{};
     QList<std::pair<QLabel*, const char*>> m_captions; // with their language keys
     RunTitles m_runTitles;
 };

@@ -14,8 +14,9 @@
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
-AppFixture::AppFixture()
+AppFixture::AppFixture() : m_previousDataFolder(qgetenv("XDG_DATA_HOME"))
 {
+    qputenv("XDG_DATA_HOME", m_dataFolder.path().toUtf8());
     const QDir data(QStringLiteral(LEXOMAND_DATA_DIR));
     for (const QString& name :
          data.entryList({QStringLiteral("*.lng"), QStringLiteral("*.wav")}, QDir::Files))
@@ -29,9 +30,15 @@ AppFixture::AppFixture()
 AppFixture::~AppFixture()
 {
     m_startup.reset();
+    qputenv("XDG_DATA_HOME", m_previousDataFolder);
     uiText::setLanguageFile(QString());
     uiText::resetTextCache();
     setProgramFolder(QString());
+}
+
+MemoryService* AppFixture::memory() const
+{
+    return m_startup ? m_startup->memory() : nullptr;
 }
 
 bool AppFixture::start(const QString& commandLine, bool waitForList)

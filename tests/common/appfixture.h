@@ -14,6 +14,7 @@
 
 class Startup;
 class MainWindow;
+class MemoryService;
 class SpellingWindow;
 
 // Builds the whole program headless as main.cpp does: a temporary program folder holding the data
@@ -32,6 +33,9 @@ public:
     // Waits until a list the main window is reading (from the command line or a drop) has been read.
     void waitForListRead() const;
     MainWindow* main() const;
+    // The program's memory of answers, in a data folder of this fixture's own (none before start).
+    MemoryService* memory() const;
+    QString dataFolder() const { return m_dataFolder.path(); }
     // The Spelling Helper, made now if the program has not made it yet.
     SpellingWindow* spellingHelper() const;
 
@@ -55,6 +59,8 @@ public:
 
 private:
     TempSettings m_settings;
+    QTemporaryDir m_dataFolder; // $XDG_DATA_HOME while the fixture lives: a memory of answers of its own
+    QByteArray m_previousDataFolder;
     QTemporaryDir m_programFolder;
     QTemporaryDir m_workFolder;
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;

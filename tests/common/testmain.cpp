@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 void testsupport::prepareEnvironment()
 {
@@ -14,4 +15,7 @@ void testsupport::prepareEnvironment()
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     }
+    // The learner's memory of answers goes to a folder of this run, never to the home folder's.
+    static QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
 }

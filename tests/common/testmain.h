@@ -5,7 +5,8 @@
 
 namespace testsupport {
 // What every test program needs before its QApplication: the offscreen platform unless another is asked
-// for, and a private runtime folder when the environment gives none (Qt warns, and sounds need one).
+// for, a private runtime folder when the environment gives none (Qt warns, and sounds need one), and a data
+// folder of its own for the memory of answers.
 void prepareEnvironment();
 } // namespace testsupport
 

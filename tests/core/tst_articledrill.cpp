@@ -38,10 +38,9 @@ struct RunningDrill
         : rules(nounsOf(pairs)), drill(view, articleDrill::policy, firstWaiting)
     {
         drill.setOptions(articleDrill::drillOptions());
-        QObject::connect(&drill, &DrillController::answerBooked,
-                         [this](const QString& question, const QString& expected, bool right) {
-                             rules.book(expected, question, right);
-                         });
+        QObject::connect(&drill, &DrillController::answerBooked, [this](const BookedAnswer& answer) {
+            rules.book(answer.expected, answer.question, answer.right);
+        });
         drill.openList(rules.nounCount());
         drill.startTest(rules.nouns().entries, rules.nouns().questions);
     }

@@ -42,7 +42,9 @@ private slots:
         FakeDrillView view;
         DrillController drill(view, drillSession::vocabularyDrill, firstWaiting);
         QSignalSpy booked(&drill, &DrillController::answerBooked);
-        drill.setOptions(practiceInOrder());
+        TestOptions options = practiceInOrder();
+        options.capitalReminder = true;
+        drill.setOptions(options);
         drill.openList(3);
         QCOMPARE(view.take(), QStringList{"phase ListOpen"});
         QVERIFY(drill.isListOpen() && !drill.isTestRunning());
@@ -54,6 +56,7 @@ private slots:
         QCOMPARE(view.clock, QStringLiteral("00:00"));
         QCOMPARE(view.stats.secondsPerWord, QStringLiteral("0"));
 
+        QTest::qWait(30); // the learner thinks
         drill.submitAnswer(QStringLiteral(" der Hund "));
         QCOMPARE(view.take(), QStringList{"right"});
         QVERIFY(!drill.isAsking());
@@ -84,7 +87,14 @@ private slots:
         QCOMPARE(view.stats.longestStreak, 2);
         QCOMPARE(view.stats.secondsPerWord, QStringLiteral("10"));
         QCOMPARE(booked.size(), 4);
-        QCOMPARE(booked.at(1), (QVariantList{"cat", "die Katze", false}));
+        const auto first = booked.at(0).at(0).value<BookedAnswer>();
+        QCOMPARE(first.question, QStringLiteral("dog"));
+        QVERIFY(first.right && !first.capitalSlip);
+        QVERIFY(first.milliseconds >= 30);
+        const auto slip = booked.at(1).at(0).value<BookedAnswer>();
+        QCOMPARE(slip.question, QStringLiteral("cat"));
+        QCOMPARE(slip.expected, QStringLiteral("die Katze"));
+        QVERIFY(!slip.right && slip.capitalSlip); // wrong only in the noun's capital
         // The next test starts from nothing.
         QCOMPARE(drill.state().total, 0);
         QVERIFY(drill.state().missedAnswers.isEmpty());

@@ -14,6 +14,7 @@
 #include "dialogfixture.h"
 #include "drill/articledrilldialog.h"
 #include "drill/highscoresdialog.h"
+#include "drill/memoryoptionsdialog.h"
 #include "drill/playernamedialog.h"
 #include "drill/testoptionsdialog.h"
 #include "drill/correctiondialog.h"
@@ -121,6 +122,9 @@ std::vector<WindowMaker> dialogs()
             return new MissedWordsDialog(f.owner(), {"der Hund"}, {"dog"});
         },
         [](DialogFixture& f, const QString&, const QString&) { return new LanguageDialog(f.owner()); },
+        [](DialogFixture& f, const QString&, const QString&) {
+            return new MemoryOptionsDialog(f.owner(), memoryOptions::Options{});
+        },
         [](DialogFixture& f, const QString&, const QString&) {
             return new DisplayOptionsDialog(f.owner(), {true, true, true}, "English");
         },

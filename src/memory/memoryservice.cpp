@@ -1,0 +1,308 @@
+#include "memory/memoryservice.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSemaphore>
+#include <QThread>
+
+#include <utility>
+
+#include "core/listfiles.h"
+
+namespace {
+QPointer<MemoryService> installed;
+MemoryService::Clock injectedClock;
+
+// The fingerprints of a list's pairs as asked in this direction: the shown side is the prompt.
+std::vector<qint64> fingerprintsOf(const listFiles::PairList& list, Direction direction)
+{
+    std::vector<qint64> prints;
+    prints.reserve(size_t(list.answers.size()));
+    for (qsizetype i = 0; i < list.answers.size(); ++i) {
+        const QString& first = list.answers.at(i);
+        const QString& second = list.questions.at(i);
+        const bool normal = direction == Direction::Normal; // the second column is shown, the first typed
+        prints.push_back(memoryItem::fingerprint(memoryItem::normalized(
+            memoryItem::Kind::Pair, normal ? second : first, normal ? first : second)));
+    }
+    return prints;
+}
+
+std::optional<listFiles::PairList> readPairs(const QString& path)
+{
+    listFiles::PairList list = listFiles::readDoubleList(path, listFiles::FieldMode::GeneralValue);
+    if (list.status != listFiles::ReadStatus::Ok)
+        return std::nullopt;
+    return list;
+}
+} // namespace
+
+// Holds the store on the service's thread; every call runs there, one after the other.
+class MemoryService::Worker : public QObject
+{
+public:
+    Worker(MemoryService& service, QString path) : m_service(service), m_path(std::move(path)) {}
+
+    // The store, opened on first use; none while it cannot be used.
+    memory::MemoryStore* store()
+    {
+        if (m_state == State::Untried) {
+            m_store = std::make_unique<memory::MemoryStore>(m_path, QStringLiteral("lexomand-memory"));
+            settle(m_store->open());
+        }
+        return m_state == State::Open ? m_store.get() : nullptr;
+    }
+
+    void moveAside()
+    {
+        if (m_state == State::Corrupt)
+            settle(m_store->moveAside());
+    }
+
+    void close() { m_store.reset(); }
+
+    // A step failed: the service tells the learner once.
+    void fail(const QString& reason)
+    {
+        const QString path = m_path;
+        m_service.report([service = &m_service, path, reason] { service->tellFailure(path, reason); });
+    }
+
+private:
+    enum class State { Untried, Open, Corrupt, Failed };
+
+    void settle(memory::OpenResult result)
+    {
+        switch (result) {
+        case memory::OpenResult::Opened:
+            m_state = State::Open;
+            return;
+        case memory::OpenResult::Corrupt: {
+            m_state = State::Corrupt;
+            const QString path = m_path;
+            const QString reason = m_store->errorText();
+            m_service.report(
+                [service = &m_service, path, reason] { emit service->corruptFound(path, reason); });
+            return;
+        }
+        case memory::OpenResult::NewerVersion:
+        case memory::OpenResult::Failed:
+            m_state = State::Failed;
+            fail(m_store->errorText());
+            return;
+        }
+    }
+
+    MemoryService& m_service;
+    QString m_path;
+    std::unique_ptr<memory::MemoryStore> m_store;
+    State m_state = State::Untried;
+};
+
+MemoryService::MemoryService(const QString& path, QObject* parent)
+    : QObject(parent), m_path(path), m_options(memoryOptions::load()), m_thread(new QThread(this)),
+      m_worker(std::make_unique<Worker>(*this, path))
+{
+    m_thread->setObjectName(QStringLiteral("memory"));
+    m_worker->moveToThread(m_thread);
+}
+
+MemoryService::~MemoryService()
+{
+    if (m_thread->isRunning()) {
+        post([](Worker& worker) { worker.close(); });
+        m_thread->quit();
+        m_thread->wait();
+    } else {
+        m_worker->close();
+    }
+    if (installed == this)
+        installed = nullptr;
+}
+
+MemoryService* MemoryService::instance()
+{
+    return installed;
+}
+
+void MemoryService::install(MemoryService* service)
+{
+    installed = service;
+}
+
+void MemoryService::setClock(Clock newClock)
+{
+    injectedClock = std::move(newClock);
+}
+
+QDateTime MemoryService::now()
+{
+    return injectedClock ? injectedClock().toUTC() : QDateTime::currentDateTimeUtc();
+}
+
+qint64 MemoryService::dayOf(const QDateTime& moment)
+{
+    return moment.toLocalTime().date().toJulianDay();
+}
+
+void MemoryService::setOptions(const memoryOptions::Options& options)
+{
+    m_options = options;
+    memoryOptions::save(options);
+}
+
+void MemoryService::start()
+{
+    if (!m_thread->isRunning())
+        m_thread->start(QThread::LowPriority);
+}
+
+void MemoryService::post(std::function<void(Worker&)> work)
+{
+    QMetaObject::invokeMethod(
+        m_worker.get(), [worker = m_worker.get(), work = std::move(work)] { work(*worker); },
+        Qt::QueuedConnection);
+}
+
+void MemoryService::report(std::function<void()> toTell)
+{
+    QMetaObject::invokeMethod(this, std::move(toTell), Qt::QueuedConnection);
+}
+
+void MemoryService::tellFailure(const QString& path, const QString& reason)
+{
+    if (std::exchange(m_told, true))
+        return;
+    emit failed(path, reason);
+}
+
+void MemoryService::record(memoryItem::Kind kind, memoryItem::Drill drill, const QString& prompt,
+                           const QString& answer, const answerGrade::Facts& facts,
+                           std::optional<fsrs::Grade> givenGrade)
+{
+    if (!m_options.remember)
+        return;
+    memory::Answer given;
+    given.key = memoryItem::normalized(kind, prompt, answer);
+    given.drill = drill;
+    given.at = now();
+    given.day = dayOf(given.at);
+    given.facts = facts;
+    given.givenGrade = givenGrade;
+    fsrs::Parameters parameters;
+    parameters.retention = fsrs::clampedRetention(m_options.retention());
+    post([this, given, parameters](Worker& worker) {
+        memory::MemoryStore* store = worker.store();
+        if (!store)
+            return;
+        const std::optional<memory::Recorded> recorded = store->record(given, parameters);
+        if (!recorded) {
+            worker.fail(store->errorText());
+            return;
+        }
+        report([this, done = *recorded] { emit answerRecorded(done); });
+    });
+}
+
+void MemoryService::record(memoryItem::Kind kind, memoryItem::Drill drill, const BookedAnswer& answer)
+{
+    record(kind, drill, answer.question, answer.expected,
+           {.right = answer.right,
+            .capitalSlip = answer.capitalSlip,
+            .milliseconds = answer.milliseconds,
+            .answerLength = int(answer.expected.size())});
+}
+
+quint64 MemoryService::requestListReview(const QString& path, Direction direction)
+{
+    static quint64 requests = 0;
+    const quint64 request = ++requests;
+    const QDateTime moment = now();
+    const int newPerDay = m_options.newPerDay;
+    post([this, request, path, direction, moment, newPerDay](Worker& worker) {
+        ListReview review;
+        review.path = path;
+        review.direction = direction;
+        const std::optional<listFiles::PairList> list = readPairs(path);
+        memory::MemoryStore* store = list ? worker.store() : nullptr;
+        const qint64 today = dayOf(moment);
+        const std::optional<memory::ListMemory> known =
+            store ? store->listMemory(fingerprintsOf(*list, direction), memoryItem::Kind::Pair, moment, today,
+                                      newPerDay)
+                  : std::nullopt;
+        if (store && !known)
+            worker.fail(store->errorText());
+        if (known) {
+            review.known = true;
+            review.due = int(known->due.size());
+            review.freshLeft = int(known->fresh.size());
+            if (known->nextDueDay)
+                review.nextReview = QDate::fromJulianDay(*known->nextDueDay);
+            auto take = [&](int index) {
+                review.firstColumn.append(list->answers.at(index));
+                review.secondColumn.append(list->questions.at(index));
+            };
+            for (const auto& [index, retrievability] : known->due)
+                take(index);
+            for (int index : known->fresh)
+                take(index);
+        }
+        report([this, request, review] { emit listReviewReady(request, review); });
+    });
+    return request;
+}
+
+void MemoryService::requestProgress(const QString& path, Direction direction)
+{
+    const qint64 today = dayOf(now());
+    post([this, path, direction, today](Worker& worker) {
+        memory::MemoryStore* store = worker.store();
+        if (!store)
+            return;
+        std::optional<memory::Progress> ofList;
+        if (const std::optional<listFiles::PairList> list = path.isEmpty() ? std::nullopt : readPairs(path)) {
+            const std::vector<qint64> prints = fingerprintsOf(*list, direction);
+            ofList = store->progress(&prints, memoryItem::Kind::Pair, today);
+        }
+        const std::optional<memory::Progress> all = store->progress(nullptr, memoryItem::Kind::Pair, today);
+        if (!all) {
+            worker.fail(store->errorText());
+            return;
+        }
+        report([this, ofList, all = *all] { emit progressReady(ofList, all); });
+    });
+}
+
+void MemoryService::forgetList(const QString& path)
+{
+    post([this, path](Worker& worker) {
+        const std::optional<listFiles::PairList> list = readPairs(path);
+        memory::MemoryStore* store = list ? worker.store() : nullptr;
+        if (!store)
+            return;
+        std::vector<qint64> prints = fingerprintsOf(*list, Direction::Normal);
+        const std::vector<qint64> reverse = fingerprintsOf(*list, Direction::Reverse);
+        prints.insert(prints.end(), reverse.begin(), reverse.end());
+        const std::optional<int> items = store->forget(prints, memoryItem::Kind::Pair);
+        if (!items) {
+            worker.fail(store->errorText());
+            return;
+        }
+        report([this, count = *items] { emit forgotten(count); });
+    });
+}
+
+void MemoryService::moveAsideCorrupt()
+{
+    post([](Worker& worker) { worker.moveAside(); });
+}
+
+void MemoryService::waitUntilIdle()
+{
+    if (!m_thread->isRunning())
+        return;
+    QSemaphore done;
+    post([&done](Worker&) { done.release(); });
+    done.acquire();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
