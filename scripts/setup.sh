@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-multimedia-dev libqt6svg6 libqt6sql6-sqlite qt6-charts-dev
+  qt6-base-dev qt6-multimedia-dev libqt6svg6 libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libbenchmark-dev
   xvfb xauth ccache clang-format python3
   fonts-dejavu-core
