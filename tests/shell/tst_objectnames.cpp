@@ -16,6 +16,7 @@
 #include "drill/highscoresdialog.h"
 #include "drill/memoryoptionsdialog.h"
 #include "drill/playernamedialog.h"
+#include "drill/progresswindow.h"
 #include "drill/testoptionsdialog.h"
 #include "drill/correctiondialog.h"
 #include "drill/missedwordsdialog.h"
@@ -120,6 +121,11 @@ std::vector<WindowMaker> dialogs()
         },
         [](DialogFixture& f, const QString&, const QString&) {
             return new MissedWordsDialog(f.owner(), {"der Hund"}, {"dog"});
+        },
+        [](DialogFixture& f, const QString&, const QString&) {
+            auto* progress = new ProgressWindow(f.owner());
+            progress->showFigures(memory::Progress{}, memory::Progress{});
+            return progress;
         },
         [](DialogFixture& f, const QString&, const QString&) { return new LanguageDialog(f.owner()); },
         [](DialogFixture& f, const QString&, const QString&) {
