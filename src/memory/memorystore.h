@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/answergrade.h"
 #include "core/fsrs.h"
 #include "core/memoryitem.h"
+
+class QSqlError;
+class QSqlQuery;
 
 // The learner's memory in one SQLite file (Qt SQL's QSQLITE driver): the items recalled, every answer given
 // to them, and each item's schedule. Synchronous and owned by one thread: the program keeps it on a worker
@@ -106,6 +111,8 @@ public:
     const QString& path() const { return m_path; }
     // Why the last step failed, in words for the learner (SQLite's or the system's reason).
     QString errorText() const { return m_error; }
+    // Whether the last step failed because the file is damaged or not a database: it may then be moved aside.
+    bool isCorrupt() const { return m_corrupt; }
 
     // Moves a corrupt file (and its -wal and -shm) aside to "<path>.corrupt-<yyyy-MM-dd>" (a number added
     // when that exists) and opens a new one.
@@ -132,9 +139,31 @@ public:
     std::optional<int> forget(const std::vector<qint64>& fingerprints, memoryItem::Kind kind);
 
 private:
+    struct Statements;
+    struct Entry;
+    class Transaction;
+
+    OpenResult openFile();
+    OpenResult prepareFile();
+    OpenResult migrate();
+    // Notes a failed step: its reason, and whether it came from a damaged file. Always false.
+    bool fail(const QSqlError& error);
+    bool fail(const QString& reason);
+    // The result of a failed opening: Corrupt for a damaged file, else Failed.
+    OpenResult failure(const QSqlError& error);
+    OpenResult failure() const;
+    OpenResult newerVersion(int version);
+    bool run(QSqlQuery& query);
+    bool prepare(QSqlQuery& query, const QString& sql);
+    std::optional<QHash<qint64, Entry>> entries(const std::vector<qint64>& fingerprints,
+                                                memoryItem::Kind kind);
+
     QString m_path;
     QString m_connection;
     QString m_error;
     bool m_open = false;
+    bool m_corrupt = false;
+    std::unique_ptr<Statements> m_statements; // prepared once, kept while the file is open
+    answerGrade::SpeedRecord m_speeds;
 };
 } // namespace memory

@@ -1,0 +1,40 @@
+#include "memory/memoryschema.h"
+
+namespace {
+// Version 1. The columns are kept small: SQLite stores 0 and 1 in no bytes and other integers in as few as
+// their value needs, so an answer costs some 30 bytes and each of its two index entries about 12.
+// - items: one a thing recalled; `fingerprint` finds it from a list's pair without comparing texts (the texts
+//   tell apart the rare two with one fingerprint). Days are Julian day numbers, `last_at` UTC milliseconds.
+// - reviews: every answer given. `grade` is 0 for a repeat on a day the item was already graded (logged,
+//   not graded); `elapsed` the whole days since the item's graded review before it, NULL for its first.
+//   `kind` repeats the item's, so that the figures of the last days read the answers of one kind from
+//   one index range without visiting their items.
+const QStringList version1 = {
+    QStringLiteral("CREATE TABLE items ("
+                   "id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, fingerprint INTEGER NOT NULL, "
+                   "prompt TEXT NOT NULL, answer TEXT NOT NULL, difficulty REAL NOT NULL, "
+                   "stability REAL NOT NULL, first_day INTEGER NOT NULL, last_day INTEGER NOT NULL, "
+                   "last_at INTEGER NOT NULL, due_day INTEGER NOT NULL, reps INTEGER NOT NULL, "
+                   "lapses INTEGER NOT NULL)"),
+    QStringLiteral("CREATE INDEX items_fingerprint ON items (kind, fingerprint)"),
+    QStringLiteral("CREATE INDEX items_due ON items (kind, due_day)"),
+    QStringLiteral(
+        "CREATE TABLE reviews ("
+        "id INTEGER PRIMARY KEY, "
+        "item INTEGER NOT NULL REFERENCES items (id) ON DELETE CASCADE, kind INTEGER NOT NULL, "
+        "at INTEGER NOT NULL, day INTEGER NOT NULL, grade INTEGER NOT NULL, right INTEGER NOT NULL, "
+        "ms INTEGER NOT NULL, drill INTEGER NOT NULL, elapsed INTEGER)"),
+    QStringLiteral("CREATE INDEX reviews_day ON reviews (kind, day)"),
+    QStringLiteral("CREATE INDEX reviews_item ON reviews (item)"),
+};
+} // namespace
+
+QStringList memorySchema::step(int from)
+{
+    switch (from) {
+    case 0:
+        return version1;
+    default:
+        return {};
+    }
+}
