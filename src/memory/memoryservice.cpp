@@ -28,6 +28,26 @@ std::vector<qint64> fingerprintsOf(const listFiles::PairList& list, Direction di
     return prints;
 }
 
+// The figures of two kinds of items together.
+memory::Progress combined(memory::Progress a, const memory::Progress& b)
+{
+    for (size_t day = 0; day < a.lastDays.size(); ++day) {
+        a.lastDays[day].right += b.lastDays[day].right;
+        a.lastDays[day].wrong += b.lastDays[day].wrong;
+        a.dueDays[day] += b.dueDays[day];
+    }
+    a.fresh += b.fresh;
+    a.learning += b.learning;
+    a.known += b.known;
+    const int reviews = a.retentionReviews + b.retentionReviews;
+    if (reviews > 0)
+        a.retention =
+            (a.retention.value_or(0) * a.retentionReviews + b.retention.value_or(0) * b.retentionReviews) /
+            reviews;
+    a.retentionReviews = reviews;
+    return a;
+}
+
 std::optional<listFiles::PairList> readPairs(const QString& path)
 {
     listFiles::PairList list = listFiles::readDoubleList(path, listFiles::FieldMode::GeneralValue);
@@ -61,7 +81,18 @@ public:
 
     void close() { m_store.reset(); }
 
-    // A step failed: the service tells the learner once.
+    // A step of the open store failed: a damaged file is offered to be moved aside, any other reason is
+    // told (once a run).
+    void failed(const memory::MemoryStore& store)
+    {
+        if (store.isCorrupt() && m_state == State::Open) {
+            settle(memory::OpenResult::Corrupt);
+            return;
+        }
+        fail(store.errorText());
+    }
+
+    // The service tells the learner once.
     void fail(const QString& reason)
     {
         const QString path = m_path;
@@ -197,7 +228,7 @@ void MemoryService::record(memoryItem::Kind kind, memoryItem::Drill drill, const
             return;
         const std::optional<memory::Recorded> recorded = store->record(given, parameters);
         if (!recorded) {
-            worker.fail(store->errorText());
+            worker.failed(*store);
             return;
         }
         report([this, done = *recorded] { emit answerRecorded(done); });
@@ -231,7 +262,7 @@ quint64 MemoryService::requestListReview(const QString& path, Direction directio
                                       newPerDay)
                   : std::nullopt;
         if (store && !known)
-            worker.fail(store->errorText());
+            worker.failed(*store);
         if (known) {
             review.known = true;
             review.due = int(known->due.size());
@@ -264,10 +295,16 @@ void MemoryService::requestProgress(const QString& path, Direction direction)
             const std::vector<qint64> prints = fingerprintsOf(*list, direction);
             ofList = store->progress(&prints, memoryItem::Kind::Pair, today);
         }
-        const std::optional<memory::Progress> all = store->progress(nullptr, memoryItem::Kind::Pair, today);
-        if (!all) {
-            worker.fail(store->errorText());
-            return;
+        // Every item: the pairs, the Spelling Helper's words and the nouns' articles.
+        std::optional<memory::Progress> all;
+        for (const memoryItem::Kind kind :
+             {memoryItem::Kind::Pair, memoryItem::Kind::Word, memoryItem::Kind::Article}) {
+            const std::optional<memory::Progress> ofKind = store->progress(nullptr, kind, today);
+            if (!ofKind) {
+                worker.failed(*store);
+                return;
+            }
+            all = all ? combined(*all, *ofKind) : *ofKind;
         }
         report([this, ofList, all = *all] { emit progressReady(ofList, all); });
     });
@@ -285,7 +322,7 @@ void MemoryService::forgetList(const QString& path)
         prints.insert(prints.end(), reverse.begin(), reverse.end());
         const std::optional<int> items = store->forget(prints, memoryItem::Kind::Pair);
         if (!items) {
-            worker.fail(store->errorText());
+            worker.failed(*store);
             return;
         }
         report([this, count = *items] { emit forgotten(count); });
@@ -299,8 +336,7 @@ void MemoryService::moveAsideCorrupt()
 
 void MemoryService::waitUntilIdle()
 {
-    if (!m_thread->isRunning())
-        return;
+    start(); // what was asked waits for the thread otherwise
     QSemaphore done;
     post([&done](Worker&) { done.release(); });
     done.acquire();

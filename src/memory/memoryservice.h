@@ -79,7 +79,8 @@ public:
     // After the learner agreed: the damaged file is moved aside and a new one begun.
     void moveAsideCorrupt();
 
-    // Waits until the thread has done everything asked so far, with the signals it owes delivered.
+    // Starts the thread if need be and waits until it has done everything asked so far, with the signals it
+    // owes delivered.
     void waitUntilIdle();
 
 signals:

@@ -18,10 +18,8 @@ using widgetTesting::find;
 using widgetTesting::labelText;
 
 namespace {
-const QList<std::pair<QString, QString>> animals{{"der Hund", "dog"},
-                                                 {"die Katze", "cat"},
-                                                 {"das Pferd", "horse"},
-                                                 {"die Maus", "mouse"}};
+const QList<std::pair<QString, QString>> animals{
+    {"der Hund", "dog"}, {"die Katze", "cat"}, {"das Pferd", "horse"}, {"die Maus", "mouse"}};
 
 // Asked in list order, every pair, the first column typed; a wrong pair comes back.
 TestOptions inOrder()
@@ -65,7 +63,7 @@ QStringList drillThrough(MainWindow* w, const QStringList& wrong = {})
             if (english == question)
                 right = german;
         answer(w, missed.removeOne(question) ? QStringLiteral("falsch") : right);
-        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 2000);
+        QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 2000);
     }
     return asked;
 }
@@ -141,6 +139,18 @@ private slots:
         QCOMPARE(asked.last(), QStringLiteral("cat"));
         app.memory()->waitUntilIdle();
         QCOMPARE(labelText(w, "lblDue"), QStringLiteral("0"));
+
+        // Progress shows today's answers and the forecast.
+        find<QAction>(w, "mnuProgress")->trigger();
+        app.memory()->waitUntilIdle();
+        auto* progress = w->findChild<QDialog*>(QStringLiteral("frmProgress"));
+        QVERIFY(progress && progress->isVisible());
+        // Over the four days: 5 answers on day 0 (one wrong), 1 on day 1, 4 today.
+        const QString reviews =
+            progress->findChild<QWidget*>(QStringLiteral("chartReviews"))->accessibleDescription();
+        QVERIFY2(reviews.startsWith(QStringLiteral("10 answers")), qPrintable(reviews));
+        QVERIFY2(reviews.contains(QStringLiteral("Today 4 right and 0 wrong")), qPrintable(reviews));
+        progress->close();
         QVERIFY(app.boxes().verifyNoUnexpected());
     }
 
