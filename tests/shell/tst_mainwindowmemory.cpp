@@ -11,6 +11,7 @@
 #include "memory/memoryservice.h"
 #include "modalwatcher.h"
 #include "shell/mainwindow.h"
+#include "spelling/spellingwindow.h"
 #include "testmain.h"
 #include "widgettesting.h"
 
@@ -151,6 +152,48 @@ private slots:
         QVERIFY2(reviews.startsWith(QStringLiteral("10 answers")), qPrintable(reviews));
         QVERIFY2(reviews.contains(QStringLiteral("Today 4 right and 0 wrong")), qPrintable(reviews));
         progress->close();
+        QVERIFY(app.boxes().verifyNoUnexpected());
+    }
+
+    // The article drill and the Spelling Helper record their answers as items of their own kinds.
+    void everyDrillFeedsTheMemory()
+    {
+        Clock clock;
+        AppFixture app;
+        ModalWatcher watcher(closeEverything);
+        MainWindow* w = app.openList(animals, inOrder());
+        QVERIFY(w);
+        app.memory()->waitUntilIdle();
+        QSignalSpy recorded(app.memory(), &MemoryService::answerRecorded);
+
+        find<QAction>(w, "mnuArticleDrill")->trigger();
+        auto* articles = w->parentWidget()->findChild<QDialog*>(QStringLiteral("frmArticleDrill"));
+        QVERIFY(articles);
+        QTest::keyClick(articles, Qt::Key_D);
+        app.memory()->waitUntilIdle();
+        QCOMPARE(recorded.size(), 1);
+        articles->close();
+
+        w->openList(app.writeFile(QStringLiteral("Wörter.txt"), "Lexomand-Single#\r\nHaus\r\n"));
+        SpellingWindow* spelling = app.spellingHelper();
+        QTRY_VERIFY(spelling->isListOpen());
+        find<QAction>(spelling, "mnuStart")->trigger();
+        find<QLineEdit>(spelling, "guess")->setText(QStringLiteral("Haus"));
+        QTest::keyClick(find<QLineEdit>(spelling, "guess"), Qt::Key_Return);
+        app.memory()->waitUntilIdle();
+        QCOMPARE(recorded.size(), 2);
+
+        // Neither is a pair of the list: all items hold both, the list's figures neither.
+        QSignalSpy figures(app.memory(), &MemoryService::progressReady);
+        app.memory()->requestProgress(app.writeList(QStringLiteral("Tiere.txt"), animals), Direction::Normal);
+        app.memory()->waitUntilIdle();
+        QCOMPARE(figures.size(), 1);
+        const auto ofList = figures.at(0).at(0).value<std::optional<memory::Progress>>();
+        const auto all = figures.at(0).at(1).value<memory::Progress>();
+        QVERIFY(ofList);
+        QCOMPARE(ofList->fresh, 4);
+        QCOMPARE(all.learning + all.known, 2);
+        QCOMPARE(all.lastDays.back().right + all.lastDays.back().wrong, 2);
         QVERIFY(app.boxes().verifyNoUnexpected());
     }
 
