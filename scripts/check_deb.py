@@ -4,7 +4,7 @@
 Usage: check_deb.py CPACK BUILD_DIR VERSION
 
 The package is made in a temporary folder (the build's own packages are left alone). Checks that it installs
-to /usr the program, its sound module, its data, the desktop file, the icon, the metainfo, the man page and
+to /usr the program, its sound and Progress modules, its data, the desktop file, the icon, the metainfo, the man page and
 the copyright file; that its control file names the package, its version and architecture, a section, a
 maintainer and the libraries it depends on (computed by dpkg-shlibdeps, so Qt must be among them); and that
 every file belongs to root. Exit status 0 when everything passes, 1 otherwise.
@@ -80,8 +80,9 @@ def main():
     for path in EXPECTED:
         if path not in paths:
             problems.append(f"not in the package: {path}")
-    if not any(re.fullmatch(r"\./usr/lib[^/]*/(.+/)?lexomand/lexomand-sound\.so", p) for p in paths):
-        problems.append("not in the package: /usr/lib.../lexomand/lexomand-sound.so")
+    for module in ("sound", "progress"):
+        if not any(re.fullmatch(rf"\./usr/lib[^/]*/(.+/)?lexomand/lexomand-{module}\.so", p) for p in paths):
+            problems.append(f"not in the package: /usr/lib.../lexomand/lexomand-{module}.so")
     if any(not p.startswith("./usr/") and p not in ("./", "./usr/") for p in paths):
         problems.append("files outside /usr: " + ", ".join(sorted(p for p in paths if not p.startswith("./usr"))))
     problems += control_problems(control, version)

@@ -74,8 +74,9 @@ def main():
             if not (root / relative).is_file():
                 problems.append(f"not installed: {relative}")
         # The sound module sits in the library folder, whose name depends on the system (lib, lib64, ...).
-        if not list(root.glob("lib*/**/lexomand/lexomand-sound.so")):
-            problems.append("not installed: <libdir>/lexomand/lexomand-sound.so")
+        for module in ("lexomand-sound.so", "lexomand-progress.so"):
+            if not list(root.glob(f"lib*/**/lexomand/{module}")):
+                problems.append(f"not installed: <libdir>/lexomand/{module}")
 
         problems += man_page_problems(root)
 

@@ -23,7 +23,7 @@ class QPushButton;
 class QTimer;
 class StatisticsPanels;
 class MemoryService;
-class ProgressWindow;
+class QDialog;
 struct ListReview;
 
 // The main window: owns the open two-column list, the drill state and the test options, and opens the
@@ -162,7 +162,7 @@ private:
     quint64 m_dueRequest = 0;                         // the memory's answer awaited for the due pairs shown
     quint64 m_reviewRequest = 0;                      // the memory's answer awaited for Review Due Words
     std::optional<TestOptions> m_optionsBeforeReview; // a review asks in its own order: restored after it
-    QPointer<ProgressWindow> m_progress;
+    QPointer<QDialog> m_progress;                     // the Progress window, made by its module
 
 private:
     // Controls; each carries its name as its object name.

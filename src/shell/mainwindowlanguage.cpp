@@ -10,6 +10,8 @@
 #include <QPushButton>
 
 #include "core/listfiles.h"
+#include "drill/progressbackend.h"
+#include "drill/progressmodule.h"
 #include "services/msgbox.h"
 #include "services/programfolder.h"
 #include "services/languagefiles.h"
@@ -122,6 +124,8 @@ void MainWindow::loadLanguage()
     mnuSpellHelp->setText(text("Open Spelling Helper"));
     m_stats->loadCaptions();
     fitLayout::growToFit(centralWidget());
+    if (m_progress) // only open once its module is loaded
+        progressModule::backend()->loadCaptions(m_progress);
 }
 
 void MainWindow::doLargeText()

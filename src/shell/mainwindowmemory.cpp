@@ -7,7 +7,8 @@
 #include <QLocale>
 
 #include "drill/memoryoptionsdialog.h"
-#include "drill/progresswindow.h"
+#include "drill/progressbackend.h"
+#include "drill/progressmodule.h"
 #include "memory/memoryservice.h"
 #include "services/msgbox.h"
 #include "services/uitext.h"
@@ -30,11 +31,15 @@ void MainWindow::attachMemory(MemoryService* memory)
     connect(memory, &MemoryService::listReviewReady, this, &MainWindow::showListReview);
     connect(memory, &MemoryService::progressReady, this,
             [this](const std::optional<memory::Progress>& ofList, const memory::Progress& all) {
-                if (!m_progress) {
-                    m_progress = new ProgressWindow(this);
-                    m_progress->setAttribute(Qt::WA_DeleteOnClose);
+                ProgressBackend* progress = progressModule::backend();
+                if (!progress) {
+                    msgBox(this, translate(QStringLiteral("mem_no_progress")).arg(progressModule::problem()),
+                           QString(), MsgButtons::Ok, MsgIcon::Warning);
+                    return;
                 }
-                m_progress->showFigures(ofList, all);
+                if (!m_progress)
+                    m_progress = progress->createWindow(this, &uiText::translate);
+                progress->showFigures(m_progress, ofList, all);
                 m_progress->show();
                 m_progress->raise();
                 m_progress->activateWindow();

@@ -64,7 +64,9 @@ QStringList drillThrough(MainWindow* w, const QStringList& wrong = {})
             if (english == question)
                 right = german;
         answer(w, missed.removeOne(question) ? QStringLiteral("falsch") : right);
-        QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 2000);
+        // A window that stays open stops the drill: the caller's comparison then fails.
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 2000))
+            break;
     }
     return asked;
 }
