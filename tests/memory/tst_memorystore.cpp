@@ -471,6 +471,18 @@ private slots:
         QCOMPARE(regraded->grade, fsrs::Grade::Hard);
     }
 
+    void livesInTheUsersDataFolder()
+    {
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_dir.path().toUtf8());
+        const QString path = memory::MemoryStore::defaultPath();
+        if (before.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", before);
+        QCOMPARE(path, m_dir.path() + "/lexomand/memory.sqlite");
+    }
+
     void unusableFolderFails()
     {
         // The folder's parent is a file: the folder cannot be made (a read-only folder would not stop root).
@@ -502,7 +514,7 @@ private slots:
         {
             const FileSizeLimit limit(0);
             QCOMPARE(store.record(answerTo("lost", "x", day0), {}), std::nullopt);
-            QVERIFY(!store.errorText().isEmpty());
+            QVERIFY2(store.errorText().startsWith(path + ": "), qPrintable(store.errorText()));
             QVERIFY(!store.isCorrupt());
         }
         // Room again: the store goes on where it was.
