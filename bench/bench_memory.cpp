@@ -38,12 +38,14 @@ memoryItem::Key keyOf(qint64 item)
                                   QStringLiteral("das Haus %1").arg(item));
 }
 
-// Named after the schema's statements as well as the sizes: a file of another schema is built anew.
+// Named after the schema's statements and an item's fingerprint as well as the sizes: a file of another
+// schema or fingerprint is built anew.
 QString cachedFile()
 {
     QStringList schema;
     for (int from = 0; from < memory::schemaVersion; ++from)
         schema << memorySchema::step(from);
+    schema << QString::number(memoryItem::fingerprint(keyOf(1)));
     const QByteArray digest = QCryptographicHash::hash(schema.join(';').toUtf8(), QCryptographicHash::Sha1);
     return QDir::tempPath() + QStringLiteral("/lexomand-bench-memory-%1-%2-%3.sqlite")
                                   .arg(QString::fromLatin1(digest.toHex().left(12)))
