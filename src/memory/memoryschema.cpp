@@ -2,7 +2,8 @@
 
 namespace {
 // Version 1. The columns are kept small: SQLite stores 0 and 1 in no bytes and other integers in as few as
-// their value needs, so that an answer costs some 60 bytes with its index entries, an item some 180.
+// their value needs, so that an answer costs some 60 bytes with its index entries, an item some 110 and
+// its texts.
 // - items: one a thing recalled; `fingerprint` finds it from a list's pair without comparing texts (the texts
 //   tell apart the rare two with one fingerprint). Days are Julian day numbers, `last_at` UTC milliseconds.
 //   The fingerprint index holds what a list's figures need of each item, so that they are read from it

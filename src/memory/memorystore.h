@@ -112,7 +112,7 @@ public:
     const QString& path() const { return m_path; }
     // Why the last step failed, in words for the learner (SQLite's or the system's reason).
     QString errorText() const { return m_error; }
-    // Whether the last step failed because the file is damaged or not a database: it may then be moved aside.
+    // Whether the last failure came from a damaged file, or one that is no database: it may be moved aside.
     bool isCorrupt() const { return m_corrupt; }
 
     // Moves a corrupt file (and its -wal and -shm) aside to "<path>.corrupt-<yyyy-MM-dd>" (a number added
