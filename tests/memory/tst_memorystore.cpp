@@ -114,6 +114,7 @@ int runWriter(int argc, char** argv, const QString& path)
         std::fflush(stdout);
     }
 }
+
 // Words of the Spelling Helper answered long ago, so that a list of pairs is a small part of the memory:
 // the store then looks the list's items up one by one rather than reading every item. With a first id,
 // items are counted on from there, as in a file made elsewhere.
