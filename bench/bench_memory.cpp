@@ -213,8 +213,10 @@ void recordAnswer(benchmark::State& state)
         const auto recorded = theMemory->store->record(answer, {});
         times.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        if (!recorded)
+        if (!recorded) {
             state.SkipWithError("not recorded");
+            return;
+        }
     }
     std::sort(times.begin(), times.end());
     state.counters["median_us"] = times[times.size() / 2];
@@ -227,8 +229,10 @@ void listMemory(benchmark::State& state)
     for (auto _ : state) {
         const auto memory = theMemory->store->listMemory(list, memoryItem::Kind::Pair,
                                                          QDateTime::currentDateTimeUtc(), today, 20);
-        if (!memory || memory->freshTotal != 0)
+        if (!memory || memory->freshTotal != 0) {
             state.SkipWithError("wrong memory");
+            break;
+        }
         benchmark::DoNotOptimize(memory->due.data());
         state.counters["due"] = double(memory->due.size());
     }
@@ -238,9 +242,14 @@ void progressOfAll(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto progress = theMemory->store->progress(nullptr, memoryItem::Kind::Pair, today);
-        if (!progress || progress->known == 0)
+        if (!progress || progress->known == 0) {
             state.SkipWithError("no progress");
-        state.counters["answers_30_days"] = progress->retentionReviews;
+            break;
+        }
+        int answers = 0;
+        for (const memory::DayReviews& day : progress->lastDays)
+            answers += day.right + day.wrong;
+        state.counters["answers_30_days"] = answers;
     }
 }
 
@@ -249,8 +258,10 @@ void progressOfList(benchmark::State& state)
     const std::vector<qint64> list(theMemory->list.begin(), theMemory->list.begin() + state.range(0));
     for (auto _ : state) {
         const auto progress = theMemory->store->progress(&list, memoryItem::Kind::Pair, today);
-        if (!progress || progress->fresh != 0)
+        if (!progress || progress->fresh != 0) {
             state.SkipWithError("no progress");
+            break;
+        }
     }
 }
 
