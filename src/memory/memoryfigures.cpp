@@ -5,120 +5,185 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
+#include <future>
 
 namespace memory {
 
 namespace {
 // A lookup by fingerprint costs about as much as reading this many items in one pass: a list that is a
-// small part of the memory is looked up item by item, a larger one read with every item of its kind.
-constexpr qint64 lookupsPerScan = 16;
-constexpr qint64 msPerDay = 24 * 60 * 60 * 1000;
+// small part of the memory is looked up item by item, a larger one read along with every item of its kind.
+constexpr qint64 lookupsPerScan = 32;
+constexpr double msPerDay = 24 * 60 * 60 * 1000;
 constexpr int progressDays = 30;
-} // namespace
 
-// What a list needs of one item; id 0 when the fingerprint names none.
-struct MemoryStore::Entry
+// An item's state at a moment in one integer, since each column read costs about as much as SQLite's own
+// work for the row: 1 for a known item, plus 2 for one first answered today, plus 4 times either its days
+// until due (1 and more) or, for an item due, -1 minus the time since its last answer in millionths of its
+// stability, which gives its retrievability: (1 + factor t / S)^decay depends on t / S alone.
+const QString statusColumn =
+    QStringLiteral("CASE WHEN due_day > ? THEN due_day - ? "
+                   "ELSE -1 - CAST(max(? - last_at, 0) * ? / stability AS INTEGER) END * 4 "
+                   "+ (first_day = ?) * 2 + (stability >= ?)");
+constexpr double perStability = 1e6;
+
+QVariantList statusValues(qint64 today, qint64 nowMs)
 {
-    qint64 id = 0;
-    qint64 dueDay = 0;
-    qint64 firstDay = 0;
-    qint64 lastAt = 0;
-    double stability = 0;
+    return {today, today, nowMs, perStability / msPerDay, today, knownStability};
+}
+
+struct Status
+{
+    std::optional<qint64> dueIn; // days from today to the due day; none when due
+    double elapsedInStabilities = 0;
+    bool introducedToday = false;
+    bool known = false;
 };
 
-std::optional<QHash<qint64, MemoryStore::Entry>> MemoryStore::entries(const std::vector<qint64>& fingerprints,
-                                                                      memoryItem::Kind kind)
+Status statusOf(qint64 column)
 {
-    if (!m_open) {
-        fail(QStringLiteral("%1: not open").arg(QDir::toNativeSeparators(m_path)));
-        return std::nullopt;
-    }
-    QHash<qint64, Entry> found;
-    found.reserve(qsizetype(fingerprints.size()));
-    for (const qint64 fingerprint : fingerprints)
-        found.insert(fingerprint, Entry{});
-    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
+    Status status;
+    status.known = (column & 1) != 0;
+    status.introducedToday = (column & 2) != 0;
+    const qint64 rest = column >> 2;
+    if (rest > 0)
+        status.dueIn = rest;
+    else
+        status.elapsedInStabilities = double(-1 - rest) / perStability;
+    return status;
+}
+
+using Position = std::pair<qint64, int>; // a fingerprint and its index in the list
+
+// An item as a list's figures read it: its fingerprint and one or two integer columns.
+struct Row
+{
+    qint64 fingerprint = 0;
+    qint64 first = 0;
+    qint64 second = 0;
+};
+} // namespace
+
+bool MemoryStore::visitListItems(const std::vector<qint64>& fingerprints, memoryItem::Kind kind,
+                                 const QString& columns, const QVariantList& values, const ItemVisitor& visit)
+{
+    if (!m_open)
+        return fail(QStringLiteral("%1: not open").arg(QDir::toNativeSeparators(m_path)));
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     // The largest id bounds the number of items, and SQLite finds it without counting.
-    if (!query.exec(QStringLiteral("SELECT coalesce(max(id), 0) FROM items")) || !query.next()) {
-        fail(query.lastError());
-        return std::nullopt;
-    }
+    if (!query.exec(QStringLiteral("SELECT coalesce(max(id), 0) FROM items")) || !query.next())
+        return fail(query.lastError());
     const qint64 items = query.value(0).toLongLong();
     query.finish();
-    const auto take = [](const QSqlQuery& row, int first, Entry& entry) {
-        entry = {row.value(first).toLongLong(), row.value(first + 1).toLongLong(),
-                 row.value(first + 2).toLongLong(), row.value(first + 3).toLongLong(),
-                 row.value(first + 4).toDouble()};
+
+    // The list's positions in fingerprint order, to be merged with the items in the same order.
+    std::vector<Position> positions;
+    positions.reserve(fingerprints.size());
+    for (size_t index = 0; index < fingerprints.size(); ++index)
+        positions.emplace_back(fingerprints[index], int(index));
+    const auto bind = [&](std::optional<qint64> fingerprint) {
+        int at = 0;
+        for (const QVariant& value : values)
+            query.bindValue(at++, value);
+        query.bindValue(at++, int(kind));
+        if (fingerprint)
+            query.bindValue(at, *fingerprint);
     };
-    // Two items may share a fingerprint (their texts differ); a list's position names the first.
-    if (qint64(found.size()) * lookupsPerScan < items) {
-        if (!prepare(query, QStringLiteral("SELECT id, due_day, first_day, last_at, stability FROM items "
-                                           "WHERE kind = ? AND fingerprint = ? ORDER BY id LIMIT 1")))
-            return std::nullopt;
-        for (auto at = found.begin(); at != found.end(); ++at) {
-            query.bindValue(0, int(kind));
-            query.bindValue(1, at.key());
+    const auto rowOf = [&query](int columnCount) {
+        return Row{query.value(0).toLongLong(), query.value(1).toLongLong(),
+                   columnCount > 2 ? query.value(2).toLongLong() : 0};
+    };
+    const QString select = QStringLiteral("SELECT fingerprint, %1 FROM items WHERE kind = ?").arg(columns);
+
+    if (qint64(positions.size()) * lookupsPerScan < items) {
+        std::sort(positions.begin(), positions.end());
+        if (!prepare(query, select + QStringLiteral(" AND fingerprint = ? LIMIT 1")))
+            return false;
+        int columnCount = 0;
+        for (size_t next = 0; next < positions.size();) {
+            const qint64 fingerprint = positions[next].first;
+            bind(fingerprint);
             if (!run(query))
-                return std::nullopt;
-            if (query.next())
-                take(query, 0, at.value());
+                return false;
+            const bool found = query.next();
+            if (!found && query.lastError().isValid())
+                return fail(query.lastError());
+            if (found && columnCount == 0)
+                columnCount = query.record().count();
+            const Row row = found ? rowOf(columnCount) : Row{};
             query.finish();
+            for (; next < positions.size() && positions[next].first == fingerprint; ++next) {
+                if (found)
+                    visit(positions[next].second, row.first, row.second);
+            }
         }
-    } else {
-        // One pass over the table: through the index it would visit the rows in fingerprint order, at random.
-        if (!prepare(query, QStringLiteral("SELECT fingerprint, id, due_day, first_day, last_at, stability "
-                                           "FROM items NOT INDEXED WHERE kind = ? ORDER BY id")))
-            return std::nullopt;
-        query.bindValue(0, int(kind));
-        if (!run(query))
-            return std::nullopt;
-        while (query.next()) {
-            const auto at = found.find(query.value(0).toLongLong());
-            if (at != found.end() && at->id == 0)
-                take(query, 1, at.value());
-        }
+        return true;
     }
-    if (query.lastError().isValid()) {
-        fail(query.lastError());
-        return std::nullopt;
+
+    // The list is sorted on another core while the items are read: the reading takes longer.
+    auto sorted = std::async([&positions] { std::sort(positions.begin(), positions.end()); });
+    // The index holds every column read, in fingerprint order: the table is not visited.
+    if (!prepare(query, select + QStringLiteral(" ORDER BY fingerprint")))
+        return false;
+    bind(std::nullopt);
+    if (!run(query))
+        return false;
+    const int columnCount = query.record().count();
+    std::vector<Row> rows;
+    rows.reserve(positions.size());
+    while (query.next())
+        rows.push_back(rowOf(columnCount));
+    if (query.lastError().isValid())
+        return fail(query.lastError());
+    sorted.get();
+    // Two items with one fingerprint (their texts differ) come one after the other: the first is the list's.
+    size_t next = 0;
+    for (const Row& row : rows) {
+        while (next < positions.size() && positions[next].first < row.fingerprint)
+            ++next;
+        for (; next < positions.size() && positions[next].first == row.fingerprint; ++next)
+            visit(positions[next].second, row.first, row.second);
+        if (next == positions.size())
+            break;
     }
-    return found;
+    return true;
 }
 
 std::optional<ListMemory> MemoryStore::listMemory(const std::vector<qint64>& fingerprints,
                                                   memoryItem::Kind kind, const QDateTime& now, qint64 today,
                                                   int newPerDay)
 {
-    const auto found = entries(fingerprints, kind);
-    if (!found)
-        return std::nullopt;
     ListMemory memory;
-    const qint64 nowMs = now.toMSecsSinceEpoch();
-    for (int index = 0; index < int(fingerprints.size()); ++index) {
-        const Entry& entry = *found->constFind(fingerprints[size_t(index)]);
-        if (entry.id == 0) {
-            ++memory.freshTotal;
-            if (int(memory.fresh.size()) < newPerDay)
-                memory.fresh.push_back(index);
+    std::vector<char> answered(fingerprints.size(), 0);
+    const auto visit = [&](int index, qint64 column, qint64) {
+        answered[size_t(index)] = 1;
+        const Status status = statusOf(column);
+        memory.introducedToday += status.introducedToday;
+        ++(status.known ? memory.known : memory.learning);
+        if (!status.dueIn)
+            memory.due.emplace_back(index, fsrs::retrievability(status.elapsedInStabilities, 1.0));
+        else if (!memory.nextDueDay || today + *status.dueIn < *memory.nextDueDay)
+            memory.nextDueDay = today + *status.dueIn;
+    };
+    const bool read =
+        visitListItems(fingerprints, kind, statusColumn, statusValues(today, now.toMSecsSinceEpoch()), visit);
+    if (!read)
+        return std::nullopt;
+    // Equal retrievabilities keep the list's order.
+    std::sort(memory.due.begin(), memory.due.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second || (a.second == b.second && a.first < b.first);
+    });
+    const int allowance = std::max(0, newPerDay - memory.introducedToday);
+    for (size_t index = 0; index < answered.size(); ++index) {
+        if (answered[index])
             continue;
-        }
-        if (entry.firstDay == today)
-            ++memory.introducedToday;
-        ++(entry.stability >= knownStability ? memory.known : memory.learning);
-        if (entry.dueDay <= today) {
-            const double elapsedDays = double(std::max<qint64>(0, nowMs - entry.lastAt)) / msPerDay;
-            memory.due.emplace_back(index, fsrs::retrievability(elapsedDays, entry.stability));
-        } else if (!memory.nextDueDay || entry.dueDay < *memory.nextDueDay) {
-            memory.nextDueDay = entry.dueDay;
-        }
+        ++memory.freshTotal;
+        if (int(memory.fresh.size()) < allowance)
+            memory.fresh.push_back(int(index));
     }
-    std::stable_sort(memory.due.begin(), memory.due.end(),
-                     [](const auto& a, const auto& b) { return a.second < b.second; });
-    memory.fresh.resize(size_t(std::clamp(newPerDay - memory.introducedToday, 0, int(memory.fresh.size()))));
     return memory;
 }
 
@@ -132,11 +197,6 @@ std::optional<Progress> MemoryStore::progress(const std::vector<qint64>* fingerp
     Progress progress;
     progress.today = today;
     const qint64 firstDay = today - (progressDays - 1);
-    const auto countDue = [&](qint64 dueDay, int items) {
-        const qint64 day = std::max<qint64>(0, dueDay - today); // overdue counts as due today
-        if (day < progressDays)
-            progress.dueDays[size_t(day)] += items;
-    };
     int retained = 0;
     const auto countAnswers = [&](qint64 day, bool right, bool spaced, int answers) {
         DayReviews& reviews = progress.lastDays[size_t(day - firstDay)];
@@ -148,83 +208,84 @@ std::optional<Progress> MemoryStore::progress(const std::vector<qint64>* fingerp
     };
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    const auto finished = [&] {
-        if (!query.lastError().isValid())
-            return true;
-        return fail(query.lastError());
-    };
-    // The third column of the answers read: whether the answer counts for retention, graded at least a day
-    // after the item's graded answer before it.
-    if (fingerprints) {
-        const auto found = entries(*fingerprints, kind);
-        if (!found)
-            return std::nullopt;
-        std::vector<qint64> ids;
-        for (const qint64 fingerprint : *fingerprints) {
-            const Entry& entry = *found->constFind(fingerprint);
-            if (entry.id == 0) {
-                ++progress.fresh;
-                continue;
-            }
-            ++(entry.stability >= knownStability ? progress.known : progress.learning);
-            countDue(entry.dueDay, 1);
-            ids.push_back(entry.id);
-        }
-        std::sort(ids.begin(), ids.end());
-        // The answers of the last days in one index range, the list's picked out here: a list of many items
-        // would make a long SQL statement or a temporary table.
-        if (!prepare(query, QStringLiteral("SELECT item, day, right, grade > 0 AND elapsed >= 1 FROM reviews "
-                                           "WHERE kind = ? AND day BETWEEN ? AND ?")))
-            return std::nullopt;
-        query.bindValue(0, int(kind));
-        query.bindValue(1, firstDay);
-        query.bindValue(2, today);
+    const auto read = [&](const QString& sql, const QVariantList& values, const auto& row) {
+        if (!prepare(query, sql))
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
         if (!run(query))
+            return false;
+        while (query.next())
+            row();
+        return !query.lastError().isValid() || fail(query.lastError());
+    };
+    // In the answers read, "grade > 0 AND elapsed >= 1" tells whether one counts for retention: graded at
+    // least a day after the item's graded answer before it.
+    if (fingerprints) {
+        std::vector<qint64> ids;
+        ids.reserve(fingerprints->size());
+        const auto visit = [&](int, qint64 column, qint64 id) {
+            const Status status = statusOf(column);
+            ++(status.known ? progress.known : progress.learning);
+            const qint64 day = status.dueIn.value_or(0); // overdue counts as due today
+            if (day < progressDays)
+                ++progress.dueDays[size_t(day)];
+            ids.push_back(id);
+        };
+        // Whether an item is due is all these figures need of it: the time given matters not.
+        if (!visitListItems(*fingerprints, kind, statusColumn + QStringLiteral(", id"),
+                            statusValues(today, 0), visit))
             return std::nullopt;
-        while (query.next()) {
-            if (std::binary_search(ids.begin(), ids.end(), query.value(0).toLongLong()))
-                countAnswers(query.value(1).toLongLong(), query.value(2).toBool(), query.value(3).toBool(),
-                             1);
+        progress.fresh = int(fingerprints->size() - ids.size());
+        // The list's items by id. The store counts ids up from 1, so that they make a small bitmap; a file
+        // made elsewhere may hold other ids, which are sorted instead.
+        const auto [smallest, largest] = std::minmax_element(ids.begin(), ids.end());
+        std::vector<bool> bitmap;
+        if (!ids.empty() && *smallest >= 0 && *largest < 4 * qint64(ids.size()) + 65536) {
+            bitmap.resize(size_t(*largest) + 1);
+            for (const qint64 id : ids)
+                bitmap[size_t(id)] = true;
+        } else {
+            std::sort(ids.begin(), ids.end());
         }
-        if (!finished())
+        const auto ofList = [&](qint64 id) {
+            if (bitmap.empty())
+                return std::binary_search(ids.begin(), ids.end(), id);
+            return id >= 0 && id < qint64(bitmap.size()) && bitmap[size_t(id)];
+        };
+        // The answers of the last days in one index range, the list's picked out here: a list of many items
+        // would make a long statement or a temporary table.
+        const bool answersRead =
+            read(QStringLiteral("SELECT item, day, right, grade > 0 AND elapsed >= 1 FROM reviews "
+                                "WHERE kind = ? AND day BETWEEN ? AND ?"),
+                 {int(kind), firstDay, today}, [&] {
+                     if (ofList(query.value(0).toLongLong()))
+                         countAnswers(query.value(1).toLongLong(), query.value(2).toBool(),
+                                      query.value(3).toBool(), 1);
+                 });
+        if (!answersRead)
             return std::nullopt;
     } else {
-        if (!prepare(query, QStringLiteral("SELECT due_day, count(*) FROM items "
-                                           "WHERE kind = ? AND due_day < ? GROUP BY due_day")))
-            return std::nullopt;
-        query.bindValue(0, int(kind));
-        query.bindValue(1, today + progressDays);
-        if (!run(query))
-            return std::nullopt;
-        while (query.next())
-            countDue(query.value(0).toLongLong(), query.value(1).toInt());
-        if (!finished() ||
-            !prepare(query,
-                     QStringLiteral(
-                         "SELECT count(*), total(stability >= ?) FROM items NOT INDEXED WHERE kind = ?")))
-            return std::nullopt;
-        query.bindValue(0, knownStability);
-        query.bindValue(1, int(kind));
-        if (!run(query) || !query.next()) {
-            finished();
-            return std::nullopt;
-        }
-        progress.known = int(query.value(1).toDouble());
-        progress.learning = query.value(0).toInt() - progress.known;
-        if (!prepare(query,
-                     QStringLiteral("SELECT day, right, grade > 0 AND elapsed >= 1, count(*) FROM reviews "
-                                    "WHERE kind = ? AND day BETWEEN ? AND ? GROUP BY 1, 2, 3")))
-            return std::nullopt;
-        query.bindValue(0, int(kind));
-        query.bindValue(1, firstDay);
-        query.bindValue(2, today);
-        if (!run(query))
-            return std::nullopt;
-        while (query.next()) {
-            countAnswers(query.value(0).toLongLong(), query.value(1).toBool(), query.value(2).toBool(),
-                         query.value(3).toInt());
-        }
-        if (!finished())
+        // Counted by SQLite from the fingerprint index alone: the items due in the next days, then all.
+        const bool itemsRead =
+            read(QStringLiteral("SELECT max(due_day - ?, 0) AS day, count(*) FROM items "
+                                "WHERE kind = ? AND due_day < ? GROUP BY day"),
+                 {today, int(kind), today + progressDays},
+                 [&] { progress.dueDays[size_t(query.value(0).toLongLong())] += query.value(1).toInt(); }) &&
+            read(QStringLiteral("SELECT count(*), total(stability >= ?) FROM items WHERE kind = ?"),
+                 {knownStability, int(kind)}, [&] {
+                     progress.known = int(query.value(1).toDouble());
+                     progress.learning = query.value(0).toInt() - progress.known;
+                 });
+        const bool answersRead =
+            itemsRead &&
+            read(QStringLiteral("SELECT day, right, grade > 0 AND elapsed >= 1, count(*) FROM reviews "
+                                "WHERE kind = ? AND day BETWEEN ? AND ? GROUP BY 1, 2, 3"),
+                 {int(kind), firstDay, today}, [&] {
+                     countAnswers(query.value(0).toLongLong(), query.value(1).toBool(),
+                                  query.value(2).toBool(), query.value(3).toInt());
+                 });
+        if (!answersRead)
             return std::nullopt;
     }
     if (progress.retentionReviews > 0)

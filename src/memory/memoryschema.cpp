@@ -2,11 +2,14 @@
 
 namespace {
 // Version 1. The columns are kept small: SQLite stores 0 and 1 in no bytes and other integers in as few as
-// their value needs, so an answer costs some 30 bytes and each of its two index entries about 12.
+// their value needs, so that an answer costs some 60 bytes with its index entries, an item some 110 and
+// its texts.
 // - items: one a thing recalled; `fingerprint` finds it from a list's pair without comparing texts (the texts
 //   tell apart the rare two with one fingerprint). Days are Julian day numbers, `last_at` UTC milliseconds.
+//   The fingerprint index holds what a list's figures need of each item, so that they are read from it
+//   alone, in fingerprint order, however long the list.
 // - reviews: every answer given. `grade` is 0 for a repeat on a day the item was already graded (logged,
-//   not graded); `elapsed` the whole days since the item's graded review before it, NULL for its first.
+//   not graded); `elapsed` the whole days since the item's graded answer before it, NULL for its first.
 //   `kind` repeats the item's, so that the figures of the last days read the answers of one kind from
 //   one index range without visiting their items.
 const QStringList version1 = {
@@ -16,8 +19,9 @@ const QStringList version1 = {
                    "stability REAL NOT NULL, first_day INTEGER NOT NULL, last_day INTEGER NOT NULL, "
                    "last_at INTEGER NOT NULL, due_day INTEGER NOT NULL, reps INTEGER NOT NULL, "
                    "lapses INTEGER NOT NULL)"),
-    QStringLiteral("CREATE INDEX items_fingerprint ON items (kind, fingerprint)"),
-    QStringLiteral("CREATE INDEX items_due ON items (kind, due_day)"),
+    QStringLiteral(
+        "CREATE INDEX items_fingerprint ON items (kind, fingerprint, due_day, first_day, stability, "
+        "last_at)"),
     QStringLiteral(
         "CREATE TABLE reviews ("
         "id INTEGER PRIMARY KEY, "

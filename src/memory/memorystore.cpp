@@ -424,7 +424,10 @@ std::optional<int> MemoryStore::forget(const std::vector<qint64>& fingerprints, 
 bool MemoryStore::fail(const QSqlError& error)
 {
     m_corrupt = isCorruption(error);
-    m_error = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    // SQLite's reason ("database or disk is full") with the file it concerns.
+    m_error =
+        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path),
+                                     error.databaseText().isEmpty() ? error.text() : error.databaseText());
     return false;
 }
 

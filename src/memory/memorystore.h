@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QDateTime>
-#include <QHash>
+#include <QVariantList>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -111,7 +112,7 @@ public:
     const QString& path() const { return m_path; }
     // Why the last step failed, in words for the learner (SQLite's or the system's reason).
     QString errorText() const { return m_error; }
-    // Whether the last step failed because the file is damaged or not a database: it may then be moved aside.
+    // Whether the last failure came from a damaged file, or one that is no database: it may be moved aside.
     bool isCorrupt() const { return m_corrupt; }
 
     // Moves a corrupt file (and its -wal and -shm) aside to "<path>.corrupt-<yyyy-MM-dd>" (a number added
@@ -140,7 +141,6 @@ public:
 
 private:
     struct Statements;
-    struct Entry;
     class Transaction;
 
     OpenResult openFile();
@@ -155,8 +155,12 @@ private:
     OpenResult newerVersion(int version);
     bool run(QSqlQuery& query);
     bool prepare(QSqlQuery& query, const QString& sql);
-    std::optional<QHash<qint64, Entry>> entries(const std::vector<qint64>& fingerprints,
-                                                memoryItem::Kind kind);
+    // Calls visit(position, first, second) for each list position whose fingerprint names an item of the
+    // kind, with the one or two integer columns "SELECT fingerprint, <columns> FROM items" read of that item
+    // (the columns' values bound first).
+    using ItemVisitor = std::function<void(int, qint64, qint64)>;
+    bool visitListItems(const std::vector<qint64>& fingerprints, memoryItem::Kind kind,
+                        const QString& columns, const QVariantList& values, const ItemVisitor& visit);
 
     QString m_path;
     QString m_connection;

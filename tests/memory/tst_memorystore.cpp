@@ -114,6 +114,38 @@ int runWriter(int argc, char** argv, const QString& path)
         std::fflush(stdout);
     }
 }
+
+// Words of the Spelling Helper answered long ago, so that a list of pairs is a small part of the memory:
+// the store then looks the list's items up one by one rather than reading every item. With a first id,
+// items are counted on from there, as in a file made elsewhere.
+bool addOtherItems(memory::MemoryStore& store, int items, qint64 firstId)
+{
+    if (firstId > 1) {
+        const QVariant inserted =
+            onFile(store.path(),
+                   {"INSERT INTO items (id, kind, fingerprint, prompt, answer, difficulty, stability, "
+                    "first_day, last_day, last_at, due_day, reps, lapses) "
+                    "VALUES (?, 2, 0, 'Wort', 'Wort', 5, 100, 0, 0, 0, 0, 1, 0)"},
+                   {firstId - 1});
+        if (inserted.isValid())
+            return false;
+    }
+    for (int i = 0; i < items; ++i) {
+        const QString word = QStringLiteral("Wort%1").arg(i);
+        if (!store.record(answerTo(word, word, day0 - 400, true, Kind::Word), {}))
+            return false;
+    }
+    return true;
+}
+
+void otherItemsRows()
+{
+    QTest::addColumn<int>("otherItems");
+    QTest::addColumn<qint64>("firstId");
+    QTest::newRow("list_read_with_every_item") << 0 << qint64(1);
+    QTest::newRow("list_looked_up_item_by_item") << 500 << qint64(1);
+    QTest::newRow("ids_far_apart") << 0 << (qint64(1) << 40);
+}
 } // namespace
 
 class MemoryStoreTest : public QObject
@@ -126,10 +158,15 @@ class MemoryStoreTest : public QObject
     QString freshPath() { return m_dir.filePath(QStringLiteral("m%1/memory.sqlite").arg(++m_stores)); }
 
 private slots:
+    void listShowsWhatTheScheduleMakesDue_data() { otherItemsRows(); }
+
     void listShowsWhatTheScheduleMakesDue()
     {
+        QFETCH(int, otherItems);
+        QFETCH(qint64, firstId);
         memory::MemoryStore store(freshPath(), QStringLiteral("schedule"));
         QCOMPARE(store.open(), OpenResult::Opened);
+        QVERIFY(addOtherItems(store, otherItems, firstId));
         const QList<std::pair<QString, QString>> list{{"the dog", "der Hund"},   {"the cat", "die Katze"},
                                                       {"the house", "das Haus"}, {"the tree", "der Baum"},
                                                       {"the dog", "der Hund"},   {"the car", "das Auto"},
@@ -184,7 +221,7 @@ private slots:
         QVERIFY(memory);
         QCOMPARE(dueIndexes(*memory), QList<int>({2, 3, 0, 4}));
         const double elapsed = 3 + 2.0 / 24; // from ten in the morning to noon three days later
-        QVERIFY(qAbs(memory->due[0].second - fsrs::retrievability(elapsed, again->state.stability)) < 1e-9);
+        QVERIFY(qAbs(memory->due[0].second - fsrs::retrievability(elapsed, again->state.stability)) < 1e-6);
         QVERIFY(memory->due[0].second < memory->due[1].second);
         QVERIFY(memory->due[1].second < memory->due[2].second);
         QCOMPARE(memory->due[2].second, memory->due[3].second);
@@ -316,10 +353,15 @@ private slots:
         QCOMPARE(memory->fresh, std::vector<int>({0}));
     }
 
+    void progressCountsAnswersDueDaysAndRetention_data() { otherItemsRows(); }
+
     void progressCountsAnswersDueDaysAndRetention()
     {
+        QFETCH(int, otherItems);
+        QFETCH(qint64, firstId);
         memory::MemoryStore store(freshPath(), QStringLiteral("progress"));
         QCOMPARE(store.open(), OpenResult::Opened);
+        QVERIFY(addOtherItems(store, otherItems, firstId));
         const auto record = [&store](const QString& prompt, bool right, qint64 day,
                                      std::optional<fsrs::Grade> given = std::nullopt,
                                      Kind kind = Kind::Pair) {
@@ -430,6 +472,18 @@ private slots:
         QCOMPARE(regraded->grade, fsrs::Grade::Hard);
     }
 
+    void livesInTheUsersDataFolder()
+    {
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_dir.path().toUtf8());
+        const QString path = memory::MemoryStore::defaultPath();
+        if (before.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", before);
+        QCOMPARE(path, m_dir.path() + "/lexomand/memory.sqlite");
+    }
+
     void unusableFolderFails()
     {
         // The folder's parent is a file: the folder cannot be made (a read-only folder would not stop root).
@@ -461,7 +515,7 @@ private slots:
         {
             const FileSizeLimit limit(0);
             QCOMPARE(store.record(answerTo("lost", "x", day0), {}), std::nullopt);
-            QVERIFY(!store.errorText().isEmpty());
+            QVERIFY2(store.errorText().startsWith(path + ": "), qPrintable(store.errorText()));
             QVERIFY(!store.isCorrupt());
         }
         // Room again: the store goes on where it was.
