@@ -1,6 +1,9 @@
 #include "memory/memoryschema.h"
 #include "memory/memorystore.h"
 
+#include "core/drillcontroller.h"
+#include "memory/memoryservice.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
@@ -288,6 +291,68 @@ void fileSize(benchmark::State& state)
         state.counters["file_MB"] = double(QFileInfo(theMemory->store->path()).size()) / 1e6;
     }
 }
+// Every item as a pair of a two-column list, in item order: the first column typed, the second shown.
+QString listFile()
+{
+    const QString path = theMemory->dir.filePath(QStringLiteral("Haus.txt"));
+    if (QFileInfo::exists(path))
+        return path;
+    QByteArray text = "Lexomand#\r\n";
+    for (qint64 item = 1; item <= items; ++item)
+        text += QStringLiteral("das Haus %1\r\nthe house %1\r\n").arg(item).toLatin1();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return {};
+    return path;
+}
+
+// A drill window that shows nothing.
+class NoView : public DrillView
+{
+    void showPhase(drillSession::Phase, drillSession::Phase) override {}
+    void showQuestion(const DrillState&) override {}
+    void showRight() override {}
+    void showWrong(const drillSession::Answer&, const QString&) override {}
+    void hideMark() override {}
+    void showStats(const drillSession::Stats&) override {}
+    void showClock(const QString&) override {}
+    void showEnd(std::optional<qint64>) override {}
+    void showReview(const QStringList&, const QStringList&) override {}
+};
+
+// Review Due Words on a list of every item, as the main window runs it: the list read and the memory asked
+// on the service's thread, the due pairs chosen, and the drill started on them up to its first question.
+void reviewDue(benchmark::State& state)
+{
+    const QString list = listFile();
+    if (list.isEmpty()) {
+        state.SkipWithError("no list");
+        return;
+    }
+    MemoryService::setClock([] { return QDateTime(QDate::fromJulianDay(today), QTime(12, 0)); });
+    MemoryService service(theMemory->store->path());
+    NoView view;
+    DrillController drill(view, drillSession::vocabularyDrill, [] { return 0.0; });
+    TestOptions options;
+    options.practice = true;
+    options.allPairs = true;
+    options.direction = Direction::Normal;
+    drill.setOptions(options);
+    ListReview review;
+    QObject::connect(&service, &MemoryService::listReviewReady,
+                     [&review](quint64, const ListReview& ready) { review = ready; });
+    service.waitUntilIdle(); // the file opened
+    for (auto _ : state) {
+        service.requestListReview(list, Direction::Normal);
+        service.waitUntilIdle();
+        drill.openList(int(items));
+        drill.startTest(review.firstColumn, review.secondColumn);
+        if (!drill.isAsking())
+            state.SkipWithError("no question");
+    }
+    state.counters["due"] = review.due;
+    MemoryService::setClock({});
+}
 } // namespace
 
 // Recording goes last: it adds to the file the others measure.
@@ -296,6 +361,7 @@ BENCHMARK(openMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(listMemory)->Arg(1'000)->Arg(100'000)->Arg(items)->Unit(benchmark::kMillisecond);
 BENCHMARK(progressOfAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(progressOfList)->Arg(1'000)->Arg(items)->Unit(benchmark::kMillisecond);
+BENCHMARK(reviewDue)->Unit(benchmark::kMillisecond);
 BENCHMARK(recordAnswer)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
 int main(int argc, char** argv)

@@ -19,10 +19,31 @@ void feed(quint64& hash, char16_t unit)
     }
 }
 
-void feed(quint64& hash, const QString& text)
+void feed(quint64& hash, QStringView text)
 {
     for (const QChar c : text)
         feed(hash, c.unicode());
+}
+
+// Every character below U+0300 is its own NFC (the first that may combine is U+0300): such a text needs no
+// normalising, which spares a copy of each text of a long list.
+bool surelyNfc(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0300)
+            return false;
+    }
+    return true;
+}
+
+qint64 hashOf(Kind kind, QStringView prompt, QStringView answer)
+{
+    quint64 hash = fnvOffsetBasis;
+    feed(hash, char16_t(kind));
+    feed(hash, prompt);
+    feed(hash, separator);
+    feed(hash, answer);
+    return std::bit_cast<qint64>(hash);
 }
 } // namespace
 
@@ -34,11 +55,13 @@ Key normalized(Kind kind, const QString& prompt, const QString& answer)
 
 qint64 fingerprint(const Key& normalizedKey)
 {
-    quint64 hash = fnvOffsetBasis;
-    feed(hash, char16_t(normalizedKey.kind));
-    feed(hash, normalizedKey.prompt);
-    feed(hash, separator);
-    feed(hash, normalizedKey.answer);
-    return std::bit_cast<qint64>(hash);
+    return hashOf(normalizedKey.kind, normalizedKey.prompt, normalizedKey.answer);
+}
+
+qint64 fingerprintOf(Kind kind, QStringView prompt, QStringView answer)
+{
+    if (surelyNfc(prompt) && surelyNfc(answer))
+        return hashOf(kind, prompt, answer);
+    return fingerprint(normalized(kind, prompt.toString(), answer.toString()));
 }
 } // namespace memoryItem

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 // What the learner recalls, as the memory names it.
@@ -38,4 +39,7 @@ Key normalized(Kind kind, const QString& prompt, const QString& answer);
 // texts' UTF-16 code units), so that a list's pairs are matched with the memory without comparing texts.
 // Two keys with one fingerprint are told apart by their texts where it matters (recording an answer).
 qint64 fingerprint(const Key& normalizedKey);
+// The fingerprint of the key these texts make (normalized, then fingerprint), without copying texts that
+// are NFC already.
+qint64 fingerprintOf(Kind kind, QStringView prompt, QStringView answer);
 } // namespace memoryItem

@@ -13,17 +13,48 @@ namespace {
 QPointer<MemoryService> installed;
 MemoryService::Clock injectedClock;
 
+// A list's two columns as the drill asks them.
+struct ListPairs
+{
+    listFiles::PairColumns columns; // read as text, a block a column: a long list without a string an entry
+
+    qsizetype size() const { return columns.answers.size(); }
+    // A field as the drill has it: a plain number in its usual form ("007" -> "7"), anything else as read.
+    static QString asAsked(QStringView field)
+    {
+        const QChar first = field.isEmpty() ? QChar() : field.front();
+        if (first.isDigit() || first == u'+' || first == u'-' || first == u'.')
+            return listFiles::generalValue(field.toString());
+        return field.toString();
+    }
+    QString first(qsizetype i) const { return asAsked(columns.answers.view(i)); }
+    QString second(qsizetype i) const { return asAsked(columns.questions.view(i)); }
+};
+
+// The field as fingerprinted: only a field that may be a number is turned into a string.
+QStringView askedView(QStringView field, QString& scratch)
+{
+    const QChar first = field.isEmpty() ? QChar() : field.front();
+    if (first.isDigit() || first == u'+' || first == u'-' || first == u'.') {
+        scratch = ListPairs::asAsked(field);
+        return scratch;
+    }
+    return field;
+}
+
 // The fingerprints of a list's pairs as asked in this direction: the shown side is the prompt.
-std::vector<qint64> fingerprintsOf(const listFiles::PairList& list, Direction direction)
+std::vector<qint64> fingerprintsOf(const ListPairs& list, Direction direction)
 {
     std::vector<qint64> prints;
-    prints.reserve(size_t(list.answers.size()));
-    for (qsizetype i = 0; i < list.answers.size(); ++i) {
-        const QString& first = list.answers.at(i);
-        const QString& second = list.questions.at(i);
-        const bool normal = direction == Direction::Normal; // the second column is shown, the first typed
-        prints.push_back(memoryItem::fingerprint(memoryItem::normalized(
-            memoryItem::Kind::Pair, normal ? second : first, normal ? first : second)));
+    prints.reserve(size_t(list.size()));
+    const bool normal = direction == Direction::Normal; // the second column is shown, the first typed
+    QString firstScratch;
+    QString secondScratch;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QStringView first = askedView(list.columns.answers.view(i), firstScratch);
+        const QStringView second = askedView(list.columns.questions.view(i), secondScratch);
+        prints.push_back(memoryItem::fingerprintOf(memoryItem::Kind::Pair, normal ? second : first,
+                                                   normal ? first : second));
     }
     return prints;
 }
@@ -48,10 +79,10 @@ memory::Progress combined(memory::Progress a, const memory::Progress& b)
     return a;
 }
 
-std::optional<listFiles::PairList> readPairs(const QString& path)
+std::optional<ListPairs> readPairs(const QString& path)
 {
-    listFiles::PairList list = listFiles::readDoubleList(path, listFiles::FieldMode::GeneralValue);
-    if (list.status != listFiles::ReadStatus::Ok)
+    ListPairs list{listFiles::readPairColumns(path)};
+    if (list.columns.status != listFiles::ReadStatus::Ok)
         return std::nullopt;
     return list;
 }
@@ -254,7 +285,7 @@ quint64 MemoryService::requestListReview(const QString& path, Direction directio
         ListReview review;
         review.path = path;
         review.direction = direction;
-        const std::optional<listFiles::PairList> list = readPairs(path);
+        const std::optional<ListPairs> list = readPairs(path);
         memory::MemoryStore* store = list ? worker.store() : nullptr;
         const qint64 today = dayOf(moment);
         const std::optional<memory::ListMemory> known =
@@ -270,8 +301,8 @@ quint64 MemoryService::requestListReview(const QString& path, Direction directio
             if (known->nextDueDay)
                 review.nextReview = QDate::fromJulianDay(*known->nextDueDay);
             auto take = [&](int index) {
-                review.firstColumn.append(list->answers.at(index));
-                review.secondColumn.append(list->questions.at(index));
+                review.firstColumn.append(list->first(index));
+                review.secondColumn.append(list->second(index));
             };
             for (const auto& [index, retrievability] : known->due)
                 take(index);
@@ -291,7 +322,7 @@ void MemoryService::requestProgress(const QString& path, Direction direction)
         if (!store)
             return;
         std::optional<memory::Progress> ofList;
-        if (const std::optional<listFiles::PairList> list = path.isEmpty() ? std::nullopt : readPairs(path)) {
+        if (const std::optional<ListPairs> list = path.isEmpty() ? std::nullopt : readPairs(path)) {
             const std::vector<qint64> prints = fingerprintsOf(*list, direction);
             ofList = store->progress(&prints, memoryItem::Kind::Pair, today);
         }
@@ -313,7 +344,7 @@ void MemoryService::requestProgress(const QString& path, Direction direction)
 void MemoryService::forgetList(const QString& path)
 {
     post([this, path](Worker& worker) {
-        const std::optional<listFiles::PairList> list = readPairs(path);
+        const std::optional<ListPairs> list = readPairs(path);
         memory::MemoryStore* store = list ? worker.store() : nullptr;
         if (!store)
             return;

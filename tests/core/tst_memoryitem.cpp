@@ -87,6 +87,10 @@ void MemoryItemTest::fingerprintIsFixed()
     QFETCH(QString, answer);
     QFETCH(qint64, expected);
     QCOMPARE(memoryItem::fingerprint({kind, prompt, answer}), expected);
+    // The shortcut for long lists gives the same, and normalises a text that needs it.
+    QCOMPARE(memoryItem::fingerprintOf(kind, prompt, answer), expected);
+    const QString decomposed = prompt.normalized(QString::NormalizationForm_D);
+    QCOMPARE(memoryItem::fingerprintOf(kind, decomposed, answer), expected);
 }
 
 LEXOMAND_TEST(MemoryItemTest)

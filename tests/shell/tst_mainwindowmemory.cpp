@@ -157,6 +157,26 @@ private slots:
         QVERIFY(app.boxes().verifyNoUnexpected());
     }
 
+    // A number is asked in its usual form ("007" as 7): the memory finds its pair the same way.
+    void aNumberPairIsFoundAgain()
+    {
+        Clock clock;
+        AppFixture app;
+        ModalWatcher watcher(closeEverything);
+        MainWindow* w = app.openList({{"007", "seven"}, {"der Hund", "dog"}}, inOrder());
+        QVERIFY(w);
+        reviewDue(app, w);
+        QCOMPARE(find<QLabel>(w, "engDisplay")->text(), QStringLiteral("seven"));
+        answer(w, QStringLiteral("7"));
+        answer(w, QStringLiteral("der Hund"));
+        QTRY_VERIFY(!w->isTestRunning());
+        app.boxes().expect(MsgResult::Ok);
+        reviewDue(app, w);
+        QVERIFY(!w->isTestRunning()); // nothing due and nothing new
+        QVERIFY(app.boxes().lastCall().text.endsWith(QStringLiteral("New words left: 0.")));
+        QVERIFY(app.boxes().verifyNoUnexpected());
+    }
+
     // The article drill and the Spelling Helper record their answers as items of their own kinds.
     void everyDrillFeedsTheMemory()
     {
