@@ -353,6 +353,26 @@ void reviewDue(benchmark::State& state)
     state.counters["due"] = review.due;
     MemoryService::setClock({});
 }
+// The Progress window's figures as the main window asks for them: the list read on the service's thread,
+// then its items' figures and those of every item (each kind).
+void progressFigures(benchmark::State& state)
+{
+    const QString list = state.range(0) ? listFile() : QString();
+    MemoryService::setClock([] { return QDateTime(QDate::fromJulianDay(today), QTime(12, 0)); });
+    MemoryService service(theMemory->store->path());
+    int delivered = 0;
+    QObject::connect(
+        &service, &MemoryService::progressReady,
+        [&delivered](const std::optional<memory::Progress>&, const memory::Progress&) { ++delivered; });
+    service.waitUntilIdle();
+    for (auto _ : state) {
+        service.requestProgress(list, Direction::Normal);
+        service.waitUntilIdle();
+    }
+    if (delivered != int(state.iterations()))
+        state.SkipWithError("figures missing");
+    MemoryService::setClock({});
+}
 } // namespace
 
 // Recording goes last: it adds to the file the others measure.
@@ -362,6 +382,7 @@ BENCHMARK(listMemory)->Arg(1'000)->Arg(100'000)->Arg(items)->Unit(benchmark::kMi
 BENCHMARK(progressOfAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(progressOfList)->Arg(1'000)->Arg(items)->Unit(benchmark::kMillisecond);
 BENCHMARK(reviewDue)->Unit(benchmark::kMillisecond);
+BENCHMARK(progressFigures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(recordAnswer)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
 int main(int argc, char** argv)
