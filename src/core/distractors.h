@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The wrong choices of a multiple-choice question: other answers of the same list that look like the right
+// one, so that only knowing the word tells them apart. For a noun entry ("der Hund") other noun entries, with
+// their articles, so that the article gives nothing away; otherwise entries of about the same length whose
+// first letter has the same case. Never two choices with the same text, never the right answer's text.
+namespace distractors {
+
+// Chance as the drill draws it: a number in [0, 1).
+using Draw = std::function<double()>;
+
+// An index of a list's answers, made once per drill (linear in the list's size), from which each question's
+// wrong choices are drawn in well under a millisecond on a list of a million pairs.
+class Index
+{
+public:
+    Index() = default;
+    explicit Index(const QStringList& answers);
+
+    // How many different answer texts the list holds.
+    int distinctAnswers() const;
+
+    // Up to count wrong choices for the answer `right` (a text of the list, or any text), each different
+    // from it and from each other, the most alike first drawn; fewer only when the list has fewer other
+    // distinct answers.
+    QStringList draw(const QString& right, int count, const Draw& draw) const;
+
+private:
+    std::vector<QString> m_texts; // each distinct answer once
+    // Further members are the implementation's choice (groups by noun, first-letter case, length).
+};
+} // namespace distractors
