@@ -32,7 +32,13 @@ public:
     QStringList draw(const QString& right, int count, const Draw& draw) const;
 
 private:
-    std::vector<QString> m_texts; // each distinct answer once
-    // Further members are the implementation's choice (groups by noun, first-letter case, length).
+    // Appends up to `need` members of two groups taken as one, drawn at random, none equal to `right`.
+    void drawFromGroups(const std::vector<int>& first, const std::vector<int>& second, const QString& right,
+                        int need, const Draw& draw, QStringList& choices) const;
+
+    std::vector<QString> m_texts; // each distinct answer once, in the list's order
+    // Positions in m_texts by kind of entry (noun, first letter upper, lower, no letter) and length class:
+    // a question draws from a few groups without looking at the rest of the list.
+    std::vector<std::vector<int>> m_groups;
 };
 } // namespace distractors

@@ -1,0 +1,191 @@
+#include "core/distractors.h"
+
+#include "core/germanwords.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <unordered_set>
+
+namespace distractors {
+namespace {
+
+enum Kind { Noun, Upper, Lower, NoLetter, kindCount };
+
+// Upper bounds of the length classes: each about a quarter wider than the one before, so that a choice is
+// never much longer or shorter than the right answer while a class of a short list still holds a few.
+constexpr std::array<int, 10> classBounds = {2, 4, 6, 8, 10, 13, 17, 22, 30, 45};
+constexpr int classCount = int(classBounds.size()) + 1;
+constexpr int groupCount = kindCount * classCount;
+
+Kind kindOf(const QString& text)
+{
+    if (germanWords::isNoun(text))
+        return Noun;
+    // The first character after leading spaces, as the learner sees the entry begin.
+    for (const QChar c : text) {
+        if (c == u' ')
+            continue;
+        if (c.isUpper())
+            return Upper;
+        if (c.isLower())
+            return Lower;
+        return NoLetter;
+    }
+    return NoLetter;
+}
+
+int lengthClass(const QString& text)
+{
+    int c = 0;
+    while (c < int(classBounds.size()) && text.size() > classBounds[c])
+        ++c;
+    return c;
+}
+
+int groupOf(const QString& text)
+{
+    return kindOf(text) * classCount + lengthClass(text);
+}
+
+// Which kinds look most alike once the right answer's own kind is used up: a capitalised word is most
+// often a noun written without its article, and an entry that starts with a digit or sign reads like a
+// lower-case one.
+constexpr std::array<std::array<int, kindCount>, kindCount> kindNearness = {{
+    {0, 1, 2, 3}, // Noun: Noun, Upper, Lower, NoLetter
+    {1, 0, 2, 3}, // Upper: Upper, Noun, Lower, NoLetter
+    {2, 3, 0, 1}, // Lower: Lower, Upper, Noun, NoLetter
+    {3, 2, 1, 0}, // NoLetter: NoLetter, Lower, Upper, Noun
+}};
+
+// Groups equally alike (the same kind, as much longer as the other is shorter) are drawn from as one.
+struct Tier
+{
+    int first = 0;
+    int second = -1; // none
+};
+
+// For each group, every group in the order its members are drawn from: the same kind by nearness of
+// length first, then the other kinds by nearness of length, then of kind. Made once: a draw only walks it.
+using TierOrder = std::array<std::vector<Tier>, groupCount>;
+const TierOrder& tierOrders()
+{
+    static const TierOrder orders = [] {
+        TierOrder made;
+        for (int from = 0; from < groupCount; ++from) {
+            const int kind = from / classCount;
+            const int lengthFrom = from % classCount;
+            const auto key = [&](int g) {
+                const int otherKind = g / classCount;
+                return std::array<int, 3>{otherKind == kind ? 0 : 1, std::abs(g % classCount - lengthFrom),
+                                          kindNearness[kind][otherKind]};
+            };
+            std::array<int, groupCount> order{};
+            for (int g = 0; g < groupCount; ++g)
+                order[g] = g;
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+            for (const int g : order) {
+                if (!made[from].empty() && key(made[from].back().first) == key(g))
+                    made[from].back().second = g;
+                else
+                    made[from].push_back({g});
+            }
+        }
+        return made;
+    }();
+    return orders;
+}
+
+// A position in [0, size) from one draw; a draw outside [0, 1) still gives a valid position.
+qsizetype pick(const Draw& draw, qsizetype size)
+{
+    const auto at = qsizetype(draw() * double(size));
+    return std::clamp<qsizetype>(at, 0, size - 1);
+}
+} // namespace
+
+Index::Index(const QStringList& answers) : m_groups(groupCount)
+{
+    QSet<QString> seen;
+    seen.reserve(answers.size());
+    m_texts.reserve(answers.size());
+    for (const QString& answer : answers) {
+        // One hash look-up per answer: the set grows only for a text not seen before.
+        const qsizetype before = seen.size();
+        seen.insert(answer);
+        if (seen.size() == before)
+            continue;
+        m_groups[groupOf(answer)].push_back(int(m_texts.size()));
+        m_texts.push_back(answer);
+    }
+}
+
+int Index::distinctAnswers() const
+{
+    return int(m_texts.size());
+}
+
+QStringList Index::draw(const QString& right, int count, const Draw& draw) const
+{
+    QStringList choices;
+    if (count <= 0 || m_texts.empty())
+        return choices;
+    choices.reserve(count);
+    static const std::vector<int> none;
+    for (const Tier& tier : tierOrders()[groupOf(right)]) {
+        const int need = count - int(choices.size());
+        if (need == 0)
+            break;
+        const std::vector<int>& second = tier.second < 0 ? none : m_groups[tier.second];
+        if (!m_groups[tier.first].empty() || !second.empty())
+            drawFromGroups(m_groups[tier.first], second, right, need, draw, choices);
+    }
+    return choices;
+}
+
+void Index::drawFromGroups(const std::vector<int>& first, const std::vector<int>& second,
+                           const QString& right, int need, const Draw& draw, QStringList& choices) const
+{
+    // The texts of the index are distinct and each is in one group, so within these groups only the right
+    // answer and the members already taken from them can repeat a choice.
+    const qsizetype firstSize = qsizetype(first.size());
+    const qsizetype size = firstSize + qsizetype(second.size());
+    const auto group = [&](qsizetype at) { return at < firstSize ? first[at] : second[at - firstSize]; };
+    int taken = 0;
+    if (size <= 4 * qsizetype(need + 1)) {
+        // Few members: a partial shuffle of a copy, stopped as soon as enough are taken.
+        std::vector<int> pool(first);
+        pool.insert(pool.end(), second.begin(), second.end());
+        for (qsizetype i = 0; i < size && taken < need; ++i) {
+            std::swap(pool[i], pool[i + pick(draw, size - i)]);
+            if (m_texts[pool[i]] != right) {
+                choices << m_texts[pool[i]];
+                ++taken;
+            }
+        }
+        return;
+    }
+    // Many members: at most a quarter of them is excluded, so random picks with rejection need about
+    // 4/3 draws per choice. The retries are bounded; a walk from a random start ends it in any case.
+    std::unordered_set<int> chosen;
+    const auto excluded = [&](int i) { return chosen.contains(i) || m_texts[i] == right; };
+    const auto take = [&](int i) {
+        chosen.insert(i);
+        choices << m_texts[i];
+        ++taken;
+    };
+    for (int tries = 32 * need; taken < need && tries > 0; --tries) {
+        const int i = group(pick(draw, size));
+        if (!excluded(i))
+            take(i);
+    }
+    const qsizetype start = taken < need ? pick(draw, size) : 0;
+    for (qsizetype step = 0; taken < need && step < size; ++step) {
+        const int i = group((start + step) % size);
+        if (!excluded(i))
+            take(i);
+    }
+}
+} // namespace distractors
