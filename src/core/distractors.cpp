@@ -2,7 +2,7 @@
 
 #include "core/germanwords.h"
 
-#include <QSet>
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <array>
@@ -108,15 +108,37 @@ qsizetype pick(const Draw& draw, qsizetype size)
 
 Index::Index(const QStringList& answers) : m_groups(groupCount)
 {
-    QSet<QString> seen;
-    seen.reserve(answers.size());
-    m_texts.reserve(answers.size());
-    for (const QString& answer : answers) {
-        // One hash look-up per answer: the set grows only for a text not seen before.
-        const qsizetype before = seen.size();
-        seen.insert(answer);
-        if (seen.size() == before)
-            continue;
+    // Repeated answers are found with a flat table of positions in m_texts, each beside its text's hash:
+    // one block of memory, one cache line a look-up, and a text compared only when its hash matches.
+    struct Slot
+    {
+        quint32 hash = 0;
+        int text = -1;
+    };
+    const qsizetype size = answers.size();
+    size_t slotCount = 16;
+    while (slotCount < 2 * size_t(size))
+        slotCount *= 2;
+    const size_t mask = slotCount - 1;
+    std::vector<Slot> table(slotCount);
+    // On a long list nearly every look-up misses the cache: the hashes are made first, so that the slot
+    // of an answer further on is fetched while this one is looked up.
+    std::vector<quint32> hashes(size);
+    for (qsizetype i = 0; i < size; ++i)
+        hashes[i] = quint32(qHash(answers[i]));
+    constexpr qsizetype ahead = 16;
+    m_texts.reserve(size);
+    for (qsizetype i = 0; i < size; ++i) {
+        if (i + ahead < size)
+            __builtin_prefetch(&table[hashes[i + ahead] & mask]);
+        const QString& answer = answers[i];
+        const quint32 hash = hashes[i];
+        size_t at = hash & mask;
+        while (table[at].text >= 0 && (table[at].hash != hash || m_texts[table[at].text] != answer))
+            at = (at + 1) & mask;
+        if (table[at].text >= 0)
+            continue; // a repeated answer
+        table[at] = {hash, int(m_texts.size())};
         m_groups[groupOf(answer)].push_back(int(m_texts.size()));
         m_texts.push_back(answer);
     }
