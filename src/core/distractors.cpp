@@ -14,8 +14,8 @@ namespace {
 
 enum Kind { Noun, Upper, Lower, NoLetter, kindCount };
 
-// Upper bounds of the length classes: each about a quarter wider than the one before, so that a choice is
-// never much longer or shorter than the right answer while a class of a short list still holds a few.
+// Upper bounds of the length classes, wider as texts grow longer: two letters more or less tell a short
+// word apart, not a long phrase.
 constexpr std::array<int, 10> classBounds = {2, 4, 6, 8, 10, 13, 17, 22, 30, 45};
 constexpr int classCount = int(classBounds.size()) + 1;
 constexpr int groupCount = kindCount * classCount;
@@ -50,13 +50,13 @@ int groupOf(const QString& text)
     return kindOf(text) * classCount + lengthClass(text);
 }
 
-// Which kinds look most alike once the right answer's own kind is used up: a capitalised word is most
-// often a noun written without its article, and an entry that starts with a digit or sign reads like a
-// lower-case one.
+// Which kinds look most alike once the right answer's own kind is used up (the rank of each other kind): a
+// capitalised word is most often a noun written without its article, and an entry that starts with a digit
+// or sign reads like a lower-case one.
 constexpr std::array<std::array<int, kindCount>, kindCount> kindNearness = {{
     {0, 1, 2, 3}, // Noun: Noun, Upper, Lower, NoLetter
     {1, 0, 2, 3}, // Upper: Upper, Noun, Lower, NoLetter
-    {2, 3, 0, 1}, // Lower: Lower, Upper, Noun, NoLetter
+    {2, 3, 0, 1}, // Lower: Lower, NoLetter, Noun, Upper
     {3, 2, 1, 0}, // NoLetter: NoLetter, Lower, Upper, Noun
 }};
 
