@@ -367,6 +367,7 @@ void FlashCardsDialog::turn()
         return;
     m_turned = true;
     m_msToTurn = m_shown.elapsed();
+    keepFocusOnCard();
     linCard->show();
     lblAnswer->show();
     btnTurn->setEnabled(false);
@@ -434,8 +435,7 @@ void FlashCardsDialog::showQuestion(const DrillState& state)
     lblAnswer->hide();
     btnTurn->setEnabled(true);
     setGradeButtons(false);
-    // A button the learner tabbed to may be off now: the card takes the keys again.
-    if (!focusWidget() || !focusWidget()->isEnabled() || focusWidget() != btnTurn)
+    if (!focusWidget())
         fraCard->setFocus();
     // The grade of the last card comes first when the next one follows at once.
     announce(m_gradeSaid.isEmpty() ? m_question : m_gradeSaid + QStringLiteral(". ") + m_question);
@@ -443,8 +443,19 @@ void FlashCardsDialog::showQuestion(const DrillState& state)
     m_shown.start();
 }
 
+void FlashCardsDialog::keepFocusOnCard()
+{
+    // A focused button that goes off would pass the focus on down the row, to Close at last: a second
+    // Space would then end the drill. The card takes the keys instead.
+    QWidget* focused = focusWidget();
+    for (QPushButton* button : {btnTurn, btnAgain, btnHard, btnGood, btnEasy})
+        if (focused == button)
+            fraCard->setFocus();
+}
+
 void FlashCardsDialog::showRight()
 {
+    keepFocusOnCard();
     setGradeButtons(false);
     if (m_sound)
         m_sound(true);
@@ -454,6 +465,7 @@ void FlashCardsDialog::showRight()
 
 void FlashCardsDialog::showWrong(const drillSession::Answer& /*answer*/, const QString& /*given*/)
 {
+    keepFocusOnCard();
     setGradeButtons(false);
     if (m_sound)
         m_sound(false);

@@ -59,6 +59,7 @@ private:
     bool loadPairs(const QString& listPath);
     void showMessage(const QString& text);
     void setGradeButtons(bool on);
+    void keepFocusOnCard();
     // Tells a screen reader what the drill shows now, on the control that has the focus.
     void announce(const QString& text);
     void showSummary();

@@ -19,6 +19,7 @@
 #include "memory/memoryservice.h"
 #include "modalhelper.h"
 #include "testmain.h"
+#include "widgets/accesskeys.h"
 #include "textfit.h"
 #include "widgettesting.h"
 
@@ -251,8 +252,14 @@ private slots:
         QCOMPARE(labelText(&cards, "lblAnswer"), hidden);
         QVERIFY(answerShown(&cards));
         QVERIFY(gradesEnabled(&cards));
-        QTest::mouseClick(find<QPushButton>(&cards, "btnHard"), Qt::LeftButton);
+        // A learner who went to a grade button with Tab presses it with Space; a second Space, during the
+        // pause, goes to the card and does nothing.
+        find<QPushButton>(&cards, "btnHard")->setFocus();
+        press(&cards, Qt::Key_Space);
         QCOMPARE(labelText(&cards, "txtCorrect"), QStringLiteral("1"));
+        QCOMPARE(cards.focusWidget(), find<QFrame>(&cards, "fraCard"));
+        press(&cards, Qt::Key_Space);
+        QVERIFY(cards.isVisible());
         widgetTesting::fireTimer(&cards, "tmrDelay");
         QVERIFY(!cards.isTurned());
         press(&cards, Qt::Key_Space);
@@ -267,7 +274,8 @@ private slots:
             new FlashCardsDialog(fixture.owner(), writeList(fixture, animals), inOrder(), false, {});
         cards->show();
         press(cards, Qt::Key_Space);
-        press(cards, Qt::Key_1);
+        QTest::mouseClick(find<QPushButton>(cards, "btnAgain"), Qt::LeftButton);
+        QCOMPARE(question(cards), QStringLiteral("cat"));
         QStringList shown;
         ModalHelper::onNextModal([&shown](QWidget* modal) {
             auto* review = qobject_cast<MissedWordsDialog*>(modal);
@@ -355,6 +363,13 @@ private slots:
         FlashCardsDialog cards(fixture.owner(), writeList(fixture, pairs), inOrder(), large, {});
         cards.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cards));
+        // Every button has its own access key in every language.
+        QSet<QChar> keys;
+        for (const QPushButton* button : cards.findChildren<QPushButton*>()) {
+            const QChar key = accessKeys::keyOf(button->text());
+            QVERIFY2(!key.isNull() && !keys.contains(key), qPrintable(button->text()));
+            keys.insert(key);
+        }
         cards.turn();
         QApplication::processEvents();
         QStringList cut = textfit::cutTexts(&cards);
