@@ -13,6 +13,7 @@
 #include "core/listfiles.h"
 #include "dialogfixture.h"
 #include "drill/articledrilldialog.h"
+#include "drill/flashcardsdialog.h"
 #include "drill/highscoresdialog.h"
 #include "drill/memoryoptionsdialog.h"
 #include "drill/playernamedialog.h"
@@ -154,6 +155,9 @@ std::vector<WindowMaker> dialogs()
         },
         [](DialogFixture& f, const QString& pairs, const QString&) {
             return new ArticleDrillDialog(f.owner(), pairs, false, [](bool) {});
+        },
+        [](DialogFixture& f, const QString& pairs, const QString&) {
+            return new FlashCardsDialog(f.owner(), pairs, options, false, [](bool) {});
         },
         [](DialogFixture& f, const QString&, const QString&) {
             return new SpellingMissedWordsDialog(f.owner(), {"Hund"}, {"Hund"});
