@@ -160,6 +160,8 @@ void MainWindow::buildMenus()
         item(mnuTest, "mnuArticleDrill", QStringLiteral("&Article Drill"), QKeySequence(Qt::Key_F6));
     mnuReviewDue =
         item(mnuTest, "mnuReviewDue", QStringLiteral("&Review Due Words"), QKeySequence(Qt::Key_F7));
+    mnuFlashCards =
+        item(mnuTest, "mnuFlashCards", QStringLiteral("&Flash Cards"), QKeySequence(Qt::SHIFT | Qt::Key_F8));
     mnuTest->addSeparator();
     mnuProgress = item(mnuTest, "mnuProgress", QStringLiteral("&Progress..."));
     mnuForgetList = item(mnuTest, "mnuForgetList", QStringLiteral("&Forget This List's Progress..."));
@@ -197,6 +199,7 @@ void MainWindow::connectHandlers()
     connect(mnuArticle, &QAction::triggered, this, &MainWindow::openArticleFinder);
     connect(mnuArticleDrill, &QAction::triggered, this, &MainWindow::openArticleDrill);
     connect(mnuReviewDue, &QAction::triggered, this, &MainWindow::reviewDueWords);
+    connect(mnuFlashCards, &QAction::triggered, this, &MainWindow::openFlashCards);
     connect(mnuProgress, &QAction::triggered, this, &MainWindow::openProgress);
     connect(mnuForgetList, &QAction::triggered, this, &MainWindow::forgetListProgress);
     connect(mnuMemoryOptions, &QAction::triggered, this, &MainWindow::editMemoryOptions);

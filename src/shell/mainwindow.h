@@ -136,6 +136,9 @@ private:
     void openWordFinder();
     void openArticleFinder();
     void openArticleDrill();
+    void openFlashCards();
+    // Shows a drill window of its own in this window's stead until it closes.
+    void stepAsideFor(QDialog* drill);
     // The learner's memory of answers (mainwindowmemory.cpp).
     void recordAnswer(const BookedAnswer& answer);
     void reviewDueWords();
@@ -183,6 +186,7 @@ private:
     QAction* mnuEnd;
     QAction* mnuArticleDrill;
     QAction* mnuReviewDue;
+    QAction* mnuFlashCards;
     QAction* mnuProgress;
     QAction* mnuForgetList;
     QAction* mnuHighScores;

@@ -109,6 +109,7 @@ void MainWindow::loadLanguage()
     mnuEnd->setText(text("End Test"));
     mnuArticleDrill->setText(text("Article Drill"));
     mnuReviewDue->setText(text("Review Due Words"));
+    mnuFlashCards->setText(text("Flash Cards"));
     mnuProgress->setText(text("Progress..."));
     mnuForgetList->setText(text("Forget This List's Progress..."));
     mnuHighScores->setText(text("View High Scores"));

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "drill/articledrilldialog.h"
+#include "drill/flashcardsdialog.h"
 #include "drill/highscoresdialog.h"
 #include "drill/testoptionsdialog.h"
 #include "editor/pairlisteditor.h"
@@ -104,12 +105,23 @@ void MainWindow::openArticleFinder()
 void MainWindow::openArticleDrill()
 {
     // A tool window of the background window, as the Word Finder; this window steps aside until it closes.
-    auto* drill = new ArticleDrillDialog(parentWidget(), m_listDialog.FileName, m_largeText,
-                                         [this](bool right) { sound(right); });
+    stepAsideFor(new ArticleDrillDialog(parentWidget(), m_listDialog.FileName, m_largeText,
+                                        [this](bool right) { sound(right); }));
+}
+
+void MainWindow::openFlashCards()
+{
+    stepAsideFor(new FlashCardsDialog(parentWidget(), m_listDialog.FileName, testOptions(), m_largeText,
+                                      [this](bool right) { sound(right); }));
+}
+
+void MainWindow::stepAsideFor(QDialog* drill)
+{
     connect(drill, &QDialog::finished, this, [this] {
         show();
         raise();
         activateWindow();
+        askForDuePairs(); // its answers change what is due
     });
     // Shown before this window hides, so that it takes over the keyboard focus.
     drill->show();
