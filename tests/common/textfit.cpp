@@ -28,7 +28,13 @@ QSize buttonNeeds(const QPushButton* button)
     QString shown = button->text();
     shown.remove(QLatin1Char('&'));
     const QFontMetrics metrics(button->font());
-    const QSize textSize(metrics.horizontalAdvance(shown), metrics.height());
+    // A text broken into lines (a long choice of a drill) needs its widest line, and a line's height more
+    // for each further line.
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QSize textSize(widest, metrics.height() + int(lines.size() - 1) * metrics.lineSpacing());
     const int frame = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
                       2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
     return textSize +

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -247,6 +248,30 @@ private slots:
         QTRY_COMPARE(labelText(drill, "txtWrong"), QStringLiteral("1"));
         QCOMPARE(find<QLabel>(drill, "lblNoun")->text(),
                  hund ? QStringLiteral("die Katze") : QStringLiteral("der Hund"));
+    }
+
+    // A screen reader hears the verdict of every answer on the focused control, and the learner can go back
+    // to the noun: it takes the focus and is spoken as its name.
+    void screenReaderHearsTheNounAndTheVerdict()
+    {
+        DialogFixture fixture;
+        const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Tiere.txt"));
+        listFiles::writeDoubleList(path, {"der Hund", "die Katze"}, {"dog", "cat"});
+        ArticleDrillDialog drill(fixture.owner(), path, false, {});
+        drill.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&drill));
+        auto* noun = find<QLabel>(&drill, "lblNoun");
+        noun->setFocus();
+        QCOMPARE(drill.focusWidget(), noun);
+        QCOMPARE(QAccessible::queryAccessibleInterface(noun)->text(QAccessible::Name), noun->text());
+        const QString entry = noun->text() == QLatin1String("Hund") ? "der Hund" : "die Katze";
+        QTest::keyClick(noun, keyFor(entry));
+        QCOMPARE(noun->accessibleDescription(), QStringLiteral("Correct"));
+        widgetTesting::fireTimer(&drill, "tmrDelay");
+        const QString next = noun->text() == QLatin1String("Hund") ? "der Hund" : "die Katze";
+        QCOMPARE(noun->accessibleDescription(), noun->text() + ", " + (next == "der Hund" ? "dog" : "cat"));
+        QTest::keyClick(noun, wrongKeyFor(next));
+        QCOMPARE(noun->accessibleDescription(), "Wrong: " + next);
     }
 
     void listWithoutNouns()

@@ -15,6 +15,7 @@
 #include "core/listfiles.h"
 #include "dialogfixture.h"
 #include "drill/articledrilldialog.h"
+#include "drill/multiplechoicedialog.h"
 #include "drill/highscoresdialog.h"
 #include "drill/playernamedialog.h"
 #include "drill/testoptionsdialog.h"
@@ -206,6 +207,13 @@ private slots:
             {"frmArticleDrill", false,
              [](DialogFixture& f, const QString& list) {
                  return new ArticleDrillDialog(f.owner(), list, false, [](bool) {});
+             }},
+            {"frmMultipleChoice", false,
+             [](DialogFixture& f, const QString&) {
+                 const QString four = QDir(f.workFolder()).filePath(QStringLiteral("Vier.txt"));
+                 listFiles::writeDoubleList(four, {"der Hund", "die Katze", "das Pferd", "die Kuh"},
+                                            {"dog", "cat", "horse", "cow"});
+                 return new MultipleChoiceDialog(f.owner(), four, TestOptions{}, false, [](bool) {});
              }},
             {"frmSpellWrongWords", false,
              [](DialogFixture& f, const QString&) {

@@ -21,6 +21,7 @@
 #include "drill/testoptionsdialog.h"
 #include "drill/correctiondialog.h"
 #include "drill/missedwordsdialog.h"
+#include "drill/multiplechoicedialog.h"
 #include "editor/articlechoicedialog.h"
 #include "editor/extractiondialog.h"
 #include "editor/extractionhelpdialog.h"
@@ -158,6 +159,12 @@ std::vector<WindowMaker> dialogs()
         },
         [](DialogFixture& f, const QString& pairs, const QString&) {
             return new FlashCardsDialog(f.owner(), pairs, options, false, [](bool) {});
+        },
+        [](DialogFixture& f, const QString&, const QString&) {
+            const QString four = QDir(f.workFolder()).filePath(QStringLiteral("Vier.txt"));
+            listFiles::writeDoubleList(four, {"der Hund", "die Katze", "das Pferd", "die Kuh"},
+                                       {"dog", "cat", "horse", "cow"});
+            return new MultipleChoiceDialog(f.owner(), four, TestOptions{}, false, [](bool) {});
         },
         [](DialogFixture& f, const QString&, const QString&) {
             return new SpellingMissedWordsDialog(f.owner(), {"Hund"}, {"Hund"});

@@ -14,6 +14,7 @@
 #include "drill/correctiondialog.h"
 #include "drill/testoptionsdialog.h"
 #include "drill/missedwordsdialog.h"
+#include "drill/multiplechoicedialog.h"
 #include "editor/extractiondialog.h"
 #include "editor/pairlisteditor.h"
 #include "lookup/articlefinder.h"
@@ -183,6 +184,25 @@ const QList<std::pair<const char*, WindowMaker>>& windows()
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
              auto window =
                  std::make_unique<ArticleDrillDialog>(fixture.owner(), pairList(fixture), false, [](bool) {});
+             showCounts(window.get(), {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong", "streakDisp",
+                                       "longestStreakDisp"});
+             return window;
+         }},
+        {"multiple_choice_long",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             // Long answers and one long word wrap within their buttons.
+             const QString path = QDir(fixture.workFolder()).filePath(QStringLiteral("Lang.txt"));
+             listFiles::writeDoubleList(
+                 path,
+                 {"die Bescheinigung über die erfolgreiche Teilnahme an einer Fortbildungsveranstaltung zur "
+                  "Arbeitssicherheit und zum Gesundheitsschutz am Arbeitsplatz",
+                  "die Donaudampfschifffahrtselektrizitätenhauptbetriebswerkbauunterbeamtengesellschaft",
+                  "die Aufforderung zur Teilnahme an einer Abstimmung unter Fraktionszwang", "der Hund"},
+                 {"certificate of attendance", "association", "call to vote", "dog"});
+             TestOptions normal; // the long German side is the one chosen from
+             normal.direction = Direction::Normal;
+             auto window =
+                 std::make_unique<MultipleChoiceDialog>(fixture.owner(), path, normal, false, [](bool) {});
              showCounts(window.get(), {"numWordsd", "lblRemaining", "txtCorrect", "txtWrong", "streakDisp",
                                        "longestStreakDisp"});
              return window;

@@ -1,0 +1,397 @@
+#include "drill/choicedrilldialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/random.h"
+#include "drill/missedwordsdialog.h"
+#include "services/uitext.h"
+#include "widgets/accessiblename.h"
+#include "widgets/appearance.h"
+#include "widgets/fitlayout.h"
+#include "widgets/fittedtext.h"
+#include "widgets/keys.h"
+#include "widgets/layout.h"
+#include "widgets/statisticspanels.h"
+
+using uiText::translate;
+
+namespace {
+using layout::named;
+using layout::px;
+
+constexpr int questionWidth = 8400;      // twips: the widest the question and the lines below it may be
+constexpr int markSize = 720;            // twips: the tick and the cross
+constexpr int smallestQuestionPt = 12;   // a question too long for its line shrinks down to this, then wraps
+constexpr int tallestQuestionLines = 10; // a question longer still shows whole in its tool tip
+
+const QColor wrongColour(0xC0, 0x00, 0x00);
+
+// A wrapped text of a fixed width: as tall as its lines need, so that no line is cut in a layout that
+// would give it one line's height.
+void setWrappedText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setMinimumHeight(label->heightForWidth(label->width()));
+}
+
+QLabel* wrappedLine(QWidget* parent, const char* name)
+{
+    auto* label = named(new QLabel(parent), name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFixedWidth(px(questionWidth));
+    return label;
+}
+
+QPushButton* drillButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = named(new QPushButton(text, parent), name);
+    // Enter presses nothing here: only a deliberate key or click gives an answer.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+// The access key goes in front of the translated text, so every language has one.
+QString withAccessKey(const QString& text)
+{
+    return text.isEmpty() ? text : QLatin1Char('&') + text;
+}
+} // namespace
+
+ChoiceDrillDialog::ChoiceDrillDialog(QWidget* owner, const char* objectName, const char* questionName,
+                                     const drillSession::Policy& policy, const TestOptions& options,
+                                     const Texts& texts, ChoiceLayout choiceLayout,
+                                     std::function<void(bool right)> sound)
+    : QDialog(owner, layout::fixedDialogFlags), m_texts(texts), m_sound(std::move(sound))
+{
+    setObjectName(QLatin1String(objectName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_controller = new DrillController(*this, policy, rnd, this);
+    m_controller->setOptions(options);
+    lblQuestion = named(new QLabel(this), questionName);
+    buildControls(choiceLayout);
+    loadCaptions();
+    connect(btnMissed, &QPushButton::clicked, this, &ChoiceDrillDialog::showMissed);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+ChoiceDrillDialog::~ChoiceDrillDialog() = default;
+
+void ChoiceDrillDialog::buildControls(ChoiceLayout choiceLayout)
+{
+    lblQuestion->setAlignment(Qt::AlignCenter);
+    lblQuestion->setTextFormat(Qt::PlainText); // entries of the list, never markup
+    lblQuestion->setWordWrap(true);
+    lblQuestion->setFixedWidth(px(questionWidth));
+    // The question can take the focus, so that a screen reader's user can go back to it and hear it again.
+    lblQuestion->setFocusPolicy(Qt::TabFocus);
+
+    // The tick and the cross share one place beside the question.
+    m_mark = new QWidget(this);
+    m_mark->setFixedSize(px(markSize), px(markSize));
+    imgRight = named(new QLabel(m_mark), "imgRight");
+    imgRight->setPixmap(appearance::tickPicture());
+    imgWrong = named(new QLabel(m_mark), "imgWrong");
+    imgWrong->setPixmap(appearance::crossPicture());
+    for (QLabel* picture : {imgRight, imgWrong}) {
+        picture->setGeometry(0, 0, px(markSize), px(markSize));
+        picture->setScaledContents(true);
+        picture->hide();
+    }
+
+    lblKeys = wrappedLine(this, "lblKeys");
+
+    // The panels stand in a row at the sizes their contents need; loadCaptions grows one whose texts do not
+    // fit.
+    using Panel = StatisticsPanels::Panel;
+    const Panel panels[] = {Panel::BasicStats, Panel::Streak, Panel::ElapsedTime, Panel::ListInfo};
+    m_panelRow = new QWidget(this);
+    m_stats = new StatisticsPanels(m_panelRow, QList<Panel>(std::begin(panels), std::end(panels)),
+                                   StatisticsPanels::Colours{});
+    auto* statsRow = new QHBoxLayout(m_panelRow);
+    statsRow->setContentsMargins(0, 0, 0, 0);
+    for (Panel panel : panels) {
+        QGroupBox* frame = m_stats->frame(panel);
+        frame->setFixedSize(frame->size());
+        statsRow->addWidget(frame, 0, Qt::AlignTop);
+    }
+
+    lblSummary = wrappedLine(this, "lblSummary");
+    lblSummary->setTextFormat(Qt::PlainText);
+    lblSummary->hide();
+    btnMissed = drillButton(this, "btnMissed", QString());
+    btnMissed->hide();
+    btnClose = drillButton(this, "btnClose", QString());
+
+    auto* questionRow = new QHBoxLayout;
+    questionRow->addStretch();
+    questionRow->addSpacing(px(markSize)); // balances the mark, so the question stands in the middle
+    questionRow->addWidget(lblQuestion);
+    questionRow->addWidget(m_mark, 0, Qt::AlignVCenter);
+    questionRow->addStretch();
+    m_belowQuestion = new QVBoxLayout;
+    if (choiceLayout == ChoiceLayout::Row) {
+        m_choiceBox = new QHBoxLayout;
+        m_choiceBox->addStretch();
+        m_choiceBox->addStretch();
+    } else {
+        m_choiceBox = new QVBoxLayout;
+    }
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(btnMissed);
+    closeRow->addWidget(btnClose);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(questionRow);
+    column->addLayout(m_belowQuestion);
+    column->addLayout(m_choiceBox);
+    column->addWidget(lblKeys, 0, Qt::AlignHCenter);
+    column->addWidget(lblSummary, 0, Qt::AlignHCenter);
+    column->addWidget(m_panelRow);
+    column->addLayout(closeRow);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(lblQuestion, btnMissed);
+    setTabOrder(btnMissed, btnClose);
+}
+
+QPushButton* ChoiceDrillDialog::addChoice(const char* name, const QString& text)
+{
+    QPushButton* button = drillButton(this, name, text);
+    QFont font = button->font();
+    font.setPointSize(m_textPoints);
+    button->setFont(font);
+    const int index = int(m_choices.size());
+    if (qobject_cast<QHBoxLayout*>(m_choiceBox))
+        m_choiceBox->insertWidget(m_choiceBox->count() - 1, button); // between the two stretches
+    else
+        m_choiceBox->addWidget(button);
+    setTabOrder(m_choices.isEmpty() ? static_cast<QWidget*>(lblQuestion) : m_choices.last(), button);
+    setTabOrder(button, btnMissed);
+    m_choices.append(button);
+    connect(button, &QPushButton::clicked, this, [this, index] { choose(index); });
+    // The first choice holds the focus, so that keys and a screen reader start there.
+    if (index == 0)
+        button->setFocus();
+    return button;
+}
+
+void ChoiceDrillDialog::addBelowQuestion(QWidget* control)
+{
+    m_belowQuestion->addWidget(control, 0, Qt::AlignHCenter);
+}
+
+void ChoiceDrillDialog::loadCaptions()
+{
+    setHintLine(m_texts.keys);
+    btnMissed->setText(withAccessKey(translate(QLatin1String(m_texts.missed))));
+    btnClose->setText(withAccessKey(translate(QStringLiteral("Close"))));
+    m_stats->loadCaptions();
+    fitLayout::growToFit(m_panelRow);
+}
+
+void ChoiceDrillDialog::setHintLine(const char* key)
+{
+    setWrappedText(lblKeys, translate(QLatin1String(key)));
+}
+
+void ChoiceDrillDialog::applyLargeText(bool large)
+{
+    QFont question = lblQuestion->font();
+    m_questionPoints = large ? 36 : 24;
+    question.setPointSize(m_questionPoints);
+    question.setBold(true);
+    lblQuestion->setFont(question);
+    lblQuestion->setFixedHeight(QFontMetrics(question).height() + px(120));
+    QFont floor = question;
+    floor.setPointSize(smallestQuestionPt);
+    fittedText::setLargestPoints(lblQuestion, m_questionPoints,
+                                 tallestQuestionLines * QFontMetrics(floor).lineSpacing() + px(120),
+                                 smallestQuestionPt);
+    m_textPoints = large ? 16 : 11;
+    QFont text = lblSummary->font();
+    text.setPointSize(m_textPoints);
+    lblSummary->setFont(text);
+    for (QPushButton* button : std::as_const(m_choices))
+        button->setFont(text);
+}
+
+void ChoiceDrillDialog::showNothingToDrill(const QString& text)
+{
+    QFont font = lblQuestion->font();
+    font.setPointSize(m_textPoints);
+    lblQuestion->setFont(font);
+    lblQuestion->setText(text);
+    for (QPushButton* button : std::as_const(m_choices))
+        button->setEnabled(false);
+    lblKeys->hide();
+    btnClose->setDefault(true);
+    btnClose->setFocus();
+}
+
+void ChoiceDrillDialog::showQuestionText(const QString& text, const QColor& colour)
+{
+    lblQuestion->setMinimumHeight(0);
+    lblQuestion->setMaximumHeight(QWIDGETSIZE_MAX);
+    fittedText::setText(lblQuestion, text);
+    lblQuestion->setFixedHeight(
+        qMax(lblQuestion->height(), lblQuestion->heightForWidth(lblQuestion->width())));
+    QPalette coloured = lblQuestion->palette();
+    coloured.setColor(QPalette::WindowText, colour);
+    lblQuestion->setPalette(coloured);
+}
+
+void ChoiceDrillDialog::announce(const QString& text)
+{
+    // The question and the verdict stand in labels: the control with the focus (a choice, the question, or
+    // the window's first choice) carries them for a screen reader.
+    QWidget* focused = focusWidget();
+    if (!focused)
+        focused = m_choices.isEmpty() ? static_cast<QWidget*>(btnClose) : m_choices.first();
+    accessibleName::announce(focused, text);
+}
+
+std::optional<int> ChoiceDrillDialog::choiceForKey(int keyCode, int modifierMask) const
+{
+    if (modifierMask & (keycodes::ctrlMask | keycodes::altMask))
+        return std::nullopt;
+    const int index = keyCode - (keycodes::vk0 + 1);
+    if (index < 0 || index >= m_choices.size() || index > 8)
+        return std::nullopt;
+    return index;
+}
+
+void ChoiceDrillDialog::choose(int index)
+{
+    if (index < 0 || index >= m_choices.size() || !m_choices.at(index)->isVisibleTo(this) ||
+        !m_choices.at(index)->isEnabled())
+        return;
+    m_controller->submitChoice(isRightChoice(index), choiceText(index));
+}
+
+bool ChoiceDrillDialog::answerKey(int keyCode, int modifierMask)
+{
+    const std::optional<int> index = choiceForKey(keyCode, modifierMask);
+    if (!index)
+        return false;
+    choose(*index);
+    return true;
+}
+
+void ChoiceDrillDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Held keys repeat: one press, one answer.
+    const bool choiceKey = choiceForKey(virtualKeyCode(event), modifierMask(event)).has_value();
+    if (choiceKey && !event->isAutoRepeat())
+        answerKey(virtualKeyCode(event), modifierMask(event));
+    if (choiceKey)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void ChoiceDrillDialog::showPhase(drillSession::Phase /*phase*/, drillSession::Phase /*before*/) {}
+
+void ChoiceDrillDialog::showQuestion(const DrillState& state)
+{
+    m_stats->showRemaining(drillSession::remaining(state));
+    for (QPushButton* button : std::as_const(m_choices))
+        button->setEnabled(true);
+    setHintLine(m_texts.keys);
+    announce(presentQuestion(state));
+}
+
+void ChoiceDrillDialog::showRight()
+{
+    imgWrong->hide();
+    imgRight->show();
+    if (m_sound)
+        m_sound(true);
+    announce(translate(QStringLiteral("Correct")));
+}
+
+void ChoiceDrillDialog::showWrong(const drillSession::Answer& answer, const QString& /*given*/)
+{
+    imgRight->hide();
+    imgWrong->show();
+    if (m_sound)
+        m_sound(false);
+    const QString spoken = presentCorrection(answer);
+    setHintLine(m_texts.correct);
+    announce(translate(QStringLiteral("Wrong")) + QStringLiteral(": ") + spoken);
+}
+
+void ChoiceDrillDialog::hideMark()
+{
+    imgRight->hide();
+    imgWrong->hide();
+}
+
+void ChoiceDrillDialog::showStats(const drillSession::Stats& stats)
+{
+    m_stats->showStats(stats);
+    m_stats->showRemaining(drillSession::remaining(m_controller->state()));
+}
+
+void ChoiceDrillDialog::showClock(const QString& text)
+{
+    m_stats->showClock(text);
+}
+
+void ChoiceDrillDialog::showEnd(std::optional<qint64> /*score*/)
+{
+    showSummary();
+}
+
+void ChoiceDrillDialog::showReview(const QStringList& answers, const QStringList& questions)
+{
+    MissedWordsDialog review(this, answers, questions);
+    review.exec();
+}
+
+void ChoiceDrillDialog::showSummary()
+{
+    const DrillState& state = m_controller->state();
+    const QString text = summaryText() + QLatin1Char('\n') + translate(QLatin1String(m_texts.missed)) +
+                         QStringLiteral(": ") + QString::number(state.missedAnswers.size());
+    setWrappedText(lblSummary, text);
+    lblSummary->show();
+    m_stats->showRemaining(drillSession::remaining(state));
+    // The summary takes the place of the question.
+    lblQuestion->hide();
+    m_mark->hide();
+    for (int i = 0; i < m_belowQuestion->count(); ++i) {
+        if (QWidget* below = m_belowQuestion->itemAt(i)->widget())
+            below->hide();
+    }
+    lblKeys->hide();
+    for (QPushButton* button : std::as_const(m_choices))
+        button->hide();
+    btnMissed->setVisible(true);
+    btnMissed->setEnabled(!state.missedAnswers.isEmpty());
+    btnClose->setAutoDefault(true);
+    btnClose->setDefault(true);
+    (btnMissed->isEnabled() ? btnMissed : btnClose)->setFocus();
+    announce(text);
+}
+
+void ChoiceDrillDialog::showMissed()
+{
+    const DrillState& state = m_controller->state();
+    if (!state.missedAnswers.isEmpty())
+        showReview(state.missedAnswers, state.missedQuestions);
+}
+
+void ChoiceDrillDialog::reject()
+{
+    // Closing during a drill first shows the pairs missed so far, as ending a test does.
+    m_controller->endTest();
+    m_controller->stopTimers();
+    QDialog::reject();
+}
