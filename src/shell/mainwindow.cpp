@@ -160,6 +160,8 @@ void MainWindow::buildMenus()
         item(mnuTest, "mnuArticleDrill", QStringLiteral("&Article Drill"), QKeySequence(Qt::Key_F6));
     mnuReviewDue =
         item(mnuTest, "mnuReviewDue", QStringLiteral("&Review Due Words"), QKeySequence(Qt::Key_F7));
+    mnuMultipleChoice =
+        item(mnuTest, "mnuMultipleChoice", QStringLiteral("&Multiple Choice"), QKeySequence(Qt::Key_F8));
     mnuFlashCards =
         item(mnuTest, "mnuFlashCards", QStringLiteral("&Flash Cards"), QKeySequence(Qt::SHIFT | Qt::Key_F8));
     mnuTest->addSeparator();
@@ -200,6 +202,7 @@ void MainWindow::connectHandlers()
     connect(mnuArticleDrill, &QAction::triggered, this, &MainWindow::openArticleDrill);
     connect(mnuReviewDue, &QAction::triggered, this, &MainWindow::reviewDueWords);
     connect(mnuFlashCards, &QAction::triggered, this, &MainWindow::openFlashCards);
+    connect(mnuMultipleChoice, &QAction::triggered, this, &MainWindow::openMultipleChoice);
     connect(mnuProgress, &QAction::triggered, this, &MainWindow::openProgress);
     connect(mnuForgetList, &QAction::triggered, this, &MainWindow::forgetListProgress);
     connect(mnuMemoryOptions, &QAction::triggered, this, &MainWindow::editMemoryOptions);

@@ -137,6 +137,7 @@ private:
     void openArticleFinder();
     void openArticleDrill();
     void openFlashCards();
+    void openMultipleChoice();
     // Shows a drill window of its own in this window's stead until it closes.
     void stepAsideFor(QDialog* drill);
     // The learner's memory of answers (mainwindowmemory.cpp).
@@ -186,6 +187,7 @@ private:
     QAction* mnuEnd;
     QAction* mnuArticleDrill;
     QAction* mnuReviewDue;
+    QAction* mnuMultipleChoice;
     QAction* mnuFlashCards;
     QAction* mnuProgress;
     QAction* mnuForgetList;

@@ -109,6 +109,7 @@ void MainWindow::loadLanguage()
     mnuEnd->setText(text("End Test"));
     mnuArticleDrill->setText(text("Article Drill"));
     mnuReviewDue->setText(text("Review Due Words"));
+    mnuMultipleChoice->setText(text("Multiple Choice"));
     mnuFlashCards->setText(text("Flash Cards"));
     mnuProgress->setText(text("Progress..."));
     mnuForgetList->setText(text("Forget This List's Progress..."));

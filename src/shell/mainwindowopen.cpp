@@ -234,8 +234,8 @@ void MainWindow::applyPhase()
     btnGuess->setEnabled(m_drill->isAsking() && free);
     for (QAction* action : {mnuOpenList, mnuListEdit, mnuHighScores})
         action->setEnabled(!running && free);
-    for (QAction* action :
-         {mnuOpenWordFinder, mnuArticle, mnuStart, mnuSelectMode, mnuForgetList, mnuFlashCards})
+    for (QAction* action : {mnuOpenWordFinder, mnuArticle, mnuStart, mnuSelectMode, mnuForgetList,
+                            mnuFlashCards, mnuMultipleChoice})
         action->setEnabled(open && !running && free);
     // Review needs the memory as well; Progress shows every item's even without a list.
     mnuReviewDue->setEnabled(open && !running && free && MemoryService::instance());

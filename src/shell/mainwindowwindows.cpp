@@ -6,6 +6,7 @@
 
 #include "drill/articledrilldialog.h"
 #include "drill/flashcardsdialog.h"
+#include "drill/multiplechoicedialog.h"
 #include "drill/highscoresdialog.h"
 #include "drill/testoptionsdialog.h"
 #include "editor/pairlisteditor.h"
@@ -113,6 +114,18 @@ void MainWindow::openFlashCards()
 {
     stepAsideFor(new FlashCardsDialog(parentWidget(), m_listDialog.FileName, testOptions(), m_largeText,
                                       [this](bool right) { sound(right); }));
+}
+
+void MainWindow::openMultipleChoice()
+{
+    auto* drill = new MultipleChoiceDialog(parentWidget(), m_listDialog.FileName, testOptions(), m_largeText,
+                                           [this](bool right) { sound(right); });
+    // A list it cannot drill has been refused with a message already.
+    if (!drill->isReady()) {
+        delete drill;
+        return;
+    }
+    stepAsideFor(drill);
 }
 
 void MainWindow::stepAsideFor(QDialog* drill)
