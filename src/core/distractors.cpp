@@ -20,7 +20,7 @@ constexpr std::array<int, 10> classBounds = {2, 4, 6, 8, 10, 13, 17, 22, 30, 45}
 constexpr int classCount = int(classBounds.size()) + 1;
 constexpr int groupCount = kindCount * classCount;
 
-Kind kindOf(const QString& text)
+Kind kindOf(QStringView text)
 {
     if (germanWords::isNoun(text))
         return Noun;
@@ -37,7 +37,7 @@ Kind kindOf(const QString& text)
     return NoLetter;
 }
 
-int lengthClass(const QString& text)
+int lengthClass(QStringView text)
 {
     int c = 0;
     while (c < int(classBounds.size()) && text.size() > classBounds[c])
@@ -45,7 +45,7 @@ int lengthClass(const QString& text)
     return c;
 }
 
-int groupOf(const QString& text)
+int groupOf(QStringView text)
 {
     return kindOf(text) * classCount + lengthClass(text);
 }
@@ -106,9 +106,11 @@ qsizetype pick(const Draw& draw, qsizetype size)
 }
 } // namespace
 
-Index::Index(const QStringList& answers) : m_groups(groupCount)
+Index::Index(const QStringList& answers) : Index(TextList(answers)) {}
+
+Index::Index(const TextList& answers) : m_list(answers), m_groups(groupCount)
 {
-    // Repeated answers are found with a flat table of positions in m_texts, each beside its text's hash:
+    // Repeated answers are found with a flat table of positions in m_rows, each beside its text's hash:
     // one block of memory, one cache line a look-up, and a text compared only when its hash matches.
     struct Slot
     {
@@ -125,34 +127,34 @@ Index::Index(const QStringList& answers) : m_groups(groupCount)
     // of an answer further on is fetched while this one is looked up.
     std::vector<quint32> hashes(size);
     for (qsizetype i = 0; i < size; ++i)
-        hashes[i] = quint32(qHash(answers[i]));
+        hashes[i] = quint32(qHash(answers.view(i)));
     constexpr qsizetype ahead = 16;
-    m_texts.reserve(size);
+    m_rows.reserve(size);
     for (qsizetype i = 0; i < size; ++i) {
         if (i + ahead < size)
             __builtin_prefetch(&table[hashes[i + ahead] & mask]);
-        const QString& answer = answers[i];
+        const QStringView answer = answers.view(i);
         const quint32 hash = hashes[i];
         size_t at = hash & mask;
-        while (table[at].text >= 0 && (table[at].hash != hash || m_texts[table[at].text] != answer))
+        while (table[at].text >= 0 && (table[at].hash != hash || text(table[at].text) != answer))
             at = (at + 1) & mask;
         if (table[at].text >= 0)
             continue; // a repeated answer
-        table[at] = {hash, int(m_texts.size())};
-        m_groups[groupOf(answer)].push_back(int(m_texts.size()));
-        m_texts.push_back(answer);
+        table[at] = {hash, int(m_rows.size())};
+        m_groups[groupOf(answer)].push_back(int(m_rows.size()));
+        m_rows.push_back(int(i));
     }
 }
 
 int Index::distinctAnswers() const
 {
-    return int(m_texts.size());
+    return int(m_rows.size());
 }
 
 QStringList Index::draw(const QString& right, int count, const Draw& draw) const
 {
     QStringList choices;
-    if (count <= 0 || m_texts.empty())
+    if (count <= 0 || m_rows.empty())
         return choices;
     choices.reserve(count);
     static const std::vector<int> none;
@@ -182,8 +184,8 @@ void Index::drawFromGroups(const std::vector<int>& first, const std::vector<int>
         pool.insert(pool.end(), second.begin(), second.end());
         for (qsizetype i = 0; i < size && taken < need; ++i) {
             std::swap(pool[i], pool[i + pick(draw, size - i)]);
-            if (m_texts[pool[i]] != right) {
-                choices << m_texts[pool[i]];
+            if (text(pool[i]) != right) {
+                choices << text(pool[i]).toString();
                 ++taken;
             }
         }
@@ -192,10 +194,10 @@ void Index::drawFromGroups(const std::vector<int>& first, const std::vector<int>
     // Many members: at most a quarter of them is excluded, so random picks with rejection need about
     // 4/3 draws per choice. The retries are bounded; a walk from a random start ends it in any case.
     std::unordered_set<int> chosen;
-    const auto excluded = [&](int i) { return chosen.contains(i) || m_texts[i] == right; };
+    const auto excluded = [&](int i) { return chosen.contains(i) || text(i) == right; };
     const auto take = [&](int i) {
         chosen.insert(i);
-        choices << m_texts[i];
+        choices << text(i).toString();
         ++taken;
     };
     for (int tries = 32 * need; taken < need && tries > 0; --tries) {

@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 #include <vector>
+
+#include "core/textlist.h"
 
 // The wrong choices of a multiple-choice question: other answers of the same list that look like the right
 // one, so that only knowing the word tells them apart. For a noun entry ("der Hund") other noun entries, with
@@ -22,6 +25,8 @@ class Index
 public:
     Index() = default;
     explicit Index(const QStringList& answers);
+    // The same over a list read a column a block: the index keeps the block, not a string a text.
+    explicit Index(const TextList& answers);
 
     // How many different answer texts the list holds.
     int distinctAnswers() const;
@@ -36,8 +41,12 @@ private:
     void drawFromGroups(const std::vector<int>& first, const std::vector<int>& second, const QString& right,
                         int need, const Draw& draw, QStringList& choices) const;
 
-    std::vector<QString> m_texts; // each distinct answer once, in the list's order
-    // Positions in m_texts by kind of entry (noun, first letter upper, lower, no letter) and length class:
+    // The distinct text i: m_list's text m_rows[i].
+    QStringView text(int i) const { return m_list.view(m_rows[size_t(i)]); }
+
+    TextList m_list;
+    std::vector<int> m_rows; // each distinct answer once, as its first row in m_list, in the list's order
+    // Positions in m_rows by kind of entry (noun, first letter upper, lower, no letter) and length class:
     // a question draws from a few groups without looking at the rest of the list.
     std::vector<std::vector<int>> m_groups;
 };

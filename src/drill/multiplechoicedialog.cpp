@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <thread>
+
 #include "core/listfiles.h"
 #include "core/random.h"
 #include "memory/memoryservice.h"
@@ -98,6 +100,40 @@ void MultipleChoiceDialog::refuse(const QString& text, const QString& title)
         button->hide();
 }
 
+namespace {
+// The answers of each question the list asks more than once, in one pass over an open-addressed table of the
+// rows' hashes, without a string or a node for each row; only rows with equal hashes are compared as texts.
+QHash<QString, QSet<QString>> repeatedQuestions(const TextList& expected, const TextList& shown,
+                                                qsizetype pairs)
+{
+    QHash<QString, QSet<QString>> repeated;
+    qsizetype tableSize = 1;
+    while (tableSize < 2 * pairs)
+        tableSize *= 2;
+    std::vector<qsizetype> firstRow(static_cast<size_t>(tableSize), -1);
+    std::vector<size_t> hashes(static_cast<size_t>(pairs));
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const QStringView question = shown.view(i);
+        const size_t hash = qHash(question);
+        hashes[size_t(i)] = hash;
+        for (size_t slot = hash & size_t(tableSize - 1);; slot = (slot + 1) & size_t(tableSize - 1)) {
+            const qsizetype row = firstRow[slot];
+            if (row < 0) {
+                firstRow[slot] = i;
+                break;
+            }
+            if (hashes[size_t(row)] == hash && shown.view(row) == question) {
+                QSet<QString>& answers = repeated[question.toString()];
+                answers.insert(expected.at(row));
+                answers.insert(expected.at(i));
+                break;
+            }
+        }
+    }
+    return repeated;
+}
+} // namespace
+
 bool MultipleChoiceDialog::loadList(const QString& listPath, const TestOptions& options)
 {
     using namespace listFiles;
@@ -120,38 +156,18 @@ bool MultipleChoiceDialog::loadList(const QString& listPath, const TestOptions& 
     const bool normal = options.direction == Direction::Normal;
     const TextList& expected = normal ? list.answers : list.questions;
     const TextList& shown = normal ? list.questions : list.answers;
-    m_index = distractors::Index(expected.toStringList());
+    // A question the list asks twice ("bank": "die Bank", "das Ufer") has two right answers, and neither may
+    // stand among the other's wrong choices. Found on a second core while the index is made: on a long list
+    // each takes about as long as the other.
+    const qsizetype pairs = std::min(expected.size(), shown.size());
+    std::thread findRepeats([this, &expected, &shown, pairs] {
+        m_answersOfQuestion = repeatedQuestions(expected, shown, pairs);
+    });
+    m_index = distractors::Index(expected);
+    findRepeats.join();
     if (m_index.distinctAnswers() < choiceCount) {
         refuse(translate(QStringLiteral("Multiple Choice Too Few")), {});
         return false;
-    }
-    // A question the list asks twice ("bank": "die Bank", "das Ufer") has two right answers, and neither may
-    // stand among the other's wrong choices.
-    // Found in one pass over an open-addressed table of the rows' hashes, without a string or a node for
-    // each row; only rows with equal hashes are compared as texts.
-    const qsizetype pairs = std::min(expected.size(), shown.size());
-    qsizetype tableSize = 1;
-    while (tableSize < 2 * pairs)
-        tableSize *= 2;
-    std::vector<qsizetype> firstRow(static_cast<size_t>(tableSize), -1);
-    std::vector<size_t> hashes(static_cast<size_t>(pairs));
-    for (qsizetype i = 0; i < pairs; ++i) {
-        const QStringView question = shown.view(i);
-        const size_t hash = qHash(question);
-        hashes[size_t(i)] = hash;
-        for (size_t slot = hash & size_t(tableSize - 1);; slot = (slot + 1) & size_t(tableSize - 1)) {
-            const qsizetype row = firstRow[slot];
-            if (row < 0) {
-                firstRow[slot] = i;
-                break;
-            }
-            if (hashes[size_t(row)] == hash && shown.view(row) == question) {
-                QSet<QString>& answers = m_answersOfQuestion[question.toString()];
-                answers.insert(expected.at(row));
-                answers.insert(expected.at(i));
-                break;
-            }
-        }
     }
 
     TestOptions practice = options;
