@@ -66,14 +66,24 @@ struct TestMenu
     QAction* end;
 };
 
-enum Mode { PracticeAll, PracticeCutRandom, PracticeCutOrdered, TestAllRandom, TestTenOrdered };
+enum Mode {
+    PracticeAll,
+    PracticeCutRandom,
+    PracticeCutOrdered,
+    TestAllRandom,
+    TestTenOrdered,
+    PracticeAllMixed
+};
 
 void configure(MainWindow& w, Mode mode)
 {
     TestOptions options = w.testOptions();
-    options.practice = mode == PracticeAll || mode == PracticeCutRandom || mode == PracticeCutOrdered;
+    options.practice = mode == PracticeAll || mode == PracticeCutRandom || mode == PracticeCutOrdered ||
+                       mode == PracticeAllMixed;
     options.random = mode == PracticeCutRandom || mode == TestAllRandom;
-    options.allPairs = mode == PracticeAll || mode == TestAllRandom;
+    options.allPairs = mode == PracticeAll || mode == TestAllRandom || mode == PracticeAllMixed;
+    // Every pair turned by its own draw costs one pass over the list.
+    options.direction = mode == PracticeAllMixed ? Direction::Mixed : Direction::Normal;
     options.chosenCount = options.allPairs ? 0 : 10;
     w.setTestOptions(options);
 }
@@ -134,6 +144,7 @@ void rightAnswer(benchmark::State& state)
 
 #define SIZES Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(startTest, practice_all, PracticeAll)->SIZES;
+BENCHMARK_CAPTURE(startTest, practice_all_mixed, PracticeAllMixed)->SIZES;
 BENCHMARK_CAPTURE(startTest, practice_cut_to_10_random, PracticeCutRandom)->SIZES;
 BENCHMARK_CAPTURE(startTest, practice_cut_to_10_ordered, PracticeCutOrdered)->SIZES;
 BENCHMARK_CAPTURE(startTest, test_all_random, TestAllRandom)->SIZES;

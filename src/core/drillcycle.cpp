@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace drillCycle {
 namespace {
@@ -18,13 +19,55 @@ bool holdsPair(const WorkingList& answers, const WorkingList& questions, int pos
 void orientPairs(QStringList first, QStringList second, Direction direction, QStringList& answers,
                  QStringList& questions)
 {
-    if (direction == Direction::Normal) {
+    if (direction != Direction::Reverse) {
         answers = std::move(first);
         questions = std::move(second);
     } else {
         answers = std::move(second);
         questions = std::move(first);
     }
+}
+
+bool turnsPair(const Draw& draw)
+{
+    return draw() < 0.5;
+}
+
+void turnPairs(QStringList& answers, QStringList& questions, const Draw& draw)
+{
+    const qsizetype n = std::min(answers.size(), questions.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        // Exchanging two strings moves no characters.
+        if (turnsPair(draw))
+            answers[i].swap(questions[i]);
+    }
+}
+
+void turnPairs(TextList& answers, TextList& questions, const Draw& draw)
+{
+    const qsizetype n = std::min(answers.size(), questions.size());
+    std::vector<bool> turned(static_cast<size_t>(n));
+    qsizetype answerCharacters = answers.block().size();
+    qsizetype questionCharacters = questions.block().size();
+    for (qsizetype i = 0; i < n; ++i) {
+        turned[size_t(i)] = turnsPair(draw);
+        if (turned[size_t(i)]) {
+            const qsizetype moved = questions.view(i).size() - answers.view(i).size();
+            answerCharacters += moved;
+            questionCharacters -= moved;
+        }
+    }
+    TextList asked;
+    TextList shown;
+    // Exact sizes (the line feeds included): the blocks are filled without moving.
+    asked.reserve(answers.size(), answerCharacters - answers.size());
+    shown.reserve(questions.size(), questionCharacters - questions.size());
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        asked.append(i < n && turned[size_t(i)] ? questions.view(i) : answers.view(i));
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        shown.append(i < n && turned[size_t(i)] ? answers.view(i) : questions.view(i));
+    answers = std::move(asked);
+    questions = std::move(shown);
 }
 
 PairSampler::PairSampler(qint64 pairs, qint64 keep, bool random, Draw draw)

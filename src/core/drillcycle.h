@@ -18,10 +18,20 @@ namespace drillCycle {
 using Draw = std::function<double()>;
 
 // Fills the working lists from the two columns of a list. The Normal direction expects the
-// first column and shows the second; Reverse the other way round. Takes the columns by value, so
-// callers that std::move them in copy no strings.
+// first column and shows the second; Reverse the other way round; Mixed as Normal, for turnPairs to turn
+// pair by pair. Takes the columns by value, so callers that std::move them in copy no strings.
 void orientPairs(QStringList first, QStringList second, Direction direction, QStringList& answers,
                  QStringList& questions);
+
+// Whether a pair of a Mixed test is asked the other way round: one draw, even odds (below one half turns).
+bool turnsPair(const Draw& draw);
+
+// For a Mixed test: each pair of the working lists is turned (its answer and question exchanged) when its
+// own draw says so, in list order, one draw per pair, in one pass. Pairs past the shorter list stay as they
+// are.
+void turnPairs(QStringList& answers, QStringList& questions, const Draw& draw);
+// The same for lists in blocks: two new blocks are filled in one pass, without a string for each text.
+void turnPairs(TextList& answers, TextList& questions, const Draw& draw);
 
 // Decides, pair by pair in list order, which of n pairs stay when keep are kept: without random the first
 // keep; with random a uniformly chosen set of keep (selection sampling: every set equally likely, as when

@@ -18,6 +18,12 @@ bool takePair(DrillState& state, int position)
     state.question = state.questions.at(position - 1);
     return true;
 }
+
+// A drill that asks for the shown side has the same word on both sides: a turn would change nothing.
+bool turnsPairs(const TestOptions& options, const Policy& policy)
+{
+    return options.direction == Direction::Mixed && !policy.expectsShownSide;
+}
 } // namespace
 
 qint64 pairsToUse(const TestOptions& options, qint64 pairs)
@@ -70,6 +76,8 @@ void startTestPrep(DrillState& state, QStringList answers, QStringList questions
     const bool all = used >= pairs;
     if (options.practice && !all)
         drillCycle::cutToCount(asked, shown, int(used), usesRandomSet(options, policy), draw);
+    if (turnsPairs(options, policy))
+        drillCycle::turnPairs(asked, shown, draw);
     state.testLimit = drillCycle::testLimit(options.practice, all, int(asked.size()), options.chosenCount);
     state.answers = WorkingList(std::move(asked));
     state.questions = WorkingList(std::move(shown));
@@ -87,6 +95,8 @@ void startTestPrep(DrillState& state, TextList answers, TextList questions, cons
     state.testLimit = drillCycle::testLimit(options.practice, true, int(pairs), options.chosenCount);
     if ((options.direction == Direction::Reverse))
         std::swap(answers, questions);
+    else if (turnsPairs(options, policy))
+        drillCycle::turnPairs(answers, questions, draw);
     state.answers = WorkingList(std::move(answers));
     state.questions = WorkingList(std::move(questions));
 }

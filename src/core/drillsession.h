@@ -61,9 +61,10 @@ listFiles::PairList readTestPairs(const QString& path, const TestOptions& option
 listFiles::PairList readSingleTestPairs(const QString& path);
 
 // startTestPrep: fills the working lists from the list's two columns in the options' direction (answers
-// are the first column, questions the second), cuts them in practice mode when a count is chosen, and
-// sets testLimit: the pairs left in practice mode or with "All", else the count (never more than the
-// pairs). The counters are left alone: endTest and opening a list leave them at 0.
+// are the first column, questions the second), cuts them in practice mode when a count is chosen, turns
+// each pair left by its own draw in the Mixed direction (after the cut's draws), and sets testLimit: the
+// pairs left in practice mode or with "All", else the count (never more than the pairs). The counters are
+// left alone: endTest and opening a list leave them at 0.
 void startTestPrep(DrillState& state, QStringList answers, QStringList questions, const TestOptions& options,
                    const Policy& policy, const Draw& draw);
 // The same for columns read as TextLists: when the whole list is used, the working lists share the

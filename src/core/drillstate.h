@@ -9,8 +9,8 @@
 #include "core/workinglist.h"
 
 // Which side of a list a test asks: Normal shows the second column and expects the first, Reverse shows the
-// first and expects the second.
-enum class Direction { Normal, Reverse };
+// first and expects the second, Mixed asks each pair once in a direction drawn for it.
+enum class Direction { Normal, Reverse, Mixed };
 
 // The options of the next test, as the test options window edits them and the settings store keeps them.
 struct TestOptions

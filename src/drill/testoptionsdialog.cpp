@@ -88,12 +88,15 @@ void TestOptionsDialog::buildControls()
     frameAsk = named(new QGroupBox(QStringLiteral("Ask which list?"), this), "frameAsk");
     optAskEnglish = named(new QRadioButton(QStringLiteral("Normal"), frameAsk), "optAskEnglish");
     optAskGerman = named(new QRadioButton(QStringLiteral("Reverse"), frameAsk), "optAskGerman");
+    optAskMixed = named(new QRadioButton(QStringLiteral("Both, mixed"), frameAsk), "optAskMixed");
     m_askGroup = new QButtonGroup(this);
     m_askGroup->addButton(optAskEnglish);
     m_askGroup->addButton(optAskGerman);
+    m_askGroup->addButton(optAskMixed);
     auto* askLayout = new QVBoxLayout(frameAsk);
     askLayout->addWidget(optAskEnglish);
     askLayout->addWidget(optAskGerman);
+    askLayout->addWidget(optAskMixed);
 
     FrameGrammar = named(new QGroupBox(QStringLiteral("Spelling/Grammar"), this), "FrameGrammar");
     lblGrammar =
@@ -141,7 +144,8 @@ void TestOptionsDialog::buildControls()
     setTabOrder(txtNumWords, optAll);
     setTabOrder(optAll, optAskEnglish);
     setTabOrder(optAskEnglish, optAskGerman);
-    setTabOrder(optAskGerman, chkGrammar);
+    setTabOrder(optAskGerman, optAskMixed);
+    setTabOrder(optAskMixed, chkGrammar);
     setTabOrder(chkGrammar, btnClose);
     setTabOrder(btnClose, btnCancel);
 }
@@ -175,6 +179,10 @@ void TestOptionsDialog::connectRules()
         if (on)
             chooseReverse();
     });
+    connect(optAskMixed, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseMixed();
+    });
     // A learner who picks a number of words wants to type one: the whole field is ready to be replaced.
     connect(optWords, &QRadioButton::clicked, this, [this] {
         txtNumWords->setFocus();
@@ -193,13 +201,20 @@ void TestOptionsDialog::load()
     txtNumWords->setEnabled(!m_options.allPairs);
     lblNumWords->setText(QString::number(m_wordsInList) + QLatin1Char(' ') +
                          translate(QStringLiteral("words in list")));
-    if ((m_options.direction == Direction::Normal)) {
+    switch (m_options.direction) {
+    case Direction::Normal:
         optAskEnglish->setChecked(true);
         chkGrammar->setChecked(m_options.capitalReminder);
-    } else {
+        break;
+    case Direction::Reverse:
         optAskGerman->setChecked(true);
         chkGrammar->setChecked(false);
         chkGrammar->setEnabled(false);
+        break;
+    case Direction::Mixed:
+        optAskMixed->setChecked(true);
+        chkGrammar->setChecked(m_options.capitalReminder);
+        break;
     }
     loadCaptions();
 }
@@ -219,6 +234,7 @@ void TestOptionsDialog::loadCaptions()
     frameAsk->setTitle(translate(QStringLiteral("Ask which list?")));
     optAskEnglish->setText(translate(QStringLiteral("Normal")));
     optAskGerman->setText(translate(QStringLiteral("Reverse")));
+    optAskMixed->setText(translate(QStringLiteral("Both~ mixed")));
     FrameGrammar->setTitle(translate(QStringLiteral("Spelling/Grammar")));
     lblGrammar->setText(translate(QStringLiteral("Check for capitalized nouns~ etc.")));
     chkGrammar->setText(translate(QStringLiteral("Enabled")));
@@ -326,6 +342,12 @@ void TestOptionsDialog::chooseReverse()
     chkGrammar->setEnabled(false);
 }
 
+void TestOptionsDialog::chooseMixed()
+{
+    // About half the questions expect the German side, where the grammar checks apply.
+    chooseNormal();
+}
+
 void TestOptionsDialog::confirm()
 {
     TestOptions& options = m_options;
@@ -335,7 +357,9 @@ void TestOptionsDialog::confirm()
     options.allPairs = optAll->isChecked();
     options.random = chkRandom->isChecked();
     options.capitalReminder = chkGrammar->isChecked();
-    options.direction = optAskEnglish->isChecked() ? Direction::Normal : Direction::Reverse;
+    options.direction = optAskEnglish->isChecked() ? Direction::Normal
+                        : optAskMixed->isChecked() ? Direction::Mixed
+                                                   : Direction::Reverse;
     settingsStore::saveTestOptions(options);
     accept();
 }

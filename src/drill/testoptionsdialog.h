@@ -32,6 +32,7 @@ public:
     void countChanged();
     void chooseNormal();
     void chooseReverse();
+    void chooseMixed();
     void confirm();
     void cancel();
 
@@ -65,6 +66,7 @@ private:
     QGroupBox* frameAsk;
     QRadioButton* optAskEnglish;
     QRadioButton* optAskGerman;
+    QRadioButton* optAskMixed;
     QGroupBox* FrameGrammar;
     QLabel* lblGrammar;
     QCheckBox* chkGrammar;

@@ -105,6 +105,9 @@ void loadTestOptions(TestOptions& options)
     options.practice = readFlag(QStringLiteral("ModeIsPractice"));
     options.random = readFlag(QStringLiteral("doRandom"));
     options.direction = readFlag(QStringLiteral("askEnglish")) ? Direction::Normal : Direction::Reverse;
+    // Apart from askEnglish, so that an older program reading the file still finds a direction it knows.
+    if (readBool(getSetting(QStringLiteral("askMixed"), QStringLiteral("False")), false))
+        options.direction = Direction::Mixed;
     options.capitalReminder = readFlag(QStringLiteral("checkGrammar"));
     options.allPairs = true;
 }
@@ -113,7 +116,10 @@ void saveTestOptions(const TestOptions& options)
 {
     saveFlag(QStringLiteral("ModeIsPractice"), options.practice);
     saveFlag(QStringLiteral("doRandom"), options.random);
-    saveFlag(QStringLiteral("askEnglish"), options.direction == Direction::Normal);
+    // askEnglish keeps the last of the two single directions chosen.
+    if (options.direction != Direction::Mixed)
+        saveFlag(QStringLiteral("askEnglish"), options.direction == Direction::Normal);
+    saveFlag(QStringLiteral("askMixed"), options.direction == Direction::Mixed);
     saveFlag(QStringLiteral("checkGrammar"), options.capitalReminder);
 }
 

@@ -42,8 +42,10 @@ void saveSoundsOn(bool flag);
 
 // The test options the settings keep ("ModeIsPractice", "doRandom", "askEnglish", "checkGrammar"; each
 // true when absent) into options; every pair is used (optAll), and the word count is left as it was.
+// "askMixed" (false when absent) chooses the Mixed direction over the one askEnglish names.
 void loadTestOptions(TestOptions& options);
-// Stores those four of the options.
+// Stores those five of the options. For the Mixed direction askEnglish is left as it is: it keeps the last
+// single direction, which is what a program that knows no Mixed direction then asks.
 void saveTestOptions(const TestOptions& options);
 
 // The stored text of "LargeText" ("True" when absent), unconverted: each caller reads it with readBool.

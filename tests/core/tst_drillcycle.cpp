@@ -47,6 +47,8 @@ class DrillCycleTest : public QObject
 private slots:
     void orientPairs_data();
     void orientPairs();
+    void turnPairs_data();
+    void turnPairs();
     void cutToCount_data();
     void cutToCount();
     void randomCutIsUniform();
@@ -100,6 +102,53 @@ void DrillCycleTest::orientPairs()
                             askEnglish ? Direction::Normal : Direction::Reverse, answers, questions);
     QCOMPARE(answers, expectedAnswers);
     QCOMPARE(questions, expectedQuestions);
+}
+
+// Both forms of the working lists turn the same pairs for the same draws.
+void DrillCycleTest::turnPairs_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QList<double>>("draws");
+    QTest::addColumn<QStringList>("expectedAnswers");
+    QTest::addColumn<QStringList>("expectedQuestions");
+    QTest::newRow("below_one_half_turns") << QStringList{"der Hund", "die Katze", "das Pferd"}
+        << QStringList{"dog", "cat", "horse"} << QList<double>{0.1, 0.5, 0.49}
+        << QStringList{"dog", "die Katze", "horse"} << QStringList{"der Hund", "cat", "das Pferd"};
+    QTest::newRow("empty_texts_and_a_line_feed") << QStringList{"", "zwei\ndrei", "x"}
+        << QStringList{"one", "", "y"} << QList<double>{0.0, 0.0, 0.9}
+        << QStringList{"one", "", "x"} << QStringList{"", "zwei\ndrei", "y"};
+    QTest::newRow("unmatched_tail_stays") << QStringList{"A", "B", "C"} << QStringList{"a"}
+        << QList<double>{0.0} << QStringList{"a", "B", "C"} << QStringList{"A"};
+    QTest::newRow("empty_lists") << QStringList{} << QStringList{} << QList<double>{} << QStringList{}
+        << QStringList{};
+    // clang-format on
+}
+
+void DrillCycleTest::turnPairs()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(QList<double>, draws);
+    QFETCH(QStringList, expectedAnswers);
+    QFETCH(QStringList, expectedQuestions);
+
+    QStringList plainAnswers = answers;
+    QStringList plainQuestions = questions;
+    FixedDraws plainDraws{draws};
+    drillCycle::turnPairs(plainAnswers, plainQuestions, plainDraws.function());
+    QCOMPARE(plainAnswers, expectedAnswers);
+    QCOMPARE(plainQuestions, expectedQuestions);
+    QCOMPARE(plainDraws.used, draws.size());
+
+    TextList blockAnswers(answers);
+    TextList blockQuestions(questions);
+    FixedDraws blockDraws{draws};
+    drillCycle::turnPairs(blockAnswers, blockQuestions, blockDraws.function());
+    QCOMPARE(blockAnswers.toStringList(), expectedAnswers);
+    QCOMPARE(blockQuestions.toStringList(), expectedQuestions);
+    QCOMPARE(blockDraws.used, draws.size());
 }
 
 void DrillCycleTest::cutToCount_data()

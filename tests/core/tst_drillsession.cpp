@@ -126,6 +126,8 @@ private slots:
     void wholeTestsThroughSubmitAnswer_data();
     void wholeTestsThroughSubmitAnswer();
     void listWithoutPairsEndsAtOnce();
+    void mixedTurnsEachPairAfterTheCut_data();
+    void mixedTurnsEachPairAfterTheCut();
     void seededSequence_data();
     void seededSequence();
     void readTestPairs_data();
@@ -284,6 +286,7 @@ void DrillSessionTest::spellingHelperTest()
 void DrillSessionTest::wholeTestsThroughSubmitAnswer_data()
 {
     QTest::addColumn<bool>("spelling");
+    QTest::addColumn<bool>("mixed");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("questions");
@@ -295,7 +298,7 @@ void DrillSessionTest::wholeTestsThroughSubmitAnswer_data()
     // Practice, in list order: the empty answer is teased (.3), the missed pair goes behind the one waiting,
     // comes back, is missed again without its capital and retyped right at last.
     // clang-format off
-    QTest::newRow("practice") << false << 0 << QStringList{"der Hund", "die Katze", "das Pferd"}
+    QTest::newRow("practice") << false << false << 0 << QStringList{"der Hund", "die Katze", "das Pferd"}
         << QStringList{"dog", "cat", "horse"} << QList<double>{0.3} << QList<Step>{
         {"der Hund", "dog", "der Hund", true, false, false, 1, 0, 1, Next::AskAfterDelay, {"cat", "horse"}},
         {"", "cat", "die Katze", false, false, true, 1, 1, 1, Next::Ask, {"horse", "cat"}},
@@ -307,7 +310,7 @@ void DrillSessionTest::wholeTestsThroughSubmitAnswer_data()
     // due. Two of three words, cut at random (.9 drops the first); once a word was right, every later one
     // waits for the delay, also after a wrong answer (teased at .4).
     // clang-format off
-    QTest::newRow("spelling") << true << 2 << QStringList{"das Haus", "die Maus", "der Baum"}
+    QTest::newRow("spelling") << true << false << 2 << QStringList{"das Haus", "die Maus", "der Baum"}
         << QStringList{"house", "mouse", "tree"} << QList<double>{0.9, 0.4} << QList<Step>{
         {"die maus", "die Maus", "die Maus", false, true, false, 0, 1, 0, Next::Ask,
          {"der Baum", "die Maus"}},
@@ -315,11 +318,26 @@ void DrillSessionTest::wholeTestsThroughSubmitAnswer_data()
         {"", "die Maus", "die Maus", false, false, true, 1, 2, 1, Next::AskAfterDelay, {"die Maus"}},
         {" die Maus", "die Maus", "die Maus", true, false, false, 2, 2, 1, Next::End, {}}};
     // clang-format on
+    // Both directions, mixed: the draws (.1, .6, .4) turn the dog and the horse. Each answer is judged
+    // against the pair as it was asked: the German noun typed for "der Hund" is wrong and earns no
+    // reminder, since an English word was due; the reminder comes only where the German noun is.
+    // clang-format off
+    QTest::newRow("mixed") << false << true << 0 << QStringList{"der Hund", "die Katze", "das Pferd"}
+        << QStringList{"dog", "cat", "horse"} << QList<double>{0.1, 0.6, 0.4} << QList<Step>{
+        {"der hund", "der Hund", "dog", false, false, false, 0, 1, 0, Next::Ask,
+         {"cat", "das Pferd", "der Hund"}},
+        {"die katze", "cat", "die Katze", false, true, false, 0, 2, 0, Next::Ask,
+         {"das Pferd", "der Hund", "cat"}},
+        {"horse", "das Pferd", "horse", true, false, false, 1, 2, 1, Next::AskAfterDelay, {"der Hund", "cat"}},
+        {"dog", "der Hund", "dog", true, false, false, 2, 2, 2, Next::AskAfterDelay, {"cat"}},
+        {"die Katze", "cat", "die Katze", true, false, false, 3, 2, 3, Next::End, {}}};
+    // clang-format on
 }
 
 void DrillSessionTest::wholeTestsThroughSubmitAnswer()
 {
     QFETCH(bool, spelling);
+    QFETCH(bool, mixed);
     QFETCH(int, count);
     QFETCH(QStringList, answers);
     QFETCH(QStringList, questions);
@@ -331,7 +349,7 @@ void DrillSessionTest::wholeTestsThroughSubmitAnswer()
     drill.options.practice = true;
     drill.options.allPairs = count == 0;
     drill.options.chosenCount = count;
-    drill.options.direction = !spelling ? Direction::Normal : Direction::Reverse;
+    drill.options.direction = mixed ? Direction::Mixed : !spelling ? Direction::Normal : Direction::Reverse;
     drill.options.capitalReminder = true;
     drill.draws.values = draws;
 
@@ -370,6 +388,62 @@ void DrillSessionTest::listWithoutPairsEndsAtOnce()
     drill.options.random = true;
     QVERIFY(!drillSession::getwords(drill.state, drill.options, drill.draws.function()));
     QCOMPARE(drill.draws.used, 0);
+}
+
+void DrillSessionTest::mixedTurnsEachPairAfterTheCut_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("blocks");
+    QTest::addColumn<bool>("spelling");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<double>>("draws");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::newRow("whole_list") << false << false << 0 << QList<double>{0.2, 0.8, 0.8, 0.3}
+        << QStringList{"one", "zwei", "drei", "four"} << QStringList{"eins", "two", "three", "vier"};
+    QTest::newRow("whole_list_in_blocks") << true << false << 0 << QList<double>{0.2, 0.8, 0.8, 0.3}
+        << QStringList{"one", "zwei", "drei", "four"} << QStringList{"eins", "two", "three", "vier"};
+    // The cut keeps "zwei" and "vier" (.6, .1, .9, as readTestPairs shows), then only they are turned.
+    QTest::newRow("cut_then_turned") << false << false << 2 << QList<double>{0.6, 0.1, 0.9, 0.2, 0.7}
+        << QStringList{"two", "vier"} << QStringList{"zwei", "four"};
+    QTest::newRow("cut_in_blocks") << true << false << 2 << QList<double>{0.6, 0.1, 0.9, 0.2, 0.7}
+        << QStringList{"two", "vier"} << QStringList{"zwei", "four"};
+    // The Spelling Helper types the word shown: it takes no draw for a turn.
+    QTest::newRow("spelling_turns_nothing") << true << true << 0 << QList<double>{}
+        << QStringList{"eins", "zwei", "drei", "vier"} << QStringList{"one", "two", "three", "four"};
+    // clang-format on
+}
+
+void DrillSessionTest::mixedTurnsEachPairAfterTheCut()
+{
+    QFETCH(bool, blocks);
+    QFETCH(bool, spelling);
+    QFETCH(int, count);
+    QFETCH(QList<double>, draws);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, questions);
+
+    const QStringList first{"eins", "zwei", "drei", "vier"};
+    const QStringList second{"one", "two", "three", "four"};
+    TestOptions options;
+    options.practice = true;
+    options.random = true;
+    options.allPairs = count == 0;
+    options.chosenCount = count;
+    options.direction = Direction::Mixed;
+    const drillSession::Policy policy =
+        spelling ? drillSession::spellingDrill : drillSession::vocabularyDrill;
+    FixedDraws fixed{draws};
+    DrillState state;
+    if (blocks)
+        drillSession::startTestPrep(state, TextList(first), TextList(second), options, policy,
+                                    fixed.function());
+    else
+        drillSession::startTestPrep(state, first, second, options, policy, fixed.function());
+    QCOMPARE(state.answers.toList(), answers);
+    QCOMPARE(state.questions.toList(), questions);
+    QCOMPARE(state.testLimit, int(answers.size()));
+    QCOMPARE(fixed.used, draws.size());
 }
 
 void DrillSessionTest::seededSequence_data()

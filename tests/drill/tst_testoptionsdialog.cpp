@@ -14,8 +14,10 @@
 #include "dialogfixture.h"
 #include "drill/testoptionsdialog.h"
 #include "modalhelper.h"
+#include "services/settingsstore.h"
 #include "shell/mainwindow.h"
 #include "testmain.h"
+#include "widgets/accesskeys.h"
 #include "widgettesting.h"
 
 using widgetTesting::find;
@@ -24,17 +26,17 @@ using widgetTesting::find;
 static bool operator==(const TestOptions& a, const TestOptions& b)
 {
     return a.practice == b.practice && a.random == b.random && a.allPairs == b.allPairs &&
-           (a.direction == Direction::Normal) == (b.direction == Direction::Normal) &&
-           a.capitalReminder == b.capitalReminder && a.chosenCount == b.chosenCount;
+           a.direction == b.direction && a.capitalReminder == b.capitalReminder &&
+           a.chosenCount == b.chosenCount;
 }
 
 static char* toString(const TestOptions& o)
 {
-    return QTest::toString(QStringLiteral("practice=%1 random=%2 all=%3 normal=%4 grammar=%5 words=%6")
+    return QTest::toString(QStringLiteral("practice=%1 random=%2 all=%3 direction=%4 grammar=%5 words=%6")
                                .arg(o.practice)
                                .arg(o.random)
                                .arg(o.allPairs)
-                               .arg((o.direction == Direction::Normal))
+                               .arg(int(o.direction))
                                .arg(o.capitalReminder)
                                .arg(o.chosenCount));
 }
@@ -363,8 +365,52 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Rejected));
         QCOMPARE(options, firstStart());
-        for (const char* name : {"ModeIsPractice", "doRandom", "askEnglish", "checkGrammar"})
+        for (const char* name : {"ModeIsPractice", "doRandom", "askEnglish", "askMixed", "checkGrammar"})
             QCOMPARE(stored(name), QStringLiteral("<absent>"));
+    }
+
+    // Both directions, mixed, by its access key: the grammar checks come back as the options have them,
+    // since German answers are asked too. The single direction stored before stays for older programs,
+    // and the window opens on the mixed direction again.
+    void mixedByItsAccessKey_data()
+    {
+        QTest::addColumn<bool>("grammar");
+        QTest::newRow("grammar_on_in_the_options") << true;
+        QTest::newRow("grammar_off_in_the_options") << false;
+    }
+
+    void mixedByItsAccessKey()
+    {
+        QFETCH(bool, grammar);
+        DialogFixture fixture;
+        TestOptions options = firstStart();
+        options.direction = Direction::Reverse;
+        options.capitalReminder = grammar;
+        settingsStore::saveTestOptions(options);
+        TestOptionsDialog w(fixture.owner(), options, wordsInList);
+        QVERIFY(showWindow(w));
+        accessKeys::assign(&w);
+        auto* mixed = find<QRadioButton>(&w, "optAskMixed");
+        QCOMPARE(accessKeys::withoutKey(mixed->text()), QStringLiteral("Both, mixed"));
+        const QChar key = accessKeys::keyOf(mixed->text());
+        QVERIFY2(key >= u'a' && key <= u'z', qPrintable(mixed->text()));
+        QVERIFY(!find<QCheckBox>(&w, "chkGrammar")->isEnabled());
+        QTest::keyClick(w.focusWidget(), Qt::Key(Qt::Key_A + (key.unicode() - u'a')), Qt::AltModifier);
+        QTRY_VERIFY(mixed->isChecked()); // a key clicks the button as the mouse does, after a moment
+        QCOMPARE(find<QCheckBox>(&w, "chkGrammar")->isChecked(), grammar);
+        QVERIFY(find<QCheckBox>(&w, "chkGrammar")->isEnabled() &&
+                find<QGroupBox>(&w, "FrameGrammar")->isEnabled());
+        QTest::mouseClick(find<QPushButton>(&w, "btnClose"), Qt::LeftButton);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY((options.direction == Direction::Mixed));
+        QCOMPARE(options.capitalReminder, grammar);
+        QCOMPARE(stored("askMixed"), QStringLiteral("True"));
+        QCOMPARE(stored("askEnglish"), QStringLiteral("False"));
+
+        TestOptionsDialog again(fixture.owner(), options, wordsInList);
+        QVERIFY(find<QRadioButton>(&again, "optAskMixed")->isChecked());
+        QCOMPARE(find<QCheckBox>(&again, "chkGrammar")->isChecked(), grammar);
+        QVERIFY(find<QCheckBox>(&again, "chkGrammar")->isEnabled());
     }
 
     void opensOverTheWindowThatOpenedIt()

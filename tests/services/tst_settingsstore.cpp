@@ -172,10 +172,10 @@ private slots:
         saveSoundsOn(false);
         saveLargeTextSetting(false);
         const QMap<QString, QVariant> expected{
-            {"ModeIsPractice", QString("False")},  {"doRandom", QString("True")},
-            {"askEnglish", QString("False")},      {"checkGrammar", QString("True")},
-            {"ShowTranslation", QString("False")}, {"SoundsOn", QString("False")},
-            {"LargeText", QString("False")}};
+            {"ModeIsPractice", QString("False")}, {"doRandom", QString("True")},
+            {"askEnglish", QString("False")},     {"checkGrammar", QString("True")},
+            {"askMixed", QString("False")},       {"ShowTranslation", QString("False")},
+            {"SoundsOn", QString("False")},       {"LargeText", QString("False")}};
         QCOMPARE(storedValues(), expected);
 
         TestOptions modes;
@@ -210,6 +210,60 @@ private slots:
         QVERIFY(!loadSoundsOn());
         QVERIFY(loadShowTranslation());
         QCOMPARE(getLargeTextSetting(), "false");
+    }
+
+    // askEnglish keeps the last single direction, so that a program that knows no mixed direction still
+    // reads one; askMixed chooses the mixed one over it. Rows: an ini written by hand (empty: none), the
+    // direction saved then (Mixed: none saved), and what is read back and stored.
+    void mixedDirectionBesideAskEnglish_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<QString>("askEnglish");
+        QTest::addColumn<QString>("askMixed");
+        const int normal = int(Direction::Normal);
+        const int reverse = int(Direction::Reverse);
+        const int mixed = int(Direction::Mixed);
+        const int none = -1;
+        // clang-format off
+        QTest::newRow("older_file_normal") << QByteArray("askEnglish=True\n") << none << normal << "True" << "";
+        QTest::newRow("older_file_reverse") << QByteArray("askEnglish=False\n") << none << reverse << "False"
+            << "";
+        QTest::newRow("mixed_by_hand") << QByteArray("askEnglish=False\naskMixed=True\n") << none << mixed
+            << "False" << "True";
+        QTest::newRow("mixed_off_by_hand") << QByteArray("askEnglish=False\naskMixed=0\n") << none << reverse
+            << "False" << "0";
+        QTest::newRow("mixed_keeps_reverse") << QByteArray("askEnglish=False\n") << mixed << mixed << "False"
+            << "True";
+        QTest::newRow("mixed_keeps_normal") << QByteArray() << mixed << mixed << "" << "True";
+        QTest::newRow("reverse_after_mixed") << QByteArray("askEnglish=True\naskMixed=True\n") << reverse
+            << reverse << "False" << "False";
+        QTest::newRow("normal_after_mixed") << QByteArray("askEnglish=False\naskMixed=True\n") << normal
+            << normal << "True" << "False";
+        // clang-format on
+    }
+
+    void mixedDirectionBesideAskEnglish()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, saved);
+        QFETCH(int, loaded);
+        QFETCH(QString, askEnglish);
+        QFETCH(QString, askMixed);
+        TempSettings settings;
+        if (!ini.isEmpty())
+            writeIniByHand(ini);
+        if (saved >= 0) {
+            TestOptions chosen;
+            chosen.direction = Direction(saved);
+            saveTestOptions(chosen);
+        }
+        TestOptions modes;
+        loadTestOptions(modes);
+        QCOMPARE(int(modes.direction), loaded);
+        QCOMPARE(storedValues().value("askEnglish").toString(), askEnglish);
+        QCOMPARE(storedValues().value("askMixed").toString(), askMixed);
     }
 };
 
