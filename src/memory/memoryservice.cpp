@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSemaphore>
+#include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/listfiles.h"
@@ -47,7 +49,7 @@ std::vector<qint64> fingerprintsOf(const ListPairs& list, Direction direction)
 {
     std::vector<qint64> prints;
     prints.reserve(size_t(list.size()));
-    const bool normal = direction == Direction::Normal; // the second column is shown, the first typed
+    const bool normal = direction != Direction::Reverse; // the second column is shown, the first typed
     QString firstScratch;
     QString secondScratch;
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -288,26 +290,60 @@ quint64 MemoryService::requestListReview(const QString& path, Direction directio
         const std::optional<ListPairs> list = readPairs(path);
         memory::MemoryStore* store = list ? worker.store() : nullptr;
         const qint64 today = dayOf(moment);
-        const std::optional<memory::ListMemory> known =
-            store ? store->listMemory(fingerprintsOf(*list, direction), memoryItem::Kind::Pair, moment, today,
-                                      newPerDay)
-                  : std::nullopt;
-        if (store && !known)
+        // Asked both ways at random, a pair is due in either direction; the new ones are those never asked
+        // the usual way.
+        const bool mixed = direction == Direction::Mixed;
+        auto ask = [&](Direction way) {
+            return store ? store->listMemory(fingerprintsOf(*list, way), memoryItem::Kind::Pair, moment,
+                                             today, newPerDay)
+                         : std::nullopt;
+        };
+        const std::optional<memory::ListMemory> known = ask(mixed ? Direction::Normal : direction);
+        const std::optional<memory::ListMemory> reverse =
+            mixed && known ? ask(Direction::Reverse) : std::optional<memory::ListMemory>();
+        if (store && (!known || (mixed && !reverse)))
             worker.failed(*store);
-        if (known) {
-            review.known = true;
-            review.due = int(known->due.size());
-            review.freshLeft = int(known->fresh.size());
-            if (known->nextDueDay)
-                review.nextReview = QDate::fromJulianDay(*known->nextDueDay);
-            auto take = [&](int index) {
-                review.firstColumn.append(list->first(index));
-                review.secondColumn.append(list->second(index));
+        else if (known) {
+            // Each due pair with the way it is due, the least remembered first.
+            struct Due
+            {
+                int index;
+                double retrievability;
+                bool turned;
             };
+            std::vector<Due> due;
             for (const auto& [index, retrievability] : known->due)
-                take(index);
-            for (int index : known->fresh)
-                take(index);
+                due.push_back({index, retrievability, false});
+            if (reverse) {
+                for (const auto& [index, retrievability] : reverse->due)
+                    due.push_back({index, retrievability, true});
+                std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+                    return a.retrievability < b.retrievability;
+                });
+            }
+            review.known = true;
+            review.due = int(due.size());
+            review.freshLeft = int(known->fresh.size());
+            std::optional<qint64> next = known->nextDueDay;
+            if (reverse && reverse->nextDueDay)
+                next = next ? std::min(*next, *reverse->nextDueDay) : reverse->nextDueDay;
+            if (next)
+                review.nextReview = QDate::fromJulianDay(*next);
+            // In the mixed direction the pairs come turned as they are due, for a test asked the usual way.
+            auto take = [&](int index, bool turned) {
+                review.firstColumn.append(turned ? list->second(index) : list->first(index));
+                review.secondColumn.append(turned ? list->first(index) : list->second(index));
+            };
+            QSet<int> dueAlready;
+            for (const Due& pair : due) {
+                take(pair.index, pair.turned);
+                dueAlready.insert(pair.index);
+            }
+            // Asked once a test: a pair due the other way round is not new as well.
+            for (int index : known->fresh) {
+                if (!dueAlready.contains(index))
+                    take(index, false);
+            }
         }
         report([this, request, review] { emit listReviewReady(request, review); });
     });
@@ -323,7 +359,9 @@ void MemoryService::requestProgress(const QString& path, Direction direction)
             return;
         std::optional<memory::Progress> ofList;
         if (const std::optional<ListPairs> list = path.isEmpty() ? std::nullopt : readPairs(path)) {
-            const std::vector<qint64> prints = fingerprintsOf(*list, direction);
+            // A mixed test's pairs are counted as asked the usual way.
+            const std::vector<qint64> prints =
+                fingerprintsOf(*list, direction == Direction::Mixed ? Direction::Normal : direction);
             ofList = store->progress(&prints, memoryItem::Kind::Pair, today);
         }
         // Every item: the pairs, the Spelling Helper's words and the nouns' articles.

@@ -23,7 +23,8 @@ struct ListReview
     Direction direction = Direction::Normal;
     bool known = false; // the list was read and the memory answered
     // The pairs to ask, in the list's columns (first, second): due ones by retrievability, lowest first,
-    // then the new ones the day's allowance leaves, in list order.
+    // then the new ones the day's allowance leaves, in list order. In the mixed direction a pair due the
+    // other way round comes turned (its second column first), to be asked the usual way.
     QStringList firstColumn;
     QStringList secondColumn;
     int due = 0;                     // pairs due today or overdue

@@ -110,6 +110,8 @@ void MainWindow::startReview(const ListReview& review)
     m_optionsBeforeReview = options;
     options.random = false;
     options.allPairs = true;
+    if (options.direction == Direction::Mixed) // the memory has turned each pair the way it is due
+        options.direction = Direction::Normal;
     setTestOptions(options);
     m_drill->startTest(review.firstColumn, review.secondColumn);
 }

@@ -8,8 +8,10 @@
 #include <QTest>
 
 #include "appfixture.h"
+#include "core/listfiles.h"
 #include "memory/memoryservice.h"
 #include "modalwatcher.h"
+#include "tempsettings.h"
 #include "shell/mainwindow.h"
 #include "spelling/spellingwindow.h"
 #include "testmain.h"
@@ -175,6 +177,29 @@ private slots:
         QVERIFY(!w->isTestRunning()); // nothing due and nothing new
         QVERIFY(app.boxes().lastCall().text.endsWith(QStringLiteral("New words left: 0.")));
         QVERIFY(app.boxes().verifyNoUnexpected());
+    }
+
+    // Asked both ways at random, a pair is due the way it was missed: the review gets it turned so, once.
+    void aMixedReviewTurnsEachPairTheWayItIsDue()
+    {
+        Clock clock;
+        TempSettings settings; // "Remember my answers" as it comes
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("Tiere.txt"));
+        QVERIFY(listFiles::writeDoubleList(list, {"der Hund", "die Katze"}, {"dog", "cat"}).ok);
+        MemoryService memory(folder.filePath(QStringLiteral("memory.sqlite")));
+        // Day 0: "dog" asked the usual way and "die Katze" the other way, both missed.
+        memory.record(memoryItem::Kind::Pair, memoryItem::Drill::Vocabulary, "dog", "der Hund", {});
+        memory.record(memoryItem::Kind::Pair, memoryItem::Drill::Vocabulary, "die Katze", "cat", {});
+        clock.daysLater(1);
+        QSignalSpy ready(&memory, &MemoryService::listReviewReady);
+        memory.requestListReview(list, Direction::Mixed);
+        memory.waitUntilIdle();
+        QCOMPARE(ready.size(), 1);
+        const auto review = ready.at(0).at(1).value<ListReview>();
+        QCOMPARE(review.due, 2);
+        QCOMPARE(review.firstColumn, (QStringList{"der Hund", "cat"}));
+        QCOMPARE(review.secondColumn, (QStringList{"dog", "die Katze"}));
     }
 
     // The article drill and the Spelling Helper record their answers as items of their own kinds.
