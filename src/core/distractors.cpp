@@ -112,17 +112,13 @@ Index::Index(const TextList& answers) : m_list(answers), m_groups(groupCount)
 {
     // Repeated answers are found with a flat table of positions in m_rows, each beside its text's hash:
     // one block of memory, one cache line a look-up, and a text compared only when its hash matches.
-    struct Slot
-    {
-        quint32 hash = 0;
-        int text = -1;
-    };
     const qsizetype size = answers.size();
     size_t slotCount = 16;
     while (slotCount < 2 * size_t(size))
         slotCount *= 2;
     const size_t mask = slotCount - 1;
-    std::vector<Slot> table(slotCount);
+    m_table.assign(slotCount, Slot{});
+    std::vector<Slot>& table = m_table;
     // On a long list nearly every look-up misses the cache: the hashes are made first, so that the slot
     // of an answer further on is fetched while this one is looked up.
     std::vector<quint32> hashes(size);
@@ -144,6 +140,19 @@ Index::Index(const TextList& answers) : m_list(answers), m_groups(groupCount)
         m_groups[groupOf(answer)].push_back(int(m_rows.size()));
         m_rows.push_back(int(i));
     }
+}
+
+bool Index::holds(QStringView answer) const
+{
+    if (m_table.empty())
+        return false;
+    const size_t mask = m_table.size() - 1;
+    const quint32 hash = quint32(qHash(answer));
+    for (size_t at = hash & mask; m_table[at].text >= 0; at = (at + 1) & mask) {
+        if (m_table[at].hash == hash && text(m_table[at].text) == answer)
+            return true;
+    }
+    return false;
 }
 
 int Index::distinctAnswers() const

@@ -28,6 +28,9 @@ public:
     // The same over a list read a column a block: the index keeps the block, not a string a text.
     explicit Index(const TextList& answers);
 
+    // Whether the text is one of the list's answers.
+    bool holds(QStringView answer) const;
+
     // How many different answer texts the list holds.
     int distinctAnswers() const;
 
@@ -44,7 +47,15 @@ private:
     // The distinct text i: m_list's text m_rows[i].
     QStringView text(int i) const { return m_list.view(m_rows[size_t(i)]); }
 
+    // Where each distinct text is found by its hash: open addressing, one slot a text and as many free.
+    struct Slot
+    {
+        quint32 hash = 0;
+        int text = -1;
+    };
+
     TextList m_list;
+    std::vector<Slot> m_table;
     std::vector<int> m_rows; // each distinct answer once, as its first row in m_list, in the list's order
     // Positions in m_rows by kind of entry (noun, first letter upper, lower, no letter) and length class:
     // a question draws from a few groups without looking at the rest of the list.

@@ -164,8 +164,12 @@ bool MultipleChoiceDialog::loadList(const QString& listPath, const TestOptions& 
         m_answersOfQuestion = repeatedQuestions(expected, shown, pairs);
     });
     m_index = distractors::Index(expected);
+    // Asked both ways at random, the other side's answers are choices too: the side of each answer decides.
+    if (options.direction == Direction::Mixed)
+        m_otherIndex = distractors::Index(shown);
     findRepeats.join();
-    if (m_index.distinctAnswers() < choiceCount) {
+    if (m_index.distinctAnswers() < choiceCount ||
+        (options.direction == Direction::Mixed && m_otherIndex.distinctAnswers() < choiceCount)) {
         refuse(translate(QStringLiteral("Multiple Choice Too Few")), {});
         return false;
     }
@@ -193,7 +197,9 @@ QString MultipleChoiceDialog::presentQuestion(const DrillState& state)
 {
     showQuestionText(state.question, palette().color(QPalette::WindowText));
     const QSet<QString> alsoRight = m_answersOfQuestion.value(state.question);
-    QStringList wrong = m_index.draw(state.answer, choiceCount - 1 + int(alsoRight.size()), rnd);
+    const distractors::Index& index =
+        m_otherIndex.distinctAnswers() > 0 && !m_index.holds(state.answer) ? m_otherIndex : m_index;
+    QStringList wrong = index.draw(state.answer, choiceCount - 1 + int(alsoRight.size()), rnd);
     wrong.removeIf([&alsoRight](const QString& text) { return alsoRight.contains(text); });
     m_shown = QStringList{state.answer} + wrong.mid(0, choiceCount - 1);
     // The right answer's place at random: a draw for each place from the last, as in a fair shuffle.

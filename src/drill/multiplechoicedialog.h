@@ -48,6 +48,7 @@ private:
 
     bool m_ready = false;
     distractors::Index m_index;
+    distractors::Index m_otherIndex; // the shown side's answers, in the mixed direction
     // For a question that stands in the list more than once: every answer it has there, none of which may be
     // offered as a wrong choice.
     QHash<QString, QSet<QString>> m_answersOfQuestion;

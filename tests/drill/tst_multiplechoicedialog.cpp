@@ -7,6 +7,7 @@
 
 #include "appfixture.h"
 #include "dialogfixture.h"
+#include "core/germanwords.h"
 #include "core/listfiles.h"
 #include "core/random.h"
 #include "drill/missedwordsdialog.h"
@@ -311,6 +312,28 @@ private slots:
                     widgetTesting::fireTimer(&drill, "tmrDelay");
             }
         }
+    }
+
+    // Asked both ways at random, each question's choices are of its answer's side: German nouns with their
+    // articles for a German answer, English words for an English one.
+    void mixedDirectionChoosesFromTheAnswersSide()
+    {
+        DialogFixture fixture;
+        const QString path = writeList(fixture.workFolder(), animals());
+        seedRnd(3);
+        MultipleChoiceDialog drill(fixture.owner(), path, inDirection(Direction::Mixed), false, {});
+        QSet<bool> sides;
+        for (int asked = 0; asked < int(animals().size()); ++asked) {
+            const DrillState& state = drill.controller().state();
+            const bool german = germanWords::isNoun(state.answer);
+            sides.insert(german);
+            for (const QString& choice : drill.choices())
+                QVERIFY2(germanWords::isNoun(choice) == german, qPrintable(drill.choices().join(", ")));
+            drill.choose(int(drill.choices().indexOf(state.answer)));
+            if (widgetTesting::timer(&drill, "tmrDelay")->isActive())
+                widgetTesting::fireTimer(&drill, "tmrDelay");
+        }
+        QCOMPARE(sides.size(), 2); // both directions were asked
     }
 
     // The question can take the focus, so a screen reader's user can hear it again; every control has a name.
