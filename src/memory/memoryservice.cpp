@@ -174,7 +174,9 @@ MemoryService::MemoryService(const QString& path, QObject* parent)
 MemoryService::~MemoryService()
 {
     if (m_thread->isRunning()) {
-        post([](Worker& worker) { worker.close(); });
+        // Closed on its own thread, and before that thread's loop ends: a quit may leave posted work undone.
+        QMetaObject::invokeMethod(
+            m_worker.get(), [worker = m_worker.get()] { worker->close(); }, Qt::BlockingQueuedConnection);
         m_thread->quit();
         m_thread->wait();
     } else {
