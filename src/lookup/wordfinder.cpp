@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/listfiles.h"
 #include "core/germanwords.h"
@@ -74,6 +75,14 @@ WordFinder::WordFinder(QWidget* owner, const QString& listPath)
     buildControls();
     connect(btnGerman, &QPushButton::clicked, this, &WordFinder::findGerman);
     connect(btnEnglish, &QPushButton::clicked, this, &WordFinder::findEnglish);
+    // The results follow each key; Enter and the buttons search as before.
+    m_typing = new QTimer(this);
+    m_typing->setObjectName(QStringLiteral("tmrTyped"));
+    m_typing->setSingleShot(true);
+    m_typing->setInterval(0);
+    connect(m_typing, &QTimer::timeout, this, &WordFinder::searchAsTyped);
+    connect(txtGermanIn, &QLineEdit::textChanged, this, [this] { typed(true); });
+    connect(txtEnglishIn, &QLineEdit::textChanged, this, [this] { typed(false); });
     new KeyDownFilter(txtGermanIn, [this](int key, int mask) { return keyInGermanSearch(key, mask); });
     new KeyDownFilter(txtEnglishIn, [this](int key, int mask) { return keyInEnglishSearch(key, mask); });
     load();
@@ -99,6 +108,8 @@ void WordFinder::buildControls()
     txtGermanIn = named(new QLineEdit(this), "txtGermanIn");
     btnEnglish = searchButton(this, "btnEnglish", QStringLiteral("Find From &Question"));
     btnGerman = searchButton(this, "btnGerman", QStringLiteral("Find From &Answer"));
+    lblFound = named(new QLabel(this), "lblFound");
+    lblFound->setTextFormat(Qt::PlainText);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label1, 0, 0);
@@ -112,6 +123,7 @@ void WordFinder::buildControls()
     grid->addWidget(txtGermanIn, 4, 1);
     grid->addWidget(btnEnglish, 5, 0);
     grid->addWidget(btnGerman, 5, 1);
+    grid->addWidget(lblFound, 6, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(txtEnglishIn, btnEnglish);
@@ -192,6 +204,19 @@ void WordFinder::findEnglish()
 void WordFinder::search(QLineEdit* box, const wordSearch::SideIndex& side, QLabel* searchedLabel,
                         QLabel* otherLabel)
 {
+    m_typing->stop(); // this search is the one the keys asked for
+    if (box->text().isEmpty())
+        return;
+    showFound(box, side, searchedLabel, otherLabel);
+    m_clearing = true;
+    txtGermanIn->clear();
+    txtEnglishIn->clear();
+    m_clearing = false;
+}
+
+void WordFinder::showFound(QLineEdit* box, const wordSearch::SideIndex& side, QLabel* searchedLabel,
+                           QLabel* otherLabel)
+{
     const QString typed = box->text();
     if (typed.isEmpty())
         return;
@@ -200,15 +225,31 @@ void WordFinder::search(QLineEdit* box, const wordSearch::SideIndex& side, QLabe
         const QString none = translate(QStringLiteral("No items found"));
         m_germanRows->setMessage(none);
         m_englishRows->setMessage(none);
+        lblFound->clear();
     } else {
         // Both lists show the found pairs through the same indexes; no entry is copied.
         m_germanRows->setRows(m_gerItems, rows);
         m_englishRows->setRows(m_engItems, rows);
+        lblFound->setText(translate(QStringLiteral("wf_found")).arg(rows.size()));
     }
     searchedLabel->setText(typed);
     otherLabel->clear();
-    txtGermanIn->clear();
-    txtEnglishIn->clear();
+}
+
+void WordFinder::typed(bool german)
+{
+    if (m_clearing)
+        return;
+    m_typedGerman = german;
+    m_typing->start();
+}
+
+void WordFinder::searchAsTyped()
+{
+    if (m_typedGerman)
+        showFound(txtGermanIn, m_gerIndex, lblGerSearch, lblEngSearch);
+    else
+        showFound(txtEnglishIn, m_engIndex, lblEngSearch, lblGerSearch);
 }
 
 bool WordFinder::keyInGermanSearch(int keyCode, int modifierMask)

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QTimer;
 class ListRowsModel;
 class PairedView;
 
@@ -43,8 +44,15 @@ private:
     void load();
     void loadCaptions();
     void setItems(TextList answers, TextList questions);
-    // Shows the pairs of the rows found by searching one side for what its box holds.
+    // Enter and the buttons: shows the pairs found by searching one side for what its box holds, then
+    // empties both boxes for the next search.
     void search(QLineEdit* box, const wordSearch::SideIndex& side, QLabel* searchedLabel, QLabel* otherLabel);
+    // The pairs found for what the box holds, the box left as it is; nothing for an empty box.
+    void showFound(QLineEdit* box, const wordSearch::SideIndex& side, QLabel* searchedLabel,
+                   QLabel* otherLabel);
+    // A box's text changed as the learner typed: its search follows once the keys that came meanwhile are in.
+    void typed(bool german);
+    void searchAsTyped();
 
     const QString m_listPath;
     TextList m_gerItems;
@@ -54,6 +62,9 @@ private:
     ListRowsModel* m_germanRows;
     ListRowsModel* m_englishRows;
     PairedView* m_pairs;
+    QTimer* m_typing;           // coalesces the keys typed while a search runs
+    bool m_typedGerman = false; // the box typed in last
+    bool m_clearing = false;    // the boxes are emptied after a search, not typed in
 
 private:
     // Controls; each carries its name as its object name.
@@ -68,4 +79,5 @@ private:
     QLineEdit* txtGermanIn;
     QPushButton* btnEnglish;
     QPushButton* btnGerman;
+    QLabel* lblFound;
 };

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "../editor/editortesting.h"
 #include "appfixture.h"
@@ -215,6 +216,40 @@ private slots:
         QCOMPARE(finder->englishRows().texts(), QStringList{"car"});
         QCOMPARE(find<QLabel>(finder, "lblGerSearch")->text(), QStringLiteral("auto"));
         QVERIFY(find<QLabel>(finder, "lblEngSearch")->text().isEmpty());
+    }
+
+    // The results follow the keys without Enter; the keys typed while a search runs make one search; the box
+    // keeps what is typed, and Enter still searches and empties it.
+    void resultsFollowTheKeys()
+    {
+        DialogFixture fixture;
+        WordFinder* finder = finderOnList(fixture, animals());
+        QLineEdit* box = find<QLineEdit>(finder, "txtGermanIn");
+        QTimer* typing = widgetTesting::timer(finder, "tmrTyped");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("hu"));
+        QVERIFY(typing->isActive());
+        widgetTesting::fireTimer(finder, "tmrTyped");
+        QCOMPARE(finder->englishRows().texts(), QStringList({"dog", "kennel"}));
+        QCOMPARE(find<QLabel>(finder, "lblFound")->text(), QStringLiteral("Found: 2"));
+        QCOMPARE(find<QLabel>(finder, "lblGerSearch")->text(), QStringLiteral("hu"));
+        QCOMPARE(box->text(), QStringLiteral("hu"));
+        QTest::keyClicks(box, QStringLiteral("ndeh"));
+        widgetTesting::fireTimer(finder, "tmrTyped");
+        QCOMPARE(finder->englishRows().texts(), QStringList{"kennel"});
+        QTest::keyClicks(box, QStringLiteral("x"));
+        widgetTesting::fireTimer(finder, "tmrTyped");
+        QCOMPARE(finder->englishRows().texts(), QStringList{"No items found"});
+        QVERIFY(find<QLabel>(finder, "lblFound")->text().isEmpty());
+
+        QLineEdit* question = find<QLineEdit>(finder, "txtEnglishIn");
+        question->setFocus();
+        QTest::keyClicks(question, QStringLiteral("to"));
+        QTest::keyClick(question, Qt::Key_Return);
+        QVERIFY(!typing->isActive()); // Enter's search is the one the keys asked for
+        QCOMPARE(finder->germanRows().texts(), QStringList{"laufen"});
+        QVERIFY(question->text().isEmpty() && box->text().isEmpty());
+        QCOMPARE(find<QLabel>(finder, "lblFound")->text(), QStringLiteral("Found: 1"));
     }
 
     void anEmptySearchKeepsTheResults()
