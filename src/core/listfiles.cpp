@@ -307,9 +307,15 @@ int writeAll(int fd, const QByteArray& bytes)
 // Replaces the file at path with text, whole or not at all: the new text goes into a temporary file beside
 // it, which is flushed to the disk and then renamed over the old file. A link is followed, so that the list
 // it points to is replaced and the link stays; the list keeps its permissions.
+WriteResult replaceFile(const QString& path, const QByteArray& bytes);
+
 WriteResult writeText(const QString& path, const QString& text)
 {
-    const QByteArray bytes = encodeText(text);
+    return replaceFile(path, encodeText(text));
+}
+
+WriteResult replaceFile(const QString& path, const QByteArray& bytes)
+{
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
     const QByteArray targetName = QFile::encodeName(target);
@@ -346,6 +352,11 @@ WriteResult writeText(const QString& path, const QString& text)
 
 const QString lineEnd = QStringLiteral("\r\n");
 } // namespace
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes)
+{
+    return replaceFile(path, bytes);
+}
 
 bool fileExists(const QString& path)
 {

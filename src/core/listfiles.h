@@ -100,4 +100,6 @@ struct WriteResult
 // UTF-8. The file is replaced only when the whole write succeeded; otherwise the old file stays as it was.
 WriteResult writeDoubleList(const QString& path, const QStringList& answers, const QStringList& questions);
 WriteResult writeSingleList(const QString& path, const QStringList& entries);
+// Replaces the file with these bytes as the lists are replaced: whole or not at all.
+WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 } // namespace listFiles

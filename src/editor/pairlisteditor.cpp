@@ -1,5 +1,7 @@
 #include "editor/pairlisteditor.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/listexport.h"
 #include "core/textrules.h"
 #include "editor/articlechoicedialog.h"
 #include "editor/extractiondialog.h"
@@ -156,12 +159,14 @@ void PairListEditor::buildMenu()
     buildFileMenu();
     mnuOpenOldList = fileCommand("mnuOpenOldList", QStringLiteral("Open .lst List"), {}, mnuAdd);
     mnuImport = fileCommand("mnuImport", QStringLiteral("&Import List..."), {}, mnuAdd);
+    mnuExport = fileCommand("mnuExport", QStringLiteral("Ex&port List..."), {}, mnuLine2);
     mnuExtract = fileCommand("mnuExtract", QStringLiteral("&Extract Words to File"), {}, mnuLine2);
     mnuExtract->setEnabled(false);
     CommonDialogOld.DefaultExt = QStringLiteral(".lst");
     CommonDialogOld.Filter = QStringLiteral("Lexomand v1-3 Word Lists (*.lst)|*.lst");
     connect(mnuOpenOldList, &QAction::triggered, this, &PairListEditor::chooseOldList);
     connect(mnuImport, &QAction::triggered, this, &PairListEditor::chooseImport);
+    connect(mnuExport, &QAction::triggered, this, &PairListEditor::exportList);
     connect(mnuExtract, &QAction::triggered, this, &PairListEditor::extractList);
 }
 
@@ -187,6 +192,7 @@ void PairListEditor::loadCaptions()
     btnRemove->setText(translate(QStringLiteral("Remove")));
     mnuOpenOldList->setText(translate(QStringLiteral("Open List lst")));
     mnuImport->setText(translate(QStringLiteral("Import List")) + QStringLiteral("..."));
+    mnuExport->setText(translate(QStringLiteral("Export List")) + QStringLiteral("..."));
     mnuExtract->setText(translate(QStringLiteral("Extract Words to File")));
     lblInstructions->setText(translate(QStringLiteral("LE_instructions")));
     lblNumWords->setText(QStringLiteral("0 ") + translate(QStringLiteral("words")));
@@ -463,6 +469,36 @@ void PairListEditor::clearRows()
     txtGerman->clear();
     txtEnglish->clear();
     updateWordCount();
+}
+
+void PairListEditor::exportList()
+{
+    if (rowCount() == 0) {
+        msgBox(this, translate(QStringLiteral("Cannot save empty list")));
+        return;
+    }
+    // For a spreadsheet or another trainer: the form follows the name's ending, tab-separated text unless
+    // it is .kvtml.
+    CommonDialog dialog;
+    dialog.DialogTitle = translate(QStringLiteral("Export List"));
+    dialog.Filter = translate(QStringLiteral("export_tsv")) + QStringLiteral(" (*.tsv)|*.tsv|") +
+                    translate(QStringLiteral("export_kvtml")) + QStringLiteral(" (*.kvtml)|*.kvtml");
+    dialog.DefaultExt = QStringLiteral(".tsv");
+    const QString listName = QFileInfo(CommonDialog1.FileName).completeBaseName();
+    if (!CommonDialog1.FileName.isEmpty())
+        dialog.FileName = QFileInfo(CommonDialog1.FileName).dir().filePath(listName + QStringLiteral(".tsv"));
+    if (!dialog.ShowSave(this))
+        return;
+    const QString path = dialog.FileName;
+    const bool kvtml = path.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive);
+    const QByteArray bytes =
+        kvtml ? listExport::kvtml(answers(), questions(),
+                                  listName.isEmpty() ? QStringLiteral("Lexomand") : listName)
+              : listExport::tabSeparated(answers(), questions());
+    const listFiles::WriteResult written = listFiles::writeBytes(path, bytes);
+    if (!written.ok)
+        msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
+               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
 }
 
 listFiles::WriteResult PairListEditor::writeListFile(const QString& path) const

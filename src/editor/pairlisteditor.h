@@ -50,6 +50,8 @@ public:
     void chooseOldList();
     void extractList();
     void chooseImport();
+    // Writes the list for another program: tab-separated text or KDE vocabulary XML (.kvtml).
+    void exportList();
     // Reads a list of another trainer in place of the list shown, as a new list without a file, and tells
     // the learner which columns became questions and answers. False, after saying why and on which line,
     // when the file cannot be imported; the list shown is then as it was.
@@ -97,5 +99,6 @@ private:
     QLabel* lblInstructions;
     QAction* mnuOpenOldList;
     QAction* mnuImport;
+    QAction* mnuExport;
     QAction* mnuExtract;
 };

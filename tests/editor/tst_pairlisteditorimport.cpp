@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include "core/listimport.h"
 #include "dialogfixture.h"
 #include "editor/pairlisteditor.h"
 #include "editortesting.h"
@@ -341,6 +342,33 @@ private slots:
         editor.fx.boxes().expect(MsgResult::Yes);
         find<QAction>(editor, "mnuImport")->trigger();
         QCOMPARE(editor->rowCount(), 3);
+        QVERIFY(editor.fx.boxes().verifyNoUnexpected());
+    }
+
+    // File -> Export List writes the form the name asks for, and our own importer reads the same pairs back.
+    void exportedListsReadBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tab-separated") << QStringLiteral("Tiere.tsv");
+        QTest::newRow("kvtml") << QStringLiteral("Tiere.kvtml");
+    }
+
+    void exportedListsReadBack()
+    {
+        QFETCH(QString, name);
+        Editor editor;
+        const QString target = QDir(editor.fx.workFolder()).filePath(name);
+        editor.fx.dialogs().choose(target);
+        find<QAction>(editor, "mnuExport")->trigger();
+        QCOMPARE(editor.fx.dialogs().lastCall().mode, CommonDialog::Mode::Save);
+        const listImport::ImportedList back = listImport::readFile(target);
+        QCOMPARE(back.fault, listImport::Fault::None);
+        // A header row the importer knows as column names is no pair; one it is unsure of is the first pair.
+        const qsizetype first = back.possibleHeaderRow ? 1 : 0;
+        Pairs read;
+        for (qsizetype i = first; i < back.pairs.size(); ++i)
+            read.append({back.pairs.answer(i).toString(), back.pairs.question(i).toString()});
+        QCOMPARE(read, fivePairs());
         QVERIFY(editor.fx.boxes().verifyNoUnexpected());
     }
 
