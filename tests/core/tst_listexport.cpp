@@ -55,7 +55,8 @@ private slots:
         row("line_feed", QStringLiteral("eins\nzwei"), QStringLiteral("eins zwei"),
             QStringLiteral("eins\nzwei"));
         row("crlf", QStringLiteral("eins\r\nzwei"), QStringLiteral("eins zwei"),
-            QStringLiteral("eins\nzwei"));
+            QStringLiteral("eins\r\nzwei"));
+        row("cr", QStringLiteral("eins\rzwei"), QStringLiteral("eins zwei"), QStringLiteral("eins\rzwei"));
         row("leading_and_trailing_spaces", QStringLiteral("  Haus "), QStringLiteral("Haus"),
             QStringLiteral("Haus"));
         row("empty", QString(), QString(), QString());
@@ -119,6 +120,10 @@ private slots:
                                                "\"der \"\"Bär\"\"\"\tbear\r\n"
                                                "\"a\tb\"\t\"x\r\ny\"\r\n"
                                                "Maß, Öl\t\"x\ny\"\r\n");
+        // Valid UTF-8 throughout, else the reader would take the whole file for Windows-1252.
+        QTest::newRow("lone_surrogate")
+            << QStringList{QStringLiteral("ä") + QChar(0xD800)} << QStringList{QStringLiteral("b")}
+            << QByteArray("German\tEnglish\r\n\xC3\xA4\xEF\xBF\xBD\tb\r\n");
         // A caller's mistake costs the unmatched texts, never a read past the end.
         QTest::newRow("unequal_sides")
             << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QStringList{QStringLiteral("c")}
