@@ -353,7 +353,7 @@ WriteResult replaceFile(const QString& path, const QByteArray& bytes)
 const QString lineEnd = QStringLiteral("\r\n");
 } // namespace
 
-WriteResult writeBytes(const QString& path, const QByteArray& bytes)
+WriteResult writeFileBytes(const QString& path, const QByteArray& bytes)
 {
     return replaceFile(path, bytes);
 }

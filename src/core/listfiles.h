@@ -101,5 +101,5 @@ struct WriteResult
 WriteResult writeDoubleList(const QString& path, const QStringList& answers, const QStringList& questions);
 WriteResult writeSingleList(const QString& path, const QStringList& entries);
 // Replaces the file with these bytes as the lists are replaced: whole or not at all.
-WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+WriteResult writeFileBytes(const QString& path, const QByteArray& bytes);
 } // namespace listFiles

@@ -159,7 +159,7 @@ void PairListEditor::buildMenu()
     buildFileMenu();
     mnuOpenOldList = fileCommand("mnuOpenOldList", QStringLiteral("Open .lst List"), {}, mnuAdd);
     mnuImport = fileCommand("mnuImport", QStringLiteral("&Import List..."), {}, mnuAdd);
-    mnuExport = fileCommand("mnuExport", QStringLiteral("Ex&port List..."), {}, mnuLine2);
+    mnuExport = fileCommand("mnuExport", QStringLiteral("Ex&port List..."), {}, mnuAdd);
     mnuExtract = fileCommand("mnuExtract", QStringLiteral("&Extract Words to File"), {}, mnuLine2);
     mnuExtract->setEnabled(false);
     CommonDialogOld.DefaultExt = QStringLiteral(".lst");
@@ -495,7 +495,7 @@ void PairListEditor::exportList()
         kvtml ? listExport::kvtml(answers(), questions(),
                                   listName.isEmpty() ? QStringLiteral("Lexomand") : listName)
               : listExport::tabSeparated(answers(), questions());
-    const listFiles::WriteResult written = listFiles::writeBytes(path, bytes);
+    const listFiles::WriteResult written = listFiles::writeFileBytes(path, bytes);
     if (!written.ok)
         msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
                translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
