@@ -15,6 +15,13 @@ namespace {
 QPointer<MemoryService> installed;
 MemoryService::Clock injectedClock;
 
+// Only a field that begins as a number may change in its general form ("007" -> "7").
+bool mayBeNumber(QStringView field)
+{
+    const QChar first = field.isEmpty() ? QChar() : field.front();
+    return first.isDigit() || first == u'+' || first == u'-' || first == u'.';
+}
+
 // A list's two columns as the drill asks them.
 struct ListPairs
 {
@@ -24,10 +31,7 @@ struct ListPairs
     // A field as the drill has it: a plain number in its usual form ("007" -> "7"), anything else as read.
     static QString asAsked(QStringView field)
     {
-        const QChar first = field.isEmpty() ? QChar() : field.front();
-        if (first.isDigit() || first == u'+' || first == u'-' || first == u'.')
-            return listFiles::generalValue(field.toString());
-        return field.toString();
+        return mayBeNumber(field) ? listFiles::generalValue(field.toString()) : field.toString();
     }
     QString first(qsizetype i) const { return asAsked(columns.answers.view(i)); }
     QString second(qsizetype i) const { return asAsked(columns.questions.view(i)); }
@@ -36,12 +40,10 @@ struct ListPairs
 // The field as fingerprinted: only a field that may be a number is turned into a string.
 QStringView askedView(QStringView field, QString& scratch)
 {
-    const QChar first = field.isEmpty() ? QChar() : field.front();
-    if (first.isDigit() || first == u'+' || first == u'-' || first == u'.') {
-        scratch = ListPairs::asAsked(field);
-        return scratch;
-    }
-    return field;
+    if (!mayBeNumber(field))
+        return field;
+    scratch = ListPairs::asAsked(field);
+    return scratch;
 }
 
 // The fingerprints of a list's pairs as asked in this direction: the shown side is the prompt.
