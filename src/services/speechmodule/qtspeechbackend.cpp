@@ -147,7 +147,7 @@ private:
             delete worker;
         });
         m_thread->quit();
-        if (m_thread->wait(2000))
+        if (m_thread->wait(500))
             delete std::exchange(m_thread, nullptr);
     }
 
