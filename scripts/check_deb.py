@@ -4,7 +4,7 @@
 Usage: check_deb.py CPACK BUILD_DIR VERSION
 
 The package is made in a temporary folder (the build's own packages are left alone). Checks that it installs
-to /usr the program, its sound and Progress modules, its data, the desktop file, the icon, the metainfo, the man page and
+to /usr the program, its sound, Progress and speech modules, its data, the desktop file, the icon, the metainfo, the man page and
 the copyright file; that its control file names the package, its version and architecture, a section, a
 maintainer and the libraries it depends on (computed by dpkg-shlibdeps, so Qt must be among them); and that
 every file belongs to root. Exit status 0 when everything passes, 1 otherwise.
@@ -45,9 +45,14 @@ def control_problems(control, version):
         if not fields.get(name):
             problems.append(f"control: no {name}")
     depends = fields.get("Depends", "")
-    for library in ("libqt6widgets6", "libqt6multimedia6", "libc6"):
+    for library in ("libqt6widgets6", "libqt6multimedia6", "libqt6texttospeech6", "libc6"):
         if library not in depends:
             problems.append(f"control: Depends does not name {library}: {depends!r}")
+    # Qt loads its speech plugin at run time, where dpkg-shlibdeps cannot see it.
+    recommends = fields.get("Recommends", "")
+    for package in ("qt6-speech-speechd-plugin", "speech-dispatcher-espeak-ng"):
+        if package not in recommends:
+            problems.append(f"control: Recommends does not name {package}: {recommends!r}")
     return problems
 
 
@@ -80,7 +85,7 @@ def main():
     for path in EXPECTED:
         if path not in paths:
             problems.append(f"not in the package: {path}")
-    for module in ("sound", "progress"):
+    for module in ("sound", "progress", "speech"):
         if not any(re.fullmatch(rf"\./usr/lib[^/]*/(.+/)?lexomand/lexomand-{module}\.so", p) for p in paths):
             problems.append(f"not in the package: /usr/lib.../lexomand/lexomand-{module}.so")
     if any(not p.startswith("./usr/") and p not in ("./", "./usr/") for p in paths):

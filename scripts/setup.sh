@@ -2,9 +2,11 @@
 # Installs the Debian packages the project needs; does nothing when they are all present.
 set -euo pipefail
 
+# qt6-speech-dev's CMake files need qt6-declarative-dev (QmlIntegration), which Debian 12 does not pull in.
 packages=(
   build-essential cmake
   qt6-base-dev qt6-multimedia-dev libqt6svg6 libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
   libbenchmark-dev
   xvfb xauth ccache clang-format python3
   fonts-dejavu-core

@@ -66,6 +66,15 @@ void DrillController::startTest(QStringList answers, QStringList questions)
                                       m_draw));
 }
 
+void DrillController::startTest(QStringList answers, QStringList questions, std::vector<bool> turned)
+{
+    drillSession::startTestPrep(m_state, std::move(answers), std::move(questions), m_options, m_policy,
+                                m_draw);
+    m_state.turned = std::move(turned);
+    drillSession::resetClock(m_state);
+    beginTest(drillSession::doTest(m_state, m_options));
+}
+
 void DrillController::startTest(TextList answers, TextList questions)
 {
     drillSession::startTestPrep(m_state, std::move(answers), std::move(questions), m_options, m_policy,

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 #include "core/drillsession.h"
 #include "core/drillstate.h"
@@ -83,6 +84,10 @@ public:
     // Starts a test over these pairs (answers in the first column): the figures of a new test, the clock, and
     // the first question, or the end at once when none is left.
     void startTest(QStringList answers, QStringList questions);
+    // The same for pairs some of which the caller has turned already (a review in the order the learner's
+    // memory gives, each pair the way it is due), marked by their place: the options then ask every pair,
+    // in list order and the Normal direction.
+    void startTest(QStringList answers, QStringList questions, std::vector<bool> turned);
     void startTest(TextList answers, TextList questions);
 
     // A typed answer to the question on screen: judged, booked, shown, and the next question follows. Ignored

@@ -33,17 +33,20 @@ bool turnsPair(const Draw& draw)
     return draw() < 0.5;
 }
 
-void turnPairs(QStringList& answers, QStringList& questions, const Draw& draw)
+std::vector<bool> turnPairs(QStringList& answers, QStringList& questions, const Draw& draw)
 {
     const qsizetype n = std::min(answers.size(), questions.size());
+    std::vector<bool> turned(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i) {
+        turned[size_t(i)] = turnsPair(draw);
         // Exchanging two strings moves no characters.
-        if (turnsPair(draw))
+        if (turned[size_t(i)])
             answers[i].swap(questions[i]);
     }
+    return turned;
 }
 
-void turnPairs(TextList& answers, TextList& questions, const Draw& draw)
+std::vector<bool> turnPairs(TextList& answers, TextList& questions, const Draw& draw)
 {
     const qsizetype n = std::min(answers.size(), questions.size());
     std::vector<bool> turned(static_cast<size_t>(n));
@@ -68,6 +71,7 @@ void turnPairs(TextList& answers, TextList& questions, const Draw& draw)
         shown.append(i < n && turned[size_t(i)] ? answers.view(i) : questions.view(i));
     answers = std::move(asked);
     questions = std::move(shown);
+    return turned;
 }
 
 PairSampler::PairSampler(qint64 pairs, qint64 keep, bool random, Draw draw)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 #include "core/drillstate.h"
 #include "core/workinglist.h"
@@ -28,10 +29,10 @@ bool turnsPair(const Draw& draw);
 
 // For a Mixed test: each pair of the working lists is turned (its answer and question exchanged) when its
 // own draw says so, in list order, one draw per pair, in one pass. Pairs past the shorter list stay as they
-// are.
-void turnPairs(QStringList& answers, QStringList& questions, const Draw& draw);
+// are. Gives which pairs were turned, by their place.
+std::vector<bool> turnPairs(QStringList& answers, QStringList& questions, const Draw& draw);
 // The same for lists in blocks: two new blocks are filled in one pass, without a string for each text.
-void turnPairs(TextList& answers, TextList& questions, const Draw& draw);
+std::vector<bool> turnPairs(TextList& answers, TextList& questions, const Draw& draw);
 
 // Decides, pair by pair in list order, which of n pairs stay when keep are kept: without random the first
 // keep; with random a uniformly chosen set of keep (selection sampling: every set equally likely, as when

@@ -16,6 +16,9 @@ bool takePair(DrillState& state, int position)
     state.position = position;
     state.answer = state.answers.at(position - 1);
     state.question = state.questions.at(position - 1);
+    const qsizetype origin = state.questions.originOf(position - 1);
+    const bool turned = origin < qsizetype(state.turned.size()) && state.turned[size_t(origin)];
+    state.questionFromFirstColumn = state.reversed != turned;
     return true;
 }
 
@@ -76,8 +79,10 @@ void startTestPrep(DrillState& state, QStringList answers, QStringList questions
     const bool all = used >= pairs;
     if (options.practice && !all)
         drillCycle::cutToCount(asked, shown, int(used), usesRandomSet(options, policy), draw);
+    state.reversed = options.direction == Direction::Reverse;
+    state.turned.clear();
     if (turnsPairs(options, policy))
-        drillCycle::turnPairs(asked, shown, draw);
+        state.turned = drillCycle::turnPairs(asked, shown, draw);
     state.testLimit = drillCycle::testLimit(options.practice, all, int(asked.size()), options.chosenCount);
     state.answers = WorkingList(std::move(asked));
     state.questions = WorkingList(std::move(shown));
@@ -93,10 +98,12 @@ void startTestPrep(DrillState& state, TextList answers, TextList questions, cons
         return;
     }
     state.testLimit = drillCycle::testLimit(options.practice, true, int(pairs), options.chosenCount);
-    if ((options.direction == Direction::Reverse))
+    state.reversed = options.direction == Direction::Reverse;
+    state.turned.clear();
+    if (state.reversed)
         std::swap(answers, questions);
     else if (turnsPairs(options, policy))
-        drillCycle::turnPairs(answers, questions, draw);
+        state.turned = drillCycle::turnPairs(answers, questions, draw);
     state.answers = WorkingList(std::move(answers));
     state.questions = WorkingList(std::move(questions));
 }

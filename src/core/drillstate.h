@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <vector>
 
 #include "core/workinglist.h"
 
@@ -41,6 +42,12 @@ struct DrillState
     // The pairs of missedAnswers and missedQuestions, so that a pair missed again is found without a scan.
     QSet<std::pair<QString, QString>> missedPairs;
     int testLimit = 0; // the number progress must reach for the test to end
+    // Which side of the list each pair is asked from, for a window that must know the language on screen:
+    // reversed when the test asks the Reverse way, and in a Mixed test the pairs asked the other way round,
+    // by their place in the working lists as the test began (empty when no pair is turned).
+    bool reversed = false;
+    std::vector<bool> turned;
+    bool questionFromFirstColumn = false; // the question on screen is from the list's first column
 
     int currentStreak = 0;
     int longestStreak = 0;

@@ -24,6 +24,12 @@ QString WorkingList::at(qsizetype i) const
     return m_texts.at(textOf(slotOf(i)));
 }
 
+qsizetype WorkingList::originOf(qsizetype i) const
+{
+    Q_ASSERT(i >= 0 && i < m_count);
+    return textOf(slotOf(i));
+}
+
 qsizetype WorkingList::textOf(qsizetype slot) const
 {
     return m_slots.empty() ? slot : m_slots[size_t(slot)];

@@ -27,6 +27,8 @@ public:
     bool isEmpty() const { return m_count == 0; }
     // The text at position i, 0 <= i < size().
     QString at(qsizetype i) const;
+    // Where the text at position i, 0 <= i < size(), stood in the list this one was made from.
+    qsizetype originOf(qsizetype i) const;
     // Removes the text at position i; a position outside the list changes nothing.
     void removeAt(qsizetype i);
     // Moves the text at position i behind all the others; a position outside the list changes nothing.

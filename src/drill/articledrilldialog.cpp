@@ -150,6 +150,12 @@ QString ArticleDrillDialog::presentQuestion(const DrillState& state)
     return state.question.isEmpty() ? noun : noun + QStringLiteral(", ") + state.question;
 }
 
+SpeakControl::Spoken ArticleDrillDialog::spokenQuestion(const DrillState& state) const
+{
+    // The noun as shown, without its article: read with the article it would give the answer away.
+    return {articleDrill::bareNoun(state.answer), SpeechLanguage::German};
+}
+
 QString ArticleDrillDialog::presentCorrection(const drillSession::Answer& answer)
 {
     showQuestionText(answer.expected, wrongColour);

@@ -39,6 +39,7 @@ private:
     QString presentQuestion(const DrillState& state) override;
     QString presentCorrection(const drillSession::Answer& answer) override;
     QString summaryText() const override;
+    SpeakControl::Spoken spokenQuestion(const DrillState& state) const override;
 
     std::unique_ptr<articleDrill::Drill> m_drill;
 

@@ -75,6 +75,12 @@ ChoiceDrillDialog::ChoiceDrillDialog(QWidget* owner, const char* objectName, con
     m_controller = new DrillController(*this, policy, rnd, this);
     m_controller->setOptions(options);
     lblQuestion = named(new QLabel(this), questionName);
+    m_speak = new SpeakControl(this, this, [this] {
+        const DrillState& state = m_controller->state();
+        if (!m_controller->isTestRunning() || state.question.isEmpty())
+            return SpeakControl::Spoken{};
+        return spokenQuestion(state);
+    });
     buildControls(choiceLayout);
     loadCaptions();
     connect(btnMissed, &QPushButton::clicked, this, &ChoiceDrillDialog::showMissed);
@@ -134,6 +140,7 @@ void ChoiceDrillDialog::buildControls(ChoiceLayout choiceLayout)
     questionRow->addSpacing(px(markSize)); // balances the mark, so the question stands in the middle
     questionRow->addWidget(lblQuestion);
     questionRow->addWidget(m_mark, 0, Qt::AlignVCenter);
+    questionRow->addWidget(m_speak->button(), 0, Qt::AlignVCenter);
     questionRow->addStretch();
     m_belowQuestion = new QVBoxLayout;
     if (choiceLayout == ChoiceLayout::Row) {
@@ -158,7 +165,8 @@ void ChoiceDrillDialog::buildControls(ChoiceLayout choiceLayout)
     column->addLayout(closeRow);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(lblQuestion, btnMissed);
+    setTabOrder(lblQuestion, m_speak->button());
+    setTabOrder(m_speak->button(), btnMissed);
     setTabOrder(btnMissed, btnClose);
 }
 
@@ -173,7 +181,7 @@ QPushButton* ChoiceDrillDialog::addChoice(const char* name, const QString& text)
         m_choiceBox->insertWidget(m_choiceBox->count() - 1, button); // between the two stretches
     else
         m_choiceBox->addWidget(button);
-    setTabOrder(m_choices.isEmpty() ? static_cast<QWidget*>(lblQuestion) : m_choices.last(), button);
+    setTabOrder(m_choices.isEmpty() ? static_cast<QWidget*>(m_speak->button()) : m_choices.last(), button);
     setTabOrder(button, btnMissed);
     m_choices.append(button);
     connect(button, &QPushButton::clicked, this, [this, index] { choose(index); });
@@ -194,6 +202,7 @@ void ChoiceDrillDialog::loadCaptions()
     btnMissed->setText(withAccessKey(translate(QLatin1String(m_texts.missed))));
     btnClose->setText(withAccessKey(translate(QStringLiteral("Close"))));
     m_stats->loadCaptions();
+    m_speak->refresh();
     fitLayout::growToFit(m_panelRow);
 }
 
@@ -305,6 +314,12 @@ void ChoiceDrillDialog::showQuestion(const DrillState& state)
         button->setEnabled(true);
     setHintLine(m_texts.keys);
     announce(presentQuestion(state));
+    m_speak->questionShown();
+}
+
+SpeakControl::Spoken ChoiceDrillDialog::spokenQuestion(const DrillState& state) const
+{
+    return {state.question, questionLanguage(state)};
 }
 
 void ChoiceDrillDialog::showRight()
@@ -366,6 +381,8 @@ void ChoiceDrillDialog::showSummary()
     // The summary takes the place of the question.
     lblQuestion->hide();
     m_mark->hide();
+    m_speak->button()->hide();
+    m_speak->refresh();
     for (int i = 0; i < m_belowQuestion->count(); ++i) {
         if (QWidget* below = m_belowQuestion->itemAt(i)->widget())
             below->hide();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/drillcontroller.h"
+#include "widgets/speakcontrol.h"
 
 class QBoxLayout;
 class QColor;
@@ -85,6 +86,8 @@ protected:
     virtual QString presentCorrection(const drillSession::Answer& answer) = 0;
     // The figures at the end, above the count of missed pairs.
     virtual QString summaryText() const = 0;
+    // What F9 and the Speak button read of the question on screen: by default the question, in its language.
+    virtual SpeakControl::Spoken spokenQuestion(const DrillState& state) const;
 
     // The drill's view.
     void showPhase(drillSession::Phase phase, drillSession::Phase before) override;
@@ -114,6 +117,7 @@ private:
     QWidget* m_mark = nullptr;           // holds the tick and the cross
     QWidget* m_panelRow = nullptr;       // holds the statistics panels
     StatisticsPanels* m_stats = nullptr; // the panels of the answers, the clock and the pairs
+    SpeakControl* m_speak = nullptr;     // F9 and the Speak button beside the question
     int m_questionPoints = 24;           // a long question is shown smaller than this
     int m_textPoints = 11;
 

@@ -21,6 +21,7 @@
 #include "widgets/fitlayout.h"
 #include "widgets/fittedtext.h"
 #include "widgets/layout.h"
+#include "widgets/speakcontrol.h"
 #include "widgets/statisticspanels.h"
 #include "widgets/windowcaptions.h"
 
@@ -130,6 +131,14 @@ FlashCardsDialog::FlashCardsDialog(QWidget* owner, const QString& listPath, cons
     TestOptions drillOptions = options;
     drillOptions.practice = true; // a card graded Again comes back
     m_controller->setOptions(drillOptions);
+    m_speak = new SpeakControl(this, this, [this]() -> SpeakControl::Spoken {
+        if (!m_controller->isAsking())
+            return {};
+        const DrillState& state = m_controller->state();
+        if (m_turned)
+            return {m_answer, answerLanguage(state)};
+        return {m_question, questionLanguage(state)};
+    });
     buildControls();
     loadCaptions();
     windowCaptions::setListCaption(this, translate(QStringLiteral("Flash Cards")) + QStringLiteral(" - "),
@@ -229,6 +238,7 @@ void FlashCardsDialog::buildControls()
     auto* turnRow = new QHBoxLayout;
     turnRow->addStretch();
     turnRow->addWidget(btnTurn);
+    turnRow->addWidget(m_speak->button());
     turnRow->addStretch();
     auto* gradeRow = new QHBoxLayout;
     gradeRow->addStretch();
@@ -251,7 +261,8 @@ void FlashCardsDialog::buildControls()
     column->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(fraCard, btnTurn);
-    setTabOrder(btnTurn, btnAgain);
+    setTabOrder(btnTurn, m_speak->button());
+    setTabOrder(m_speak->button(), btnAgain);
     setTabOrder(btnAgain, btnHard);
     setTabOrder(btnHard, btnGood);
     setTabOrder(btnGood, btnEasy);
@@ -274,6 +285,7 @@ void FlashCardsDialog::loadCaptions()
     fraCard->setAccessibleName(translate(QStringLiteral("Flash Cards Card")));
     for (QPushButton* button : {btnTurn, btnAgain, btnHard, btnGood, btnEasy, btnMissed, btnClose})
         button->setAccessibleName(accessibleName::spoken(button->text()));
+    m_speak->refresh();
     // The texts come without marks: every language gets keys that do not clash.
     accessKeys::assign(this);
     m_stats->loadCaptions();
@@ -373,6 +385,7 @@ void FlashCardsDialog::turn()
     btnTurn->setEnabled(false);
     setGradeButtons(true);
     announce(m_answer);
+    m_speak->refresh();
 }
 
 void FlashCardsDialog::grade(Grade given)
@@ -441,6 +454,7 @@ void FlashCardsDialog::showQuestion(const DrillState& state)
     announce(m_gradeSaid.isEmpty() ? m_question : m_gradeSaid + QStringLiteral(". ") + m_question);
     m_gradeSaid.clear();
     m_shown.start();
+    m_speak->questionShown();
 }
 
 void FlashCardsDialog::keepFocusOnCard()
@@ -510,8 +524,9 @@ void FlashCardsDialog::showSummary()
     // The summary takes the place of the card.
     fraCard->hide();
     lblKeys->hide();
-    for (QPushButton* button : {btnTurn, btnAgain, btnHard, btnGood, btnEasy})
+    for (QPushButton* button : {btnTurn, m_speak->button(), btnAgain, btnHard, btnGood, btnEasy})
         button->hide();
+    m_speak->refresh();
     btnMissed->setVisible(true);
     btnMissed->setEnabled(!state.missedAnswers.isEmpty());
     for (QPushButton* button : {btnMissed, btnClose})

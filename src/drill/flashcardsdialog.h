@@ -14,6 +14,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class SpeakControl;
 class StatisticsPanels;
 
 // Drills the pairs of a two-column list as flash cards: the card shows its question, Space, a click on the
@@ -78,6 +79,8 @@ private:
     DrillController* m_controller;
     QWidget* m_panelRow = nullptr;
     StatisticsPanels* m_stats = nullptr;
+    SpeakControl* m_speak =
+        nullptr; // F9 and the Speak button: the card's question, after the turn its answer
     std::function<void(bool)> m_sound;
     QString m_question; // the card on screen as asked (a number in its usual form)
     QString m_answer;

@@ -23,6 +23,7 @@
 #include "widgets/layout.h"
 #include "widgets/pairedview.h"
 #include "widgets/pairlistmodel.h"
+#include "widgets/speakcontrol.h"
 #include "widgets/umlautentry.h"
 
 using uiText::translate;
@@ -135,10 +136,18 @@ void PairListEditor::buildControls()
     lblInstructions = label(client, "lblInstructions",
                             QStringLiteral("Press \"Enter\" to jump to the next field"), Qt::AlignHCenter);
     lblInstructions->setWordWrap(true);
+    m_speak = new SpeakControl(this, client, [this]() -> SpeakControl::Spoken {
+        const QWidget* from = m_speak ? m_speak->lastFocused() : nullptr;
+        if (from == txtGerman || from == lstGerman)
+            return {txtGerman->text(), SpeechLanguage::German};
+        return {txtEnglish->text(), SpeechLanguage::English};
+    });
+    m_speak->followFocus({txtEnglish, txtGerman, lstEnglish, lstGerman});
 
     setTabOrder(txtEnglish, txtGerman);
     setTabOrder(txtGerman, btnAdd);
-    setTabOrder(btnAdd, btnRemove);
+    setTabOrder(btnAdd, m_speak->button());
+    setTabOrder(m_speak->button(), btnRemove);
     setTabOrder(btnRemove, lstEnglish);
     setTabOrder(lstEnglish, lstGerman);
     txtEnglish->setFocus();
@@ -147,6 +156,8 @@ void PairListEditor::buildControls()
     connect(btnRemove, &QPushButton::clicked, this, &PairListEditor::removeEntry);
     connect(txtEnglish, &QLineEdit::textChanged, this, &PairListEditor::entryChanged);
     connect(txtGerman, &QLineEdit::textChanged, this, &PairListEditor::entryChanged);
+    for (QLineEdit* field : {txtEnglish, txtGerman})
+        connect(field, &QLineEdit::textChanged, m_speak, &SpeakControl::refresh);
     new KeyDownFilter(txtEnglish, [this](int key, int mask) { return keyInEnglish(key, mask); });
     new KeyDownFilter(txtGerman, [this](int key, int mask) { return keyInGerman(key, mask); });
     // After the key filters, so that Ctrl+X reaches the menu before a field takes it for cutting.
@@ -218,9 +229,13 @@ void PairListEditor::fitButtons()
     const int removeWidth = std::max(px(buttonWidth), btnRemove->sizeHint().width());
     btnAdd->setGeometry(px(margin), btnAdd->y(), addWidth, px(buttonHeight));
     btnRemove->setGeometry(px(rightEdge) - removeWidth, btnRemove->y(), removeWidth, px(buttonHeight));
+    m_speak->refresh();
+    QPushButton* speak = m_speak->button();
+    const int speakWidth = speak->sizeHint().width();
+    speak->setGeometry(btnRemove->x() - px(gap) - speakWidth, btnRemove->y(), speakWidth, px(buttonHeight));
     const int instructionsLeft = btnAdd->geometry().right() + 1 + px(gap);
     lblInstructions->setGeometry(instructionsLeft, lblInstructions->y(),
-                                 btnRemove->x() - px(gap) - instructionsLeft, px(instructionsHeight));
+                                 speak->x() - px(gap) - instructionsLeft, px(instructionsHeight));
 }
 
 void PairListEditor::sizeForText(bool largeText)
@@ -237,6 +252,7 @@ void PairListEditor::sizeForText(bool largeText)
     const int buttonTop = largeText ? largeButtonTop : smallButtonTop;
     btnAdd->move(btnAdd->x(), px(buttonTop));
     btnRemove->move(btnRemove->x(), px(buttonTop));
+    m_speak->button()->move(m_speak->button()->x(), px(buttonTop));
     lblInstructions->move(lblInstructions->x(), px(largeText ? largeInstructionsTop : smallButtonTop));
     centralWidget()->setFixedSize(px(clientWidth), px(largeText ? largeClientHeight : smallClientHeight));
     layout()->setSizeConstraint(QLayout::SetFixedSize);

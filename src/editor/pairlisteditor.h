@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class SpeakControl;
 
 // Creates and changes two-column lists: a question and its answer are typed into two fields and added as a
 // pair, with help for German nouns and a refusal of duplicates. The list lives in the two list views
@@ -84,6 +85,9 @@ private:
     PairListModel* m_answers;
     PairedView* m_pairs;
     listEditing::PairIndex m_index;
+    // F9 and the Speak button: the entry field of the side the learner was last in (it shows the selected
+    // pair's side), with that side's voice.
+    SpeakControl* m_speak = nullptr;
 
 private:
     // Controls; each carries its name as its object name.

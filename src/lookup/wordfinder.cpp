@@ -18,6 +18,7 @@
 #include "widgets/keys.h"
 #include "widgets/windowcaptions.h"
 #include "widgets/pairedview.h"
+#include "widgets/speakcontrol.h"
 #include "widgets/listrowsmodel.h"
 #include "widgets/umlautentry.h"
 
@@ -110,6 +111,19 @@ void WordFinder::buildControls()
     btnGerman = searchButton(this, "btnGerman", QStringLiteral("Find From &Answer"));
     lblFound = named(new QLabel(this), "lblFound");
     lblFound->setTextFormat(Qt::PlainText);
+    m_speak = new SpeakControl(this, this, [this]() -> SpeakControl::Spoken {
+        const QWidget* from = m_speak ? m_speak->lastFocused() : nullptr;
+        const bool german = from == lstGerman || from == txtGermanIn;
+        const QListView* list = german ? lstGerman : lstEnglish;
+        const QModelIndex current = list->currentIndex();
+        if (!m_showingFound || !current.isValid() || !list->selectionModel()->isSelected(current))
+            return {};
+        const ListRowsModel* rows = german ? m_germanRows : m_englishRows;
+        return {rows->text(current.row()), german ? SpeechLanguage::German : SpeechLanguage::English};
+    });
+    m_speak->followFocus({lstEnglish, lstGerman, txtEnglishIn, txtGermanIn});
+    connect(m_pairs, &PairedView::followed, m_speak, &SpeakControl::refresh);
+    connect(m_germanRows, &QAbstractItemModel::modelReset, m_speak, &SpeakControl::refresh);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label1, 0, 0);
@@ -123,7 +137,8 @@ void WordFinder::buildControls()
     grid->addWidget(txtGermanIn, 4, 1);
     grid->addWidget(btnEnglish, 5, 0);
     grid->addWidget(btnGerman, 5, 1);
-    grid->addWidget(lblFound, 6, 0, 1, 2);
+    grid->addWidget(lblFound, 6, 0);
+    grid->addWidget(m_speak->button(), 6, 1, Qt::AlignRight);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(txtEnglishIn, btnEnglish);
@@ -131,6 +146,7 @@ void WordFinder::buildControls()
     setTabOrder(txtGermanIn, btnGerman);
     setTabOrder(btnGerman, lstEnglish);
     setTabOrder(lstEnglish, lstGerman);
+    setTabOrder(lstGerman, m_speak->button());
     txtEnglishIn->setFocus();
 }
 
@@ -149,6 +165,7 @@ void WordFinder::loadCaptions()
     btnEnglish->setText(translate(QStringLiteral("Find From Question")));
     accessibleName::nameAfter(Label1, lstEnglish);
     accessibleName::nameAfter(Label2, lstGerman);
+    m_speak->refresh();
     // Each search box belongs to the button that searches with it.
     txtEnglishIn->setAccessibleName(accessibleName::spoken(btnEnglish->text()));
     txtGermanIn->setAccessibleName(accessibleName::spoken(btnGerman->text()));
@@ -224,10 +241,12 @@ void WordFinder::showFound(QLineEdit* box, const wordSearch::SideIndex& side, QL
     if (rows.isEmpty()) {
         const QString none = translate(QStringLiteral("No items found"));
         m_germanRows->setMessage(none);
+        m_showingFound = false;
         m_englishRows->setMessage(none);
         lblFound->clear();
     } else {
         // Both lists show the found pairs through the same indexes; no entry is copied.
+        m_showingFound = true;
         m_germanRows->setRows(m_gerItems, rows);
         m_englishRows->setRows(m_engItems, rows);
         lblFound->setText(translate(QStringLiteral("wf_found")).arg(rows.size()));

@@ -13,6 +13,7 @@ class QPushButton;
 class QTimer;
 class ListRowsModel;
 class PairedView;
+class SpeakControl;
 
 // Finds the pairs of a two-column list whose question or answer holds a text, without regard to case, and
 // shows them side by side. Modeless; it reads the list file itself when it opens and reports its end by
@@ -62,9 +63,12 @@ private:
     ListRowsModel* m_germanRows;
     ListRowsModel* m_englishRows;
     PairedView* m_pairs;
-    QTimer* m_typing;           // coalesces the keys typed while a search runs
-    bool m_typedGerman = false; // the box typed in last
-    bool m_clearing = false;    // the boxes are emptied after a search, not typed in
+    QTimer* m_typing;            // coalesces the keys typed while a search runs
+    bool m_typedGerman = false;  // the box typed in last
+    bool m_clearing = false;     // the boxes are emptied after a search, not typed in
+    bool m_showingFound = false; // the lists show found pairs, not the message that none was found
+    // F9 and the Speak button: the selected result on the side the learner was last in, with its voice.
+    SpeakControl* m_speak = nullptr;
 
 private:
     // Controls; each carries its name as its object name.

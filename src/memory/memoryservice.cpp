@@ -337,6 +337,7 @@ quint64 MemoryService::requestListReview(const QString& path, Direction directio
             auto take = [&](int index, bool turned) {
                 review.firstColumn.append(turned ? list->second(index) : list->first(index));
                 review.secondColumn.append(turned ? list->first(index) : list->second(index));
+                review.turned.push_back(turned);
             };
             QSet<int> dueAlready;
             for (const Due& pair : due) {

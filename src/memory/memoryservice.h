@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/drillcontroller.h"
 #include "core/drillstate.h"
@@ -27,6 +28,7 @@ struct ListReview
     // other way round comes turned (its second column first), to be asked the usual way.
     QStringList firstColumn;
     QStringList secondColumn;
+    std::vector<bool> turned;        // the pairs that come turned, by their place
     int due = 0;                     // pairs due today or overdue
     int freshLeft = 0;               // new pairs that may still come today
     std::optional<QDate> nextReview; // the first day after today with a pair due

@@ -100,6 +100,16 @@ void saveSoundsOn(bool flag)
     saveFlag(QStringLiteral("SoundsOn"), flag);
 }
 
+bool loadSpeakQuestions()
+{
+    return readBool(getSetting(QStringLiteral("SpeakQuestions"), QString()), false);
+}
+
+void saveSpeakQuestions(bool flag)
+{
+    saveFlag(QStringLiteral("SpeakQuestions"), flag);
+}
+
 void loadTestOptions(TestOptions& options)
 {
     options.practice = readFlag(QStringLiteral("ModeIsPractice"));

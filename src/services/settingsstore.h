@@ -39,6 +39,9 @@ bool loadShowTranslation();
 void saveShowTranslation(bool flag);
 bool loadSoundsOn();
 void saveSoundsOn(bool flag);
+// "SpeakQuestions": each new question is read aloud (false when absent).
+bool loadSpeakQuestions();
+void saveSpeakQuestions(bool flag);
 
 // The test options the settings keep ("ModeIsPractice", "doRandom", "askEnglish", "checkGrammar"; each
 // true when absent) into options; every pair is used (optAll), and the word count is left as it was.

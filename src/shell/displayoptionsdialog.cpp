@@ -11,6 +11,7 @@
 
 #include "shell/languagedialog.h"
 #include "services/settingsstore.h"
+#include "services/speech.h"
 #include "services/uitext.h"
 
 using uiText::translate;
@@ -48,6 +49,7 @@ DisplayOptionsDialog::DisplayOptionsDialog(QWidget* owner, const Panels& shown, 
     connect(chkElapsedTime, &QCheckBox::toggled, this, &DisplayOptionsDialog::toggleElapsedTime);
     connect(chkSounds, &QCheckBox::toggled, this, &DisplayOptionsDialog::toggleSounds);
     connect(chkLargeText, &QCheckBox::toggled, this, &DisplayOptionsDialog::toggleLargeText);
+    connect(chkSpeakQuestions, &QCheckBox::toggled, this, &DisplayOptionsDialog::toggleSpeakQuestions);
     connect(btnChange, &QPushButton::clicked, this, &DisplayOptionsDialog::chooseLanguage);
     connect(btnClose, &QPushButton::clicked, this, &DisplayOptionsDialog::confirm);
     load();
@@ -62,6 +64,8 @@ void DisplayOptionsDialog::buildControls()
     chkElapsedTime = named(new QCheckBox(QStringLiteral("Show Elapsed Time"), this), "chkElapsedTime");
     chkSounds = named(new QCheckBox(QStringLiteral("Sounds Enabled"), this), "chkSounds");
     chkLargeText = named(new QCheckBox(QStringLiteral("Large Text"), this), "chkLargeText");
+    chkSpeakQuestions =
+        named(new QCheckBox(QStringLiteral("Speak each question"), this), "chkSpeakQuestions");
     lblProgramLanguage = named(new QLabel(QStringLiteral("Program Language"), this), "lblProgramLanguage");
     lblProgramLanguage->setAlignment(Qt::AlignCenter);
     lblLanguage = named(new QLabel(this), "lblLanguage");
@@ -89,6 +93,7 @@ void DisplayOptionsDialog::buildControls()
     all->addSpacing(px(groupGap));
     all->addWidget(chkSounds);
     all->addWidget(chkLargeText);
+    all->addWidget(chkSpeakQuestions);
     all->addSpacing(px(groupGap));
     all->addWidget(lblProgramLanguage);
     all->addWidget(lblLanguage);
@@ -118,6 +123,7 @@ void DisplayOptionsDialog::load()
     }
     chkSounds->setChecked(settingsStore::loadSoundsOn());
     chkLargeText->setChecked(settingsStore::readBool(settingsStore::getLargeTextSetting(), true));
+    chkSpeakQuestions->setChecked(settingsStore::loadSpeakQuestions());
     loadCaptions();
 }
 
@@ -130,6 +136,7 @@ void DisplayOptionsDialog::loadCaptions()
     chkElapsedTime->setText(translate(QStringLiteral("Show Elapsed Time")));
     chkSounds->setText(translate(QStringLiteral("Sounds Enabled")));
     chkLargeText->setText(translate(QStringLiteral("Large Text")));
+    chkSpeakQuestions->setText(translate(QStringLiteral("Speak each question")));
     lblProgramLanguage->setText(translate(QStringLiteral("Program Language")));
     btnChange->setText(translate(QStringLiteral("Change")));
     btnClose->setText(translate(QStringLiteral("Close")));
@@ -187,6 +194,13 @@ void DisplayOptionsDialog::toggleLargeText(bool ticked)
 {
     settingsStore::saveLargeTextSetting(ticked);
     emit largeTextChanged(settingsStore::readBool(settingsStore::getLargeTextSetting(), true));
+}
+
+void DisplayOptionsDialog::toggleSpeakQuestions(bool ticked)
+{
+    settingsStore::saveSpeakQuestions(ticked);
+    // Read back, so that a failed write leaves the old choice in force.
+    Speech::instance().setSpeakQuestions(settingsStore::loadSpeakQuestions());
 }
 
 void DisplayOptionsDialog::chooseLanguage()

@@ -7,7 +7,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// The learner's display choices: the statistics panels, sounds, large text and the interface language.
+// The learner's display choices: the statistics panels, sounds, large text, reading each question aloud and
+// the interface language.
 // Modeless; every choice is stored at once and announced, so that the owner can follow it.
 class DisplayOptionsDialog : public QDialog
 {
@@ -32,6 +33,7 @@ public:
     void toggleElapsedTime(bool ticked);
     void toggleSounds(bool ticked);
     void toggleLargeText(bool ticked);
+    void toggleSpeakQuestions(bool ticked);
     void chooseLanguage();
     void confirm();
 
@@ -61,6 +63,7 @@ private:
     QCheckBox* chkElapsedTime;
     QCheckBox* chkSounds;
     QCheckBox* chkLargeText;
+    QCheckBox* chkSpeakQuestions;
     QLabel* lblProgramLanguage;
     QLabel* lblLanguage;
     QPushButton* btnChange;

@@ -20,6 +20,7 @@
 #include "widgets/appearance.h"
 #include "widgets/fitlayout.h"
 #include "widgets/listdrops.h"
+#include "widgets/speakcontrol.h"
 #include "widgets/statisticspanels.h"
 
 namespace {
@@ -42,6 +43,7 @@ constexpr Placement placements[] = {
     {"fraListInfo", 240, 1560, 2040, 1680},    {"fraBasicStats", 2430, 1560, 2550, 1680},
     {"fraStreak", 5130, 1560, 2040, 1260},     {"fraSecPerWord", 7320, 1560, 2220, 810},
     {"freElapsedTime", 7320, 2490, 2220, 810}, {"btnStartEnd", 240, 3540, 2100, 510},
+    {"btnSpeak", 7080, 120, 1500, 420},
 };
 
 void placeControls(QWidget* client)
@@ -94,6 +96,14 @@ void MainWindow::buildControls()
     btnGuess = named(new QPushButton(QStringLiteral("Guess (Press Enter)"), client), "btnGuess");
     btnGuess->setStyleSheet(QStringLiteral("QPushButton { background-color: #A0B2FF; color: black; }"
                                            "QPushButton:disabled { color: #606060; }"));
+
+    // Beside the question: reads it aloud in its language.
+    m_speak = new SpeakControl(this, client, [this] {
+        const DrillState& state = drillState();
+        if (!isTestRunning() || state.question.isEmpty())
+            return SpeakControl::Spoken{};
+        return SpeakControl::Spoken{state.question, questionLanguage(state)};
+    });
 
     imgRight = named(new QLabel(client), "imgRight");
     imgRight->setPixmap(appearance::tickPicture());

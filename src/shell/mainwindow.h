@@ -21,6 +21,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class SpeakControl;
 class StatisticsPanels;
 class MemoryService;
 class QDialog;
@@ -167,6 +168,7 @@ private:
     quint64 m_reviewRequest = 0;                      // the memory's answer awaited for Review Due Words
     std::optional<TestOptions> m_optionsBeforeReview; // a review asks in its own order: restored after it
     QPointer<QDialog> m_progress;                     // the Progress window, made by its module
+    SpeakControl* m_speak = nullptr;                  // F9 and btnSpeak read the question aloud
 
 private:
     // Controls; each carries its name as its object name.

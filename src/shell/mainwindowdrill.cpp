@@ -20,6 +20,7 @@
 #include "widgets/answerremarks.h"
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
+#include "widgets/speakcontrol.h"
 #include "widgets/umlautentry.h"
 #include "widgets/statisticspanels.h"
 
@@ -57,6 +58,7 @@ void MainWindow::showPhase(Phase phase, Phase before)
     }
     if (phase == Phase::ListOpen)
         m_stats->showRemaining(0);
+    m_speak->refresh();
     // A test's answers change what is due.
     if (phase == Phase::ListOpen && before != Phase::NoList && before != Phase::ListOpen)
         askForDuePairs();
@@ -68,6 +70,7 @@ void MainWindow::showQuestion(const DrillState& state)
     fittedText::setText(engDisplay, state.question);
     accessibleName::announce(guess, state.question);
     applyPhase();
+    m_speak->questionShown();
     guess->clear();
     if (isEnabled() && !QApplication::activeModalWidget())
         guess->setFocus();

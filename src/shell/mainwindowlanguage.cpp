@@ -20,6 +20,7 @@
 #include "services/uitext.h"
 #include "widgets/fitlayout.h"
 #include "widgets/fittedtext.h"
+#include "widgets/speakcontrol.h"
 #include "widgets/statisticspanels.h"
 
 using uiText::translate;
@@ -125,6 +126,7 @@ void MainWindow::loadLanguage()
     m_listDialog.DialogTitle = text("Open List");
     mnuSpellHelp->setText(text("Open Spelling Helper"));
     m_stats->loadCaptions();
+    m_speak->refresh();
     fitLayout::growToFit(centralWidget());
     if (m_progress) // only open once its module is loaded
         progressModule::backend()->loadCaptions(m_progress);

@@ -113,7 +113,7 @@ void MainWindow::startReview(const ListReview& review)
     if (options.direction == Direction::Mixed) // the memory has turned each pair the way it is due
         options.direction = Direction::Normal;
     setTestOptions(options);
-    m_drill->startTest(review.firstColumn, review.secondColumn);
+    m_drill->startTest(review.firstColumn, review.secondColumn, review.turned);
 }
 
 void MainWindow::openProgress()

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "memory/memoryservice.h"
+#include "services/speech.h"
 #include "services/settingsstore.h"
 #include "services/soundplayer.h"
 #include "shell/backgroundwindow.h"
@@ -87,6 +88,11 @@ bool Startup::loadMainWindow()
         return false;
     joinSpellingHelper();
     joinMemory();
+    // The speech engine starts on a thread of its own once the window is painted, so that the Speak buttons
+    // know their voices by the time they are used.
+    QObject::connect(
+        m_background, &BackgroundWindow::shownBehindMainWindow, m_mainWindow,
+        [] { Speech::instance().start(); }, Qt::QueuedConnection);
     return true;
 }
 

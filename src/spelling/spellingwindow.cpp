@@ -23,6 +23,7 @@
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
+#include "widgets/speakcontrol.h"
 #include "widgets/statisticspanels.h"
 
 using uiText::translate;
@@ -55,6 +56,7 @@ constexpr Place places[] = {
     {"lblGer1", wordLeft, 675, wordWidth, 285},
     {"guess", wordLeft, 1020, 4680, largeTextHeight},
     {"btnGuess", 5040, 1020, 2040, largeTextHeight},
+    {"btnSpeak", 6960, 120, 900, 420},
     {"imgRight", 7200, 900, 720, 720},
     {"imgWrong", 7200, 900, 720, 720},
     {"fraListInfo", 240, 1800, 2280, 1260},
@@ -122,6 +124,16 @@ void SpellingWindow::buildControls()
     lblComplete->setAttribute(Qt::WA_TranslucentBackground);
     lblComplete->setStyleSheet(engDisplay->styleSheet());
     setPoints(lblComplete, 18);
+    m_speak = new SpeakControl(this, client, [this]() -> SpeakControl::Spoken {
+        const DrillState& state = drillState();
+        if (!isTestRunning() || state.question.isEmpty())
+            return {};
+        // Heard while it is being spelt from memory, the word would give its spelling away.
+        const SpeechLanguage language = m_testIsSingle ? SpeechLanguage::German : questionLanguage(state);
+        if (engDisplay->isHidden())
+            return {QString(), language, "speech_word_hidden"};
+        return {state.question, language};
+    });
     lblGer1 = named(new QLabel(client), "lblGer1");
     lblGer1->setAttribute(Qt::WA_TranslucentBackground);
     lblGer1->setStyleSheet(engDisplay->styleSheet());
@@ -264,6 +276,7 @@ void SpellingWindow::loadLanguage()
     m_listDialog.DialogTitle = translate(QStringLiteral("Open List"));
     setWindowTitle(translate(QStringLiteral("Spelling Helper")));
     m_stats->loadCaptions();
+    m_speak->refresh();
     fitLayout::growToFit(centralWidget());
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class SpeakControl;
 class StatisticsPanels;
 // The Spelling Helper: drills the spelling of the words of a single-column list, or of one side of a
 // two-column list with the other side shown as the translation. The word shows until the learner starts
@@ -111,6 +112,8 @@ private:
 
     MainWindowLink& m_link;
     StatisticsPanels* m_stats = nullptr; // the panels of the list, the answers and the clock
+    // F9 and the Speak button: the word while it is in sight, never while the learner spells it from memory.
+    SpeakControl* m_speak = nullptr;
     DrillController* m_drill;
     CommonDialog m_listDialog; // its file name is the open list's path
     bool m_singleList = false;

@@ -20,6 +20,7 @@
 #include "widgets/answerremarks.h"
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
+#include "widgets/speakcontrol.h"
 #include "widgets/umlautentry.h"
 #include "widgets/statisticspanels.h"
 
@@ -57,6 +58,7 @@ void SpellingWindow::showPhase(Phase phase, Phase before)
     }
     if (testClosed)
         m_stats->showRemaining(0);
+    m_speak->refresh();
 }
 
 void SpellingWindow::showQuestion(const DrillState& state)
@@ -71,18 +73,21 @@ void SpellingWindow::showQuestion(const DrillState& state)
     // Never from under a message box or window that waits for the learner.
     if (isEnabled() && !QApplication::activeModalWidget())
         guess->setFocus();
+    m_speak->questionShown();
 }
 
 void SpellingWindow::showWord()
 {
     engDisplay->show();
     lblGer1->setVisible(m_showTranslation && !m_testIsSingle);
+    m_speak->refresh();
 }
 
 void SpellingWindow::hideWord()
 {
     engDisplay->hide();
     lblGer1->hide();
+    m_speak->refresh();
 }
 
 void SpellingWindow::showRight()

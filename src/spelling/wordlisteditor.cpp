@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "widgets/fitlayout.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
+#include "widgets/speakcontrol.h"
 #include "widgets/pairlistmodel.h"
 #include "widgets/umlautentry.h"
 #include "widgets/wholeentries.h"
@@ -41,6 +43,7 @@ constexpr int smallFieldHeight = 285;
 constexpr int buttonTop = 5100;
 constexpr int buttonWidth = 1815;
 constexpr int buttonHeight = 375;
+constexpr int speakGap = 120; // between the entry field and its Speak button
 } // namespace
 
 WordListEditor::WordListEditor(QWidget* owner, const QString& listPath, const QString& lastList,
@@ -77,12 +80,21 @@ void WordListEditor::buildControls()
     lstEnglish->setGeometry(twipsRect(margin, listTop, columnWidth, listHeight));
 
     txtEnglish = named(new QLineEdit(client), "txtEnglish");
+    m_speak = new SpeakControl(this, client, [this]() -> SpeakControl::Spoken {
+        const QString typed = txtEnglish->text();
+        const int row = selectedRow();
+        return {typed.isEmpty() && row >= 0 ? m_entries->text(row) : typed, SpeechLanguage::German};
+    });
+    connect(txtEnglish, &QLineEdit::textChanged, m_speak, &SpeakControl::refresh);
+    connect(lstEnglish->selectionModel(), &QItemSelectionModel::selectionChanged, m_speak,
+            &SpeakControl::refresh);
 
     btnAdd = named(new QPushButton(QStringLiteral("Add &Words"), client), "btnAdd");
     btnAdd->setEnabled(false);
     btnRemove = named(new QPushButton(QStringLiteral("&Remove"), client), "btnRemove");
 
-    setTabOrder(txtEnglish, btnAdd);
+    setTabOrder(txtEnglish, m_speak->button());
+    setTabOrder(m_speak->button(), btnAdd);
     setTabOrder(btnAdd, btnRemove);
     setTabOrder(btnRemove, lstEnglish);
     txtEnglish->setFocus();
@@ -124,6 +136,18 @@ void WordListEditor::loadCaptions()
     btnAdd->setGeometry(px(margin), px(buttonTop), addWidth, px(buttonHeight));
     btnRemove->setGeometry(px(clientWidth - margin) - removeWidth, px(buttonTop), removeWidth,
                            px(buttonHeight));
+    m_speak->refresh();
+    placeEntryRow();
+}
+
+void WordListEditor::placeEntryRow()
+{
+    QPushButton* speak = m_speak->button();
+    const int speakWidth = speak->sizeHint().width();
+    const int fieldWidth = px(columnWidth) - px(speakGap) - speakWidth;
+    txtEnglish->setGeometry(px(margin), px(fieldTop), fieldWidth, txtEnglish->height());
+    speak->setGeometry(px(margin) + fieldWidth + px(speakGap), px(fieldTop), speakWidth,
+                       std::max(txtEnglish->height(), speak->sizeHint().height()));
 }
 
 void WordListEditor::sizeForText(bool largeText)
@@ -134,6 +158,7 @@ void WordListEditor::sizeForText(bool largeText)
     txtEnglish->setFont(font);
     txtEnglish->setGeometry(
         twipsRect(margin, fieldTop, columnWidth, largeText ? largeFieldHeight : smallFieldHeight));
+    placeEntryRow();
     centralWidget()->setFixedSize(px(clientWidth), px(clientHeight));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class SpeakControl;
 
 // Creates and changes single-column lists for the Spelling Helper: one list, one entry field and a check
 // against duplicates. The File menu, the current file and the question about unsaved changes are the list
@@ -50,10 +51,14 @@ private:
     void buildControls();
     void load(const QString& listPath);
     void sizeForText(bool largeText);
+    // The entry field and the Speak button beside it, as wide as the list together.
+    void placeEntryRow();
     void selectRow(int row);
 
     PairListModel* m_entries;
     spellListEditing::EntryIndex m_index;
+    // F9 and the Speak button: the entry field's word (else the selected entry's), with a German voice.
+    SpeakControl* m_speak = nullptr;
 
 private:
     // Controls; each carries its name as its object name.

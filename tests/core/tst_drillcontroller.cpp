@@ -1,4 +1,5 @@
 #include "core/drillcontroller.h"
+#include "core/textlist.h"
 
 #include "fakedrillview.h"
 #include "testmain.h"
@@ -27,6 +28,23 @@ void pauseOver(DrillController& drill)
 {
     QVERIFY(widgetTesting::timer(&drill, "tmrDelay")->isActive());
     widgetTesting::fireTimer(&drill, "tmrDelay");
+}
+
+// Answers a running test to its end, the first question wrongly (it comes back after the others), and gives
+// each question asked with 1 when it came from the list's first column.
+QStringList questionsAsked(DrillController& drill)
+{
+    QStringList asked;
+    bool first = true;
+    while (drill.isTestRunning() && asked.size() < 10) {
+        const DrillState& state = drill.state();
+        asked << state.question +
+                     (state.questionFromFirstColumn ? QStringLiteral(" 1") : QStringLiteral(" 0"));
+        drill.submitAnswer(std::exchange(first, false) ? QStringLiteral("x") : state.answer);
+        if (widgetTesting::timer(&drill, "tmrDelay")->isActive())
+            widgetTesting::fireTimer(&drill, "tmrDelay");
+    }
+    return asked;
 }
 } // namespace
 
@@ -119,6 +137,60 @@ private slots:
         QCOMPARE(view.take(), (QStringList{"question Maus", "right", "phase Over", "end", "review Maus/Maus",
                                            "phase ListOpen"}));
         QVERIFY(!view.score);
+    }
+
+    // Which column the question on screen comes from (a window reads it with that column's voice), for every
+    // direction, each pair of a Mixed test on its own, and after a missed pair has moved behind the others.
+    void questionColumn_data()
+    {
+        QTest::addColumn<Direction>("direction");
+        QTest::addColumn<QList<double>>("draws"); // one a pair in a Mixed test: below one half turns it
+        QTest::addColumn<bool>("blocks");         // the columns as TextLists, as a long list is drilled
+        QTest::addColumn<QStringList>("asked");   // each question with 1 when it is from the first column
+
+        const QStringList normal{"dog 0", "cat 0", "horse 0", "dog 0"};
+        const QStringList reverse{"der Hund 1", "die Katze 1", "das Pferd 1", "der Hund 1"};
+        const QStringList mixed{"der Hund 1", "cat 0", "das Pferd 1", "der Hund 1"};
+        QTest::newRow("normal") << Direction::Normal << QList<double>{} << false << normal;
+        QTest::newRow("reverse") << Direction::Reverse << QList<double>{} << false << reverse;
+        QTest::newRow("reverse_blocks") << Direction::Reverse << QList<double>{} << true << reverse;
+        QTest::newRow("mixed") << Direction::Mixed << QList<double>{0.2, 0.8, 0.2} << false << mixed;
+        QTest::newRow("mixed_blocks") << Direction::Mixed << QList<double>{0.2, 0.8, 0.2} << true << mixed;
+    }
+
+    void questionColumn()
+    {
+        QFETCH(Direction, direction);
+        QFETCH(QList<double>, draws);
+        QFETCH(bool, blocks);
+        QFETCH(QStringList, asked);
+        FakeDrillView view;
+        qsizetype drawn = 0;
+        DrillController drill(view, drillSession::vocabularyDrill,
+                              [&] { return drawn < draws.size() ? draws.at(drawn++) : 0.9; });
+        TestOptions options = practiceInOrder();
+        options.direction = direction;
+        drill.setOptions(options);
+        drill.openList(3);
+        const QStringList first{"der Hund", "die Katze", "das Pferd"};
+        const QStringList second{"dog", "cat", "horse"};
+        if (blocks)
+            drill.startTest(TextList(first), TextList(second));
+        else
+            drill.startTest(first, second);
+        QCOMPARE(questionsAsked(drill), asked);
+    }
+
+    // A review of due pairs comes with some pairs turned already, each the way it is due.
+    void reviewedPairsKeepTheirColumn()
+    {
+        FakeDrillView view;
+        DrillController drill(view, drillSession::vocabularyDrill, firstWaiting);
+        drill.setOptions(practiceInOrder());
+        drill.openList(3);
+        drill.startTest(QStringList{"dog", "die Katze", "das Pferd"}, QStringList{"der Hund", "cat", "horse"},
+                        std::vector<bool>{true, false, false});
+        QCOMPARE(questionsAsked(drill), (QStringList{"der Hund 1", "cat 0", "horse 0", "der Hund 1"}));
     }
 
     // The learner ends a test: the review, the list stays open; ending when no test runs does nothing.

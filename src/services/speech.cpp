@@ -1,0 +1,151 @@
+#include "services/speech.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <QPointer>
+
+#include "services/settingsstore.h"
+
+namespace {
+QPointer<Speech>& service()
+{
+    static QPointer<Speech> made;
+    return made;
+}
+
+// Beside the executable (a build, or a program folder copied as a whole), else where `cmake --install` puts
+// it, relative to the installed executable.
+QStringList moduleCandidates()
+{
+    const QString exeFolder = QCoreApplication::applicationDirPath();
+    const QString fileName = QStringLiteral(LEXOMAND_SPEECH_MODULE_NAME);
+    return {QDir(exeFolder).filePath(fileName),
+            QDir::cleanPath(exeFolder + QLatin1Char('/') + QStringLiteral(LEXOMAND_SPEECH_MODULE_FROM_BIN) +
+                            QLatin1Char('/') + fileName)};
+}
+
+const QStringList& voicesFor(const SpeechBackend::Voices& voices, SpeechLanguage language)
+{
+    return language == SpeechLanguage::German ? voices.german : voices.english;
+}
+} // namespace
+
+Speech::Speech(QObject* parent) : QObject(parent), m_speakQuestions(settingsStore::loadSpeakQuestions()) {}
+
+Speech& Speech::instance()
+{
+    QPointer<Speech>& made = service();
+    if (!made)
+        made = new Speech(QCoreApplication::instance());
+    return *made;
+}
+
+SpeechBackend* Speech::loadModule()
+{
+    QString problem;
+    for (const QString& candidate : moduleCandidates()) {
+        if (!QFileInfo::exists(candidate))
+            continue;
+        // Never unloaded: the engine's thread may still be ending when the program does.
+        auto* loader = new QPluginLoader(candidate, this);
+        if (auto* backend = qobject_cast<SpeechBackend*>(loader->instance()))
+            return backend;
+        problem = loader->errorString();
+    }
+    if (problem.isEmpty())
+        problem = QStringLiteral("%1 not found").arg(moduleCandidates().join(QStringLiteral(", ")));
+    // Said once: the program goes on without speech, and the Speak buttons say why.
+    qWarning("Lexomand: no speech: %s", qPrintable(problem));
+    return nullptr;
+}
+
+void Speech::start()
+{
+    if (m_state != State::Idle)
+        return;
+    if (!m_backend && !m_testBackend)
+        m_backend = loadModule();
+    if (!m_backend) {
+        m_state = State::NoEngine;
+        m_waiting.reset();
+        emit changed();
+        return;
+    }
+    m_state = State::Starting;
+    const quint64 generation = ++m_generation;
+    QPointer<Speech> self(this);
+    m_backend->start([self, generation](const SpeechBackend::Voices& voices) {
+        if (self && self->m_generation == generation)
+            self->started(voices);
+    });
+    // The engine may have answered at once; otherwise the Speak buttons say it is starting.
+    if (m_state == State::Starting)
+        emit changed();
+}
+
+void Speech::started(const SpeechBackend::Voices& voices)
+{
+    m_voices = voices;
+    m_state = voices.engine ? State::Ready : State::NoEngine;
+    if (!voices.engine && !voices.problem.isEmpty())
+        qWarning("Lexomand: no speech: %s", qPrintable(voices.problem));
+    if (const std::unique_ptr<Waiting> waiting = std::move(m_waiting))
+        say(waiting->text, waiting->language);
+    emit changed();
+}
+
+QString Speech::whyNot(SpeechLanguage language) const
+{
+    switch (m_state) {
+    case State::Idle:
+        return {};
+    case State::Starting:
+        return QStringLiteral("speech_starting");
+    case State::NoEngine:
+        return QStringLiteral("speech_none");
+    case State::Ready:
+        break;
+    }
+    if (voicesFor(m_voices, language).isEmpty())
+        return language == SpeechLanguage::German ? QStringLiteral("speech_no_german")
+                                                  : QStringLiteral("speech_no_english");
+    return {};
+}
+
+void Speech::say(const QString& text, SpeechLanguage language)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    if (m_state == State::Idle || m_state == State::Starting) {
+        m_waiting = std::make_unique<Waiting>(Waiting{text, language});
+        start();
+        return;
+    }
+    if (m_state == State::Ready && !voicesFor(m_voices, language).isEmpty())
+        m_backend->say(text, language);
+}
+
+void Speech::stop()
+{
+    m_waiting.reset();
+    if (m_state == State::Ready)
+        m_backend->stop();
+}
+
+void Speech::setSpeakQuestions(bool on)
+{
+    m_speakQuestions = on;
+}
+
+void Speech::useBackend(SpeechBackend* backend)
+{
+    m_backend = backend;
+    m_testBackend = true;
+    m_state = State::Idle;
+    m_voices = {};
+    m_waiting.reset();
+    ++m_generation;
+    emit changed();
+}
