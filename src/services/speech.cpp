@@ -67,7 +67,8 @@ void Speech::start()
         return;
     if (!m_backend && !m_testBackend)
         m_backend = loadModule();
-    if (!m_backend) {
+    SpeechBackend* const backend = m_backend;
+    if (!backend) {
         m_state = State::NoEngine;
         m_waiting.reset();
         emit changed();
@@ -76,13 +77,20 @@ void Speech::start()
     m_state = State::Starting;
     const quint64 generation = ++m_generation;
     QPointer<Speech> self(this);
-    m_backend->start([self, generation](const SpeechBackend::Voices& voices) {
-        if (self && self->m_generation == generation)
-            self->started(voices);
+    backend->start([self, generation](const SpeechBackend::Voices& voices) {
+        if (Speech* const speech = self.data())
+            speech->startedAs(generation, voices);
     });
     // The engine may have answered at once; otherwise the Speak buttons say it is starting.
     if (m_state == State::Starting)
         emit changed();
+}
+
+void Speech::startedAs(quint64 generation, const SpeechBackend::Voices& voices)
+{
+    // An engine replaced since (a test's) answers too late to count.
+    if (generation == m_generation)
+        started(voices);
 }
 
 void Speech::started(const SpeechBackend::Voices& voices)
@@ -137,6 +145,9 @@ void Speech::stop()
 void Speech::setSpeakQuestions(bool on)
 {
     m_speakQuestions = on;
+    // Started now, so that the next question finds the engine ready.
+    if (on)
+        start();
 }
 
 void Speech::useBackend(SpeechBackend* backend)

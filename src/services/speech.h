@@ -54,6 +54,7 @@ signals:
 private:
     explicit Speech(QObject* parent);
     SpeechBackend* loadModule();
+    void startedAs(quint64 generation, const SpeechBackend::Voices& voices);
     void started(const SpeechBackend::Voices& voices);
 
     State m_state = State::Idle;

@@ -88,11 +88,16 @@ bool Startup::loadMainWindow()
         return false;
     joinSpellingHelper();
     joinMemory();
-    // The speech engine starts on a thread of its own once the window is painted, so that the Speak buttons
-    // know their voices by the time they are used.
+    // A learner who has each question spoken needs the engine at the first question: it starts on a thread of
+    // its own once the window is painted. Otherwise it waits for the first Speak, so that a learner who never
+    // listens never starts a speech server.
     QObject::connect(
         m_background, &BackgroundWindow::shownBehindMainWindow, m_mainWindow,
-        [] { Speech::instance().start(); }, Qt::QueuedConnection);
+        [] {
+            if (Speech::instance().speakQuestions())
+                Speech::instance().start();
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
