@@ -1,7 +1,9 @@
 #include "spelling/wordlisteditor.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/listexport.h"
 #include "services/uitext.h"
 #include "services/msgbox.h"
 #include "widgets/accessiblename.h"
@@ -52,6 +55,9 @@ WordListEditor::WordListEditor(QWidget* owner, const QString& listPath, const QS
     lastListPath = lastList;
     buildControls();
     buildFileMenu();
+    // Beside Add List to Current, as in the two-column editor.
+    mnuExport = fileCommand("mnuExport", QStringLiteral("Ex&port List..."), {}, mnuAdd);
+    connect(mnuExport, &QAction::triggered, this, &WordListEditor::exportList);
     load(listPath);
     sizeForText(largeText);
     // A larger desktop font grows the controls whose texts would be cut.
@@ -115,6 +121,7 @@ void WordListEditor::loadCaptions()
     btnAdd->setText(translate(QStringLiteral("Add Words")));
     btnRemove->setText(translate(QStringLiteral("Remove")));
     lblNumWords->setText(QStringLiteral("0 ") + translate(QStringLiteral("words")));
+    mnuExport->setText(translate(QStringLiteral("Export List")) + QStringLiteral("..."));
     lstEnglish->setAccessibleName(translate(QStringLiteral("words")));
     // The box holds the word that Add Words puts into the list.
     txtEnglish->setAccessibleName(accessibleName::spoken(btnAdd->text()));
@@ -185,14 +192,9 @@ void WordListEditor::addEntry()
                    translate(QStringLiteral("spell_Word in List")),
                translate(QStringLiteral("spell_duplicate word")));
     } else if (check.entryCase == spellListEditing::EntryCase::NewEntry) {
-        const int row = spellListEditing::rowForNewEntry(selectedRow(), rowCount());
-        m_index.add(check.entry);
-        m_entries->insertText(row, check.entry);
-        selectRow(row);
-        updateWordCount();
-        mnuSave->setEnabled(true);
+        insertStep(spellListEditing::rowForNewEntry(selectedRow(), rowCount()), {check.entry});
     }
-    txtEnglish->clear();
+    emptyField(txtEnglish);
     txtEnglish->setFocus();
 }
 
@@ -201,12 +203,8 @@ void WordListEditor::removeEntry()
     const int selected = selectedRow();
     if (selected < 0)
         return;
-    m_index.remove(m_entries->text(selected));
-    m_entries->removeText(selected);
+    removeStep(selected);
     txtEnglish->setFocus();
-    updateWordCount();
-    mnuSave->setEnabled(true);
-    selectRow(spellListEditing::rowAfterRemoval(selected, rowCount()));
 }
 
 bool WordListEditor::keyInEnglish(int keyCode, int modifierMask)
@@ -253,25 +251,105 @@ ListFileContent WordListEditor::readListFile(const QString& path) const
 
 void WordListEditor::takeRows(QList<QStringList> columns, bool replace)
 {
-    const QStringList& read = columns.constFirst();
-    if (replace) {
-        m_index.rebuild(read);
-        m_entries->setTexts(read);
-    } else {
-        for (const QString& entry : read)
-            m_index.add(entry);
-        m_entries->appendTexts(read);
-    }
+    if (replace)
+        setRows(columns);
+    else
+        appendStep(columns);
     updateWordCount();
-    txtEnglish->clear();
+    emptyField(txtEnglish);
 }
 
 void WordListEditor::clearRows()
 {
     m_index.clear();
     m_entries->setTexts({});
-    txtEnglish->clear();
+    emptyField(txtEnglish);
     updateWordCount();
+}
+
+QStringList WordListEditor::rowTexts(int row) const
+{
+    return {m_entries->text(row)};
+}
+
+void WordListEditor::insertRow(int row, const QStringList& texts)
+{
+    m_index.add(texts.value(0));
+    m_entries->insertText(row, texts.value(0));
+}
+
+void WordListEditor::removeRow(int row)
+{
+    m_index.remove(m_entries->text(row));
+    m_entries->removeText(row);
+}
+
+void WordListEditor::replaceText(int row, int, const QString& text)
+{
+    m_index.remove(m_entries->text(row));
+    m_index.add(text);
+    m_entries->replaceText(row, text);
+}
+
+void WordListEditor::appendRows(const QList<QStringList>& columns)
+{
+    for (const QString& entry : columns.constFirst())
+        m_index.add(entry);
+    m_entries->appendTexts(columns.constFirst());
+}
+
+void WordListEditor::truncateRows(int count)
+{
+    for (int row = rowCount() - 1; row >= count; --row)
+        m_index.remove(m_entries->text(row));
+    m_entries->setTexts(entries().first(count));
+}
+
+QList<QStringList> WordListEditor::allRows() const
+{
+    return {entries()};
+}
+
+void WordListEditor::setRows(const QList<QStringList>& columns)
+{
+    m_index.rebuild(columns.constFirst());
+    m_entries->setTexts(columns.constFirst());
+}
+
+void WordListEditor::showStep(int row)
+{
+    updateWordCount();
+    selectRow(row);
+}
+
+void WordListEditor::exportList()
+{
+    if (rowCount() == 0) {
+        msgBox(this, translate(QStringLiteral("Cannot save empty list")));
+        return;
+    }
+    // For another program: the form follows the name's ending, plain text unless it is .kvtml. No name is
+    // offered: the list's own name with ".txt" would be the list file itself.
+    CommonDialog dialog;
+    dialog.DialogTitle = translate(QStringLiteral("Export List"));
+    dialog.Filter = translate(QStringLiteral("export_lines")) + QStringLiteral(" (*.txt)|*.txt|") +
+                    translate(QStringLiteral("export_kvtml")) + QStringLiteral(" (*.kvtml)|*.kvtml");
+    dialog.DefaultExt = QStringLiteral(".txt");
+    const QFileInfo list(CommonDialog1.FileName);
+    if (!CommonDialog1.FileName.isEmpty())
+        dialog.InitDir = list.absolutePath();
+    if (!dialog.ShowSave(this))
+        return;
+    const QString path = dialog.FileName;
+    const QString title =
+        list.completeBaseName().isEmpty() ? QStringLiteral("Lexomand") : list.completeBaseName();
+    const QByteArray bytes = path.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive)
+                                 ? listExport::kvtml(entries(), title)
+                                 : listExport::lines(entries());
+    const listFiles::WriteResult written = listFiles::writeFileBytes(path, bytes);
+    if (!written.ok)
+        msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
+               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
 }
 
 listFiles::WriteResult WordListEditor::writeListFile(const QString& path) const
