@@ -320,6 +320,10 @@ void WordListEditor::showStep(int row)
 {
     updateWordCount();
     selectRow(row);
+    // A field without typing of its own to undo forgets what it could redo: the list's step is now the last
+    // thing done, which Ctrl+Y must find next.
+    if (!txtEnglish->isUndoAvailable())
+        txtEnglish->setText(txtEnglish->text());
 }
 
 void WordListEditor::exportList()
