@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -370,6 +371,28 @@ void ListEditorWindow::addList()
     // The caption keeps naming the current list (a list without a file of its own keeps the caption it has).
     if (!savedFileName.isEmpty())
         setFileCaption(savedFileName);
+}
+
+void ListEditorWindow::exportRows(CommonDialog& dialog, const std::function<QByteArray(bool kvtml)>& bytesFor)
+{
+    if (rowCount() == 0) {
+        msgBox(this, translate(QStringLiteral("Cannot save empty list")));
+        return;
+    }
+    dialog.DialogTitle = translate(QStringLiteral("Export List"));
+    if (!dialog.ShowSave(this))
+        return;
+    const bool kvtml = dialog.FileName.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive);
+    const listFiles::WriteResult written = listFiles::writeFileBytes(dialog.FileName, bytesFor(kvtml));
+    if (!written.ok)
+        msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
+               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+}
+
+QString ListEditorWindow::exportTitle() const
+{
+    const QString name = QFileInfo(CommonDialog1.FileName).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("Lexomand") : name;
 }
 
 bool ListEditorWindow::writeTo(const QString& path)

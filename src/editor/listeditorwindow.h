@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
+
 #include "core/listfiles.h"
 #include "services/commondialog.h"
 
@@ -107,6 +109,13 @@ protected:
     void watchEntryField(QLineEdit* field);
     // Empties an entry field with its own undo history, so that Ctrl+Z there goes to the list next.
     static void emptyField(QLineEdit* field);
+
+    // Export List: asks for a file through the dialog (its filter, ending and proposed name set), then
+    // writes what bytesFor gives, for a KDE vocabulary file when the name ends in .kvtml. Says why when the
+    // list is empty or the file cannot be written.
+    void exportRows(CommonDialog& dialog, const std::function<QByteArray(bool kvtml)>& bytesFor);
+    // The title of an exported list: the list's file name without its ending, "Lexomand" for a new list.
+    QString exportTitle() const;
 
     // Changes of the list, each done at once as one step of the history (Undo takes it back).
     void insertStep(int row, const QStringList& texts);

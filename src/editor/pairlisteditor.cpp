@@ -521,32 +521,18 @@ void PairListEditor::clearRows()
 
 void PairListEditor::exportList()
 {
-    if (rowCount() == 0) {
-        msgBox(this, translate(QStringLiteral("Cannot save empty list")));
-        return;
-    }
-    // For a spreadsheet or another trainer: the form follows the name's ending, tab-separated text unless
-    // it is .kvtml.
+    // For a spreadsheet or another trainer: tab-separated text unless the name ends in .kvtml.
     CommonDialog dialog;
-    dialog.DialogTitle = translate(QStringLiteral("Export List"));
     dialog.Filter = translate(QStringLiteral("export_tsv")) + QStringLiteral(" (*.tsv)|*.tsv|") +
                     translate(QStringLiteral("export_kvtml")) + QStringLiteral(" (*.kvtml)|*.kvtml");
     dialog.DefaultExt = QStringLiteral(".tsv");
-    const QString listName = QFileInfo(CommonDialog1.FileName).completeBaseName();
     if (!CommonDialog1.FileName.isEmpty())
-        dialog.FileName = QFileInfo(CommonDialog1.FileName).dir().filePath(listName + QStringLiteral(".tsv"));
-    if (!dialog.ShowSave(this))
-        return;
-    const QString path = dialog.FileName;
-    const bool kvtml = path.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive);
-    const QByteArray bytes =
-        kvtml ? listExport::kvtml(answers(), questions(),
-                                  listName.isEmpty() ? QStringLiteral("Lexomand") : listName)
-              : listExport::tabSeparated(answers(), questions());
-    const listFiles::WriteResult written = listFiles::writeFileBytes(path, bytes);
-    if (!written.ok)
-        msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
-               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+        dialog.FileName =
+            QFileInfo(CommonDialog1.FileName).dir().filePath(exportTitle() + QStringLiteral(".tsv"));
+    exportRows(dialog, [this](bool kvtml) {
+        return kvtml ? listExport::kvtml(answers(), questions(), exportTitle())
+                     : listExport::tabSeparated(answers(), questions());
+    });
 }
 
 listFiles::WriteResult PairListEditor::writeListFile(const QString& path) const

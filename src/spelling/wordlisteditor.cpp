@@ -328,32 +328,17 @@ void WordListEditor::showStep(int row)
 
 void WordListEditor::exportList()
 {
-    if (rowCount() == 0) {
-        msgBox(this, translate(QStringLiteral("Cannot save empty list")));
-        return;
-    }
-    // For another program: the form follows the name's ending, plain text unless it is .kvtml. No name is
-    // offered: the list's own name with ".txt" would be the list file itself.
+    // For another program: plain text unless the name ends in .kvtml. No name is offered, only the list's
+    // folder: the list's name with ".txt" would be the list file itself.
     CommonDialog dialog;
-    dialog.DialogTitle = translate(QStringLiteral("Export List"));
     dialog.Filter = translate(QStringLiteral("export_lines")) + QStringLiteral(" (*.txt)|*.txt|") +
                     translate(QStringLiteral("export_kvtml")) + QStringLiteral(" (*.kvtml)|*.kvtml");
     dialog.DefaultExt = QStringLiteral(".txt");
-    const QFileInfo list(CommonDialog1.FileName);
     if (!CommonDialog1.FileName.isEmpty())
-        dialog.InitDir = list.absolutePath();
-    if (!dialog.ShowSave(this))
-        return;
-    const QString path = dialog.FileName;
-    const QString title =
-        list.completeBaseName().isEmpty() ? QStringLiteral("Lexomand") : list.completeBaseName();
-    const QByteArray bytes = path.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive)
-                                 ? listExport::kvtml(entries(), title)
-                                 : listExport::lines(entries());
-    const listFiles::WriteResult written = listFiles::writeFileBytes(path, bytes);
-    if (!written.ok)
-        msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
-               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+        dialog.InitDir = QFileInfo(CommonDialog1.FileName).absolutePath();
+    exportRows(dialog, [this](bool kvtml) {
+        return kvtml ? listExport::kvtml(entries(), exportTitle()) : listExport::lines(entries());
+    });
 }
 
 listFiles::WriteResult WordListEditor::writeListFile(const QString& path) const
