@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -77,6 +78,32 @@ void addPair(benchmark::State& state)
     state.SetComplexityN(pairs);
 }
 
+// Edit -> Undo then Redo of an Add in the middle of the list: the pair removed and inserted again, with
+// the duplicate index, the selection, the entry fields and the word count following, shown.
+void undoRedoAdd(benchmark::State& state)
+{
+    const qint64 pairs = state.range(0);
+    PairListEditor editor(nullptr, listFile(pairs), true);
+    editor.show();
+    editor.lstGerman->setCurrentIndex(editor.lstGerman->model()->index(int(pairs / 2), 0));
+    QApplication::processEvents();
+    benchApp::find<QLineEdit>(&editor, "txtEnglish")->setText(QStringLiteral("the new word"));
+    benchApp::find<QLineEdit>(&editor, "txtGerman")->setText(QStringLiteral("das Wort"));
+    editor.addEntry();
+    QApplication::processEvents();
+    auto* undo = benchApp::find<QAction>(&editor, "mnuUndo");
+    auto* redo = benchApp::find<QAction>(&editor, "mnuRedo");
+    for (auto _ : state) {
+        undo->trigger();
+        QApplication::processEvents();
+        redo->trigger();
+        QApplication::processEvents();
+    }
+    if (editor.rowCount() != pairs + 1 || !undo->isEnabled())
+        state.SkipWithError("the Add was not redone");
+    state.SetComplexityN(pairs);
+}
+
 // A refused Add: the noun is in the list under another article, found and reported.
 void refuseKnownNoun(benchmark::State& state)
 {
@@ -136,6 +163,7 @@ void withSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(openEditor)->Apply(withSizes)->Iterations(3);
 BENCHMARK(addPair)->Apply(withSizes);
+BENCHMARK(undoRedoAdd)->Apply(withSizes);
 BENCHMARK(refuseKnownNoun)->Apply(withSizes);
 BENCHMARK(saveList)->Apply(withSizes)->Iterations(3);
 BENCHMARK(openExtract)->Apply(withSizes)->Iterations(3);

@@ -1,12 +1,25 @@
 #include "core/listexport.h"
 
+#include <initializer_list>
+
 namespace listExport {
 namespace {
-// Both sides are read pair by pair; lists of unequal length (which a caller should never pass) give only
-// the pairs that have both sides, never a read past the end.
-qsizetype pairCount(const QStringList& answers, const QStringList& questions)
+// A column as written: its texts, and the language it holds for a vocabulary file (no locale: unknown).
+struct Column
 {
-    return qMin(answers.size(), questions.size());
+    const QStringList& texts;
+    QStringView name;
+    const char* locale = nullptr;
+};
+
+// The columns are read row by row; columns of unequal length (which a caller should never pass) give only
+// the rows that have every column, never a read past the end.
+qsizetype rowCount(std::initializer_list<Column> columns)
+{
+    qsizetype rows = columns.begin()->texts.size();
+    for (const Column& column : columns)
+        rows = qMin(rows, column.texts.size());
+    return rows;
 }
 
 // Room for `units` UTF-16 units more in `out`, grown geometrically so that a long list is written in
@@ -129,63 +142,95 @@ void appendElement(QByteArray& out, const char* indent, const char* name, QStrin
     out += name;
     out += ">\n";
 }
-} // namespace
 
-QByteArray tabSeparated(const QStringList& answers, const QStringList& questions)
+// Delimited text: the header line (none when empty), then one row a line, its fields separated by tabs.
+QByteArray delimited(std::initializer_list<Column> columns, const char* header)
 {
-    const qsizetype pairs = pairCount(answers, questions);
+    const qsizetype rows = rowCount(columns);
     QByteArray out;
     // Most words are short and ASCII: one reservation covers them, the rest grows geometrically.
-    out.reserve(32 + pairs * 24);
-    // Names our importer (and a person opening the file in a spreadsheet) takes for the columns' names.
-    out += "German\tEnglish\r\n";
-    for (qsizetype i = 0; i < pairs; ++i) {
-        appendField(out, answers.at(i));
-        out += '\t';
-        appendField(out, questions.at(i));
+    out.reserve(32 + rows * 12 * qsizetype(columns.size()));
+    out += header;
+    for (qsizetype i = 0; i < rows; ++i) {
+        bool first = true;
+        for (const Column& column : columns) {
+            if (!first)
+                out += '\t';
+            first = false;
+            appendField(out, column.texts.at(i));
+        }
         out += "\r\n";
     }
     return out;
 }
 
-QByteArray kvtml(const QStringList& answers, const QStringList& questions, const QString& title)
+QByteArray vocabularyFile(std::initializer_list<Column> columns, const QString& title)
 {
     // Written by hand rather than through QXmlStreamWriter, which takes some ten times as long for a long
     // list (2 s for 10^6 pairs); the only text from outside is escaped by appendUtf8.
-    const qsizetype pairs = pairCount(answers, questions);
+    const qsizetype rows = rowCount(columns);
     QByteArray out;
-    out.reserve(512 + pairs * 200);
+    out.reserve(512 + rows * 100 * qsizetype(columns.size()));
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<kvtml version=\"2.0\">\n"
            " <information>\n"
            "  <generator>Lexomand</generator>\n";
     appendElement(out, "  ", "title", title);
     out += " </information>\n"
-           " <identifiers>\n"
-           "  <identifier id=\"0\">\n"
-           "   <name>German</name>\n"
-           "   <locale>de</locale>\n"
-           "  </identifier>\n"
-           "  <identifier id=\"1\">\n"
-           "   <name>English</name>\n"
-           "   <locale>en</locale>\n"
-           "  </identifier>\n"
-           " </identifiers>\n"
+           " <identifiers>\n";
+    int id = 0;
+    for (const Column& column : columns) {
+        out += "  <identifier id=\"";
+        out += QByteArray::number(id++);
+        out += "\">\n";
+        appendElement(out, "   ", "name", column.name);
+        if (column.locale) {
+            out += "   <locale>";
+            out += column.locale;
+            out += "</locale>\n";
+        }
+        out += "  </identifier>\n";
+    }
+    out += " </identifiers>\n"
            " <entries>\n";
-    for (qsizetype i = 0; i < pairs; ++i) {
+    for (qsizetype i = 0; i < rows; ++i) {
         out += "  <entry id=\"";
         out += QByteArray::number(i);
-        out += "\">\n"
-               "   <translation id=\"0\">\n";
-        appendElement(out, "    ", "text", answers.at(i));
-        out += "   </translation>\n"
-               "   <translation id=\"1\">\n";
-        appendElement(out, "    ", "text", questions.at(i));
-        out += "   </translation>\n"
-               "  </entry>\n";
+        out += "\">\n";
+        id = 0;
+        for (const Column& column : columns) {
+            out += "   <translation id=\"";
+            out += QByteArray::number(id++);
+            out += "\">\n";
+            appendElement(out, "    ", "text", column.texts.at(i));
+            out += "   </translation>\n";
+        }
+        out += "  </entry>\n";
     }
     out += " </entries>\n"
            "</kvtml>\n";
     return out;
+}
+} // namespace
+
+QByteArray tabSeparated(const QStringList& answers, const QStringList& questions)
+{
+    // Names our importer (and a person opening the file in a spreadsheet) takes for the columns' names.
+    return delimited({{answers, u"German"}, {questions, u"English"}}, "German\tEnglish\r\n");
+}
+
+QByteArray lines(const QStringList& entries)
+{
+    return delimited({{entries, {}}}, "");
+}
+
+QByteArray kvtml(const QStringList& answers, const QStringList& questions, const QString& title)
+{
+    return vocabularyFile({{answers, u"German", "de"}, {questions, u"English", "en"}}, title);
+}
+
+QByteArray kvtml(const QStringList& entries, const QString& title)
+{
+    return vocabularyFile({{entries, title}}, title);
 }
 } // namespace listExport

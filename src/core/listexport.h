@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// A two-column list written in the forms other programs read: tab-separated text for spreadsheets and
-// trainers that import it, and KDE's vocabulary format (.kvtml 2.0) that KWordQuiz and Parley open. Both
-// read back through listImport to the same pairs. Texts are written as the list holds them (a comma as a
+// A list written in the forms other programs read: tab-separated text for spreadsheets and trainers that
+// import it, and KDE's vocabulary format (.kvtml 2.0) that KWordQuiz and Parley open. A two-column list
+// reads back through listImport to the same pairs. Texts are written as the list holds them (a comma as a
 // comma: the "~" is the list file's own form).
 namespace listExport {
 
@@ -19,4 +19,13 @@ QByteArray tabSeparated(const QStringList& answers, const QStringList& questions
 // and 1 the question, the title given. Every text escaped as XML requires; a character XML 1.0 cannot hold
 // (a control character other than tab, CR, LF) is left out.
 QByteArray kvtml(const QStringList& answers, const QStringList& questions, const QString& title);
+
+// A single-column list as plain text: one entry a line, written as a field of tabSeparated is (quoted only
+// when it holds a tab, a double quote, a CR or an LF), without a header line, so that every line is an
+// entry for a program that reads lines.
+QByteArray lines(const QStringList& entries);
+
+// A single-column list as KDE vocabulary XML 2.0 with one identifier, named by the title (the language of
+// a spelling list is not known, so no locale), one entry an entry, escaped as kvtml() does.
+QByteArray kvtml(const QStringList& entries, const QString& title);
 } // namespace listExport

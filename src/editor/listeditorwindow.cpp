@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "services/uitext.h"
 #include "services/msgbox.h"
@@ -17,11 +19,29 @@
 using uiText::translate;
 
 namespace {
-// What an entry field of a list editor does with Ctrl+X and the focus (ListEditorWindow::watchEntryField).
+const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z);
+const QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Y)};
+
+enum class KeyUse { Other, Undo, Redo };
+
+KeyUse keyUse(const QKeyEvent* key)
+{
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    if (pressed == undoKey)
+        return KeyUse::Undo;
+    return redoKeys.contains(pressed) ? KeyUse::Redo : KeyUse::Other;
+}
+
+// What an entry field of a list editor does with Ctrl+X, Undo, Redo and the focus
+// (ListEditorWindow::watchEntryField).
 class EntryFieldFilter : public QObject
 {
 public:
-    explicit EntryFieldFilter(QLineEdit* field) : QObject(field) { field->installEventFilter(this); }
+    explicit EntryFieldFilter(QLineEdit* field) : QObject(field), m_field(field)
+    {
+        field->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -33,12 +53,40 @@ protected:
                 event->ignore();
                 return true;
             }
+            // Undo and Redo are the field's while it has typing of its own to take back or bring back (the
+            // key press below), the menu's (the list's) otherwise.
+            const KeyUse use = keyUse(key);
+            if (use != KeyUse::Other) {
+                if (fieldTakes(use))
+                    event->accept();
+                else
+                    event->ignore();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            // Here rather than in the field, which knows only the desktop's own keys (often not Ctrl+Y).
+            const KeyUse use = keyUse(static_cast<QKeyEvent*>(event));
+            if (use != KeyUse::Other && fieldTakes(use)) {
+                if (use == KeyUse::Undo)
+                    m_field->undo();
+                else
+                    m_field->redo();
+                return true;
+            }
         } else if (event->type() == QEvent::FocusIn) {
             // After the event: a click that gave the focus would place the caret over the selection.
             QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool fieldTakes(KeyUse use) const
+    {
+        return use == KeyUse::Undo ? m_field->isUndoAvailable() : m_field->isRedoAvailable();
+    }
+
+    QLineEdit* m_field;
 };
 } // namespace
 
@@ -48,6 +96,7 @@ ListEditorWindow::ListEditorWindow(QWidget* owner)
 {
     CommonDialog1.DefaultExt = QStringLiteral(".txt");
     CommonDialog1.Filter = CommonDialog::wordListFilter();
+    m_history = new QUndoStack(this);
 }
 
 QAction* ListEditorWindow::fileCommand(const char* name, const QString& caption, const QKeySequence& shortcut,
@@ -84,6 +133,29 @@ void ListEditorWindow::buildFileMenu()
     connect(mnuSaveAs, &QAction::triggered, this, &ListEditorWindow::saveListAs);
     connect(mnuSave, &QAction::triggered, this, &ListEditorWindow::saveList);
     connect(mnuExit, &QAction::triggered, this, &ListEditorWindow::exitEditor);
+    buildEditMenu();
+}
+
+void ListEditorWindow::buildEditMenu()
+{
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuUndo = mnuEdit->addAction(QStringLiteral("&Undo"));
+    mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+    mnuUndo->setShortcut(undoKey);
+    mnuRedo = mnuEdit->addAction(QStringLiteral("&Redo"));
+    mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
+    mnuRedo->setShortcuts(redoKeys);
+    mnuUndo->setEnabled(false);
+    mnuRedo->setEnabled(false);
+    connect(mnuUndo, &QAction::triggered, m_history, &QUndoStack::undo);
+    connect(mnuRedo, &QAction::triggered, m_history, &QUndoStack::redo);
+    connect(m_history, &QUndoStack::canUndoChanged, mnuUndo, &QAction::setEnabled);
+    connect(m_history, &QUndoStack::canRedoChanged, mnuRedo, &QAction::setEnabled);
+    // The one record of unsaved changes: a step away from the saved state enables Save, a step back to
+    // it disables Save again.
+    connect(m_history, &QUndoStack::cleanChanged, mnuSave,
+            [this](bool clean) { mnuSave->setEnabled(!clean); });
 }
 
 void ListEditorWindow::loadFileCaptions()
@@ -97,6 +169,9 @@ void ListEditorWindow::loadFileCaptions()
     mnuSaveAs->setText(translate(QStringLiteral("Save List As...")));
     mnuSave->setText(translate(QStringLiteral("Save List")));
     mnuExit->setText(translate(QStringLiteral("Exit ListEditor")));
+    mnuEdit->setTitle(QLatin1Char('&') + translate(QStringLiteral("Edit")));
+    mnuUndo->setText(translate(QStringLiteral("Undo")));
+    mnuRedo->setText(translate(QStringLiteral("Redo")));
 }
 
 void ListEditorWindow::showCentred()
@@ -154,6 +229,12 @@ void ListEditorWindow::watchEntryField(QLineEdit* field)
     new EntryFieldFilter(field);
 }
 
+void ListEditorWindow::emptyField(QLineEdit* field)
+{
+    // Setting the text starts the field's undo history afresh; clear() would keep a step to undo.
+    field->setText(QString());
+}
+
 void ListEditorWindow::listLoaded(const QString& path)
 {
     mnuAdd->setEnabled(true);
@@ -174,7 +255,7 @@ bool ListEditorWindow::loadList(const QString& path, bool replace)
     // half a list behind (nor, when it was to be added, an emptied one).
     ListFileContent content = readListFile(path);
     if (replace) {
-        clearRows();
+        emptyRows();
         m_rowsFromCurrentFile = false;
     }
     switch (content.outcome) {
@@ -189,10 +270,9 @@ bool ListEditorWindow::loadList(const QString& path, bool replace)
     case ListFileContent::Outcome::Read:
         break;
     }
+    // A list read in place of the rows is as its file holds it: nothing to save (emptyRows). Rows added to
+    // a list are a step.
     takeRows(std::move(content.columns), replace);
-    // A list just read in place of the rows is as its file holds it: nothing to save.
-    if (replace)
-        mnuSave->setEnabled(false);
     listLoaded(path);
     reportInexactText(path, content.inexactLine);
     return true;
@@ -204,9 +284,22 @@ void ListEditorWindow::newList()
     CommonDialog1.FileName.clear();
     m_rowsFromCurrentFile = false;
     setPlainCaption();
-    clearRows();
-    mnuSave->setEnabled(false);
+    emptyRows();
     mnuAdd->setEnabled(false);
+}
+
+void ListEditorWindow::emptyRows()
+{
+    clearRows();
+    m_history->clear();
+    markSaved();
+}
+
+void ListEditorWindow::markSaved()
+{
+    m_history->setClean();
+    // Also when the history was clean already: Save List As leaves Save enabled.
+    mnuSave->setEnabled(false);
 }
 
 void ListEditorWindow::resetAfterRefusedFile(const QString& path)
@@ -275,10 +368,31 @@ void ListEditorWindow::addList()
     CommonDialog1.FileName = savedFileName;
     if (path.isEmpty() || !loadList(path, false))
         return;
-    mnuSave->setEnabled(true);
     // The caption keeps naming the current list (a list without a file of its own keeps the caption it has).
     if (!savedFileName.isEmpty())
         setFileCaption(savedFileName);
+}
+
+void ListEditorWindow::exportRows(CommonDialog& dialog, const std::function<QByteArray(bool kvtml)>& bytesFor)
+{
+    if (rowCount() == 0) {
+        msgBox(this, translate(QStringLiteral("Cannot save empty list")));
+        return;
+    }
+    dialog.DialogTitle = translate(QStringLiteral("Export List"));
+    if (!dialog.ShowSave(this))
+        return;
+    const bool kvtml = dialog.FileName.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive);
+    const listFiles::WriteResult written = listFiles::writeFileBytes(dialog.FileName, bytesFor(kvtml));
+    if (!written.ok)
+        msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
+               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+}
+
+QString ListEditorWindow::exportTitle() const
+{
+    const QString name = QFileInfo(CommonDialog1.FileName).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("Lexomand") : name;
 }
 
 bool ListEditorWindow::writeTo(const QString& path)
@@ -290,7 +404,7 @@ bool ListEditorWindow::writeTo(const QString& path)
                translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
-    mnuSave->setEnabled(false);
+    markSaved();
     listSaved(path);
     return true;
 }

@@ -4,12 +4,15 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
+
 #include "core/listfiles.h"
 #include "services/commondialog.h"
 
 class QAction;
 class QLineEdit;
 class QMenu;
+class QUndoStack;
 
 // What a list editor made of a list file: its columns in the editor's order, or why it refused the file.
 struct ListFileContent
@@ -24,7 +27,9 @@ struct ListFileContent
 // The file side that the list editors share: the File menu's common commands, the current file (the file
 // name of CommonDialog1), the caption, the question about unsaved changes, loading a whole file before the
 // list is touched, saving through the atomic writer, and handing the file back when the window closes.
-// A subclass holds the rows and knows its file kind.
+// Also the history of the list's changes behind Edit -> Undo and Redo: every change is one step, and the
+// list counts as changed (Save enabled) exactly while the history stands away from the state last saved
+// or read. A subclass holds the rows and knows its file kind.
 class ListEditorWindow : public QMainWindow
 {
     Q_OBJECT
@@ -39,6 +44,8 @@ public:
     QString lastListPath;
 
     QAction* mnuSave; // enabled while the list has changes that are not saved
+    QAction* mnuUndo; // enabled while there is a change to undo
+    QAction* mnuRedo; // enabled while there is an undone change to redo
 
     virtual int rowCount() const = 0;
 
@@ -65,7 +72,8 @@ signals:
 protected:
     explicit ListEditorWindow(QWidget* owner);
 
-    // The File menu with the common commands; a subclass inserts its own with fileCommand.
+    // The File menu with the common commands, and the Edit menu; a subclass inserts its own File commands
+    // with fileCommand.
     void buildFileMenu();
     QAction* fileCommand(const char* name, const QString& caption, const QKeySequence& shortcut = {},
                          QAction* before = nullptr);
@@ -80,6 +88,8 @@ protected:
     bool offerToSave(SaveMoment moment = SaveMoment::BeforeReplacing);
     // New List without the question; also the reset after a file that could not be read.
     void newList();
+    // Empties the rows and starts a fresh history with nothing to save: for a list read in place of them.
+    void emptyRows();
     // The reset as by New List after a file was refused in place of the list.
     void resetAfterRefusedFile(const QString& path);
     void setFileCaption(const QString& path);
@@ -93,8 +103,44 @@ protected:
     // replaced in the rows (and so in the list when it is saved). Nothing when line is 0.
     void reportInexactText(const QString& path, qint64 line);
     // An entry field of the editor: Ctrl+X leaves the editor through the File menu instead of cutting text,
-    // and the field's whole text is selected when it gets the focus.
+    // and the field's whole text is selected when it gets the focus. Ctrl+Z (Ctrl+Shift+Z, Ctrl+Y) undoes
+    // (redoes) the typing in the field while the field has some of its own to undo (redo), and the list's
+    // last change otherwise.
     void watchEntryField(QLineEdit* field);
+    // Empties an entry field with its own undo history, so that Ctrl+Z there goes to the list next.
+    static void emptyField(QLineEdit* field);
+
+    // Export List: asks for a file through the dialog (its filter, ending and proposed name set), then
+    // writes what bytesFor gives, for a KDE vocabulary file when the name ends in .kvtml. Says why when the
+    // list is empty or the file cannot be written.
+    void exportRows(CommonDialog& dialog, const std::function<QByteArray(bool kvtml)>& bytesFor);
+    // The title of an exported list: the list's file name without its ending, "Lexomand" for a new list.
+    QString exportTitle() const;
+
+    // Changes of the list, each done at once as one step of the history (Undo takes it back).
+    void insertStep(int row, const QStringList& texts);
+    void removeStep(int row);
+    void replaceStep(int row, int column, const QString& text);
+    // Nothing for no rows.
+    void appendStep(const QList<QStringList>& columns);
+    // The rows replaced by a new list without a file, its caption naming captionPath: as New List and the
+    // rows then read, but a step, so that Undo brings back the list and the file it replaced.
+    void newListStep(const QList<QStringList>& columns, const QString& captionPath);
+
+    // The rows as the steps change them, one list a column in the editor's order. Each keeps the
+    // duplicate index in step with the rows, and touches neither the selection, the word count nor the
+    // entry fields: showStep follows each step.
+    virtual int selectedRow() const = 0; // -1 when none
+    virtual QStringList rowTexts(int row) const = 0;
+    virtual void insertRow(int row, const QStringList& texts) = 0;
+    virtual void removeRow(int row) = 0;
+    virtual void replaceText(int row, int column, const QString& text) = 0;
+    virtual void appendRows(const QList<QStringList>& columns) = 0;
+    virtual void truncateRows(int count) = 0; // keeps the first count rows
+    virtual QList<QStringList> allRows() const = 0;
+    virtual void setRows(const QList<QStringList>& columns) = 0;
+    // After a step was done, undone or redone: the word count, and the row then selected (-1: none).
+    virtual void showStep(int row) = 0;
 
     // The list's own part.
     virtual ListFileContent readListFile(const QString& path) const = 0;
@@ -109,8 +155,31 @@ protected:
     virtual void listSaved(const QString& path);
 
 private:
-    bool writeTo(const QString& path);
+    class Step;
+    class InsertStep;
+    class RemoveStep;
+    class ReplaceStep;
+    class AppendStep;
+    class NewListStep;
 
+    // What a new list without a file changes besides the rows, for its step to give back.
+    struct FileState
+    {
+        QString fileName;
+        QString lastList;
+        QString captionPath;
+        bool rowsFromFile = false;
+        bool canAdd = false;
+    };
+    FileState fileState() const;
+    void restoreFileState(const FileState& state);
+
+    void buildEditMenu();
+    bool writeTo(const QString& path);
+    // The history now stands at the state of the file: nothing to save.
+    void markSaved();
+
+    QUndoStack* m_history;
     bool m_rowsFromCurrentFile = false;
     // The file the caption names (empty for a new list): the save question names the list by it.
     QString m_captionPath;
@@ -125,4 +194,5 @@ protected:
     QAction* mnuSaveAs;
     QAction* mnuLine2;
     QAction* mnuExit;
+    QMenu* mnuEdit;
 };

@@ -305,6 +305,8 @@ void PairListEditor::selectRow(int row)
 
 void PairListEditor::showSelectedPair()
 {
+    if (m_keepFields)
+        return;
     const int row = selectedRow();
     txtGerman->setText(m_answers->text(row));
     txtEnglish->setText(m_questions->text(row));
@@ -395,15 +397,7 @@ void PairListEditor::offerChange(const listEditing::EntryCheck& check)
     if (msgBox(this, question, translate(QStringLiteral("LE_Change?")), MsgButtons::YesNo,
                MsgIcon::Question) != MsgResult::Yes)
         return;
-    if (changeQuestion) {
-        m_index.replaceQuestion(oldText, newText);
-        m_questions->replaceText(row, newText);
-    } else {
-        m_index.replaceAnswer(oldText, newText);
-        m_answers->replaceText(row, newText);
-    }
-    selectRow(row);
-    mnuSave->setEnabled(true);
+    replaceStep(row, changeQuestion ? 1 : 0, newText);
 }
 
 void PairListEditor::insertPair(int row, const QString& answer, const QString& question)
@@ -413,19 +407,85 @@ void PairListEditor::insertPair(int row, const QString& answer, const QString& q
     m_questions->insertText(row, question);
 }
 
+QStringList PairListEditor::rowTexts(int row) const
+{
+    return {m_answers->text(row), m_questions->text(row)};
+}
+
+void PairListEditor::insertRow(int row, const QStringList& texts)
+{
+    insertPair(row, texts.value(0), texts.value(1));
+}
+
+void PairListEditor::removeRow(int row)
+{
+    m_index.removePair(m_answers->text(row), m_questions->text(row));
+    m_answers->removeText(row);
+    m_questions->removeText(row);
+}
+
+void PairListEditor::replaceText(int row, int column, const QString& text)
+{
+    if (column == 0) {
+        m_index.replaceAnswer(m_answers->text(row), text);
+        m_answers->replaceText(row, text);
+    } else {
+        m_index.replaceQuestion(m_questions->text(row), text);
+        m_questions->replaceText(row, text);
+    }
+}
+
+void PairListEditor::appendRows(const QList<QStringList>& columns)
+{
+    const QStringList& newAnswers = columns.at(0);
+    const QStringList& newQuestions = columns.at(1);
+    for (qsizetype i = 0; i < newAnswers.size(); ++i)
+        m_index.addPair(newAnswers.at(i), newQuestions.at(i));
+    m_answers->appendTexts(newAnswers);
+    m_questions->appendTexts(newQuestions);
+}
+
+void PairListEditor::truncateRows(int count)
+{
+    for (int row = rowCount() - 1; row >= count; --row)
+        m_index.removePair(m_answers->text(row), m_questions->text(row));
+    m_answers->setTexts(answers().first(count));
+    m_questions->setTexts(questions().first(count));
+}
+
+QList<QStringList> PairListEditor::allRows() const
+{
+    return {answers(), questions()};
+}
+
+void PairListEditor::setRows(const QList<QStringList>& columns)
+{
+    m_index.rebuild(columns.at(0), columns.at(1));
+    m_answers->setTexts(columns.at(0));
+    m_questions->setTexts(columns.at(1));
+}
+
+void PairListEditor::showStep(int row)
+{
+    updateWordCount();
+    // What the learner has typed and not added stays; fields without typing show the pair now selected, as
+    // a click would.
+    m_keepFields = txtEnglish->isUndoAvailable() || txtGerman->isUndoAvailable();
+    selectRow(row);
+    m_keepFields = false;
+}
+
 void PairListEditor::addEntry()
 {
     capitalisationOffer();
     if (entryCheck()) {
         const int selected = selectedRow();
         const int row = selected < 0 ? rowCount() : selected + 1;
-        insertPair(row, textRules::trimSpaces(txtGerman->text()), textRules::trimSpaces(txtEnglish->text()));
-        selectRow(row);
-        updateWordCount();
-        mnuSave->setEnabled(true);
+        insertStep(row,
+                   {textRules::trimSpaces(txtGerman->text()), textRules::trimSpaces(txtEnglish->text())});
     }
-    txtGerman->clear();
-    txtEnglish->clear();
+    emptyField(txtGerman);
+    emptyField(txtEnglish);
     txtEnglish->setFocus();
 }
 
@@ -434,14 +494,10 @@ void PairListEditor::removeEntry()
     const int selected = selectedRow();
     if (selected < 0)
         return;
-    m_index.removePair(m_answers->text(selected), m_questions->text(selected));
-    m_answers->removeText(selected);
-    m_questions->removeText(selected);
+    removeStep(selected);
+    // The pair selected in its place shows in the fields, whatever they held.
+    showSelectedPair();
     txtGerman->setFocus();
-    updateWordCount();
-    mnuSave->setEnabled(true);
-    // The pair that moved into its place, the new last pair when the last was removed, none when empty.
-    selectRow(std::min(selected, rowCount() - 1));
 }
 
 ListFileContent PairListEditor::readListFile(const QString& path) const
@@ -460,21 +516,13 @@ ListFileContent PairListEditor::readListFile(const QString& path) const
 
 void PairListEditor::takeRows(QList<QStringList> columns, bool replace)
 {
-    QStringList& newAnswers = columns[0];
-    QStringList& newQuestions = columns[1];
-    if (replace) {
-        m_index.rebuild(newAnswers, newQuestions);
-        m_answers->setTexts(newAnswers);
-        m_questions->setTexts(newQuestions);
-    } else {
-        for (qsizetype i = 0; i < newAnswers.size(); ++i)
-            m_index.addPair(newAnswers.at(i), newQuestions.at(i));
-        m_answers->appendTexts(newAnswers);
-        m_questions->appendTexts(newQuestions);
-    }
+    if (replace)
+        setRows(columns);
+    else
+        appendStep(columns);
     updateWordCount();
-    txtGerman->clear();
-    txtEnglish->clear();
+    emptyField(txtGerman);
+    emptyField(txtEnglish);
 }
 
 void PairListEditor::clearRows()
@@ -482,39 +530,25 @@ void PairListEditor::clearRows()
     m_index.clear();
     m_answers->setTexts({});
     m_questions->setTexts({});
-    txtGerman->clear();
-    txtEnglish->clear();
+    emptyField(txtGerman);
+    emptyField(txtEnglish);
     updateWordCount();
 }
 
 void PairListEditor::exportList()
 {
-    if (rowCount() == 0) {
-        msgBox(this, translate(QStringLiteral("Cannot save empty list")));
-        return;
-    }
-    // For a spreadsheet or another trainer: the form follows the name's ending, tab-separated text unless
-    // it is .kvtml.
+    // For a spreadsheet or another trainer: tab-separated text unless the name ends in .kvtml.
     CommonDialog dialog;
-    dialog.DialogTitle = translate(QStringLiteral("Export List"));
     dialog.Filter = translate(QStringLiteral("export_tsv")) + QStringLiteral(" (*.tsv)|*.tsv|") +
                     translate(QStringLiteral("export_kvtml")) + QStringLiteral(" (*.kvtml)|*.kvtml");
     dialog.DefaultExt = QStringLiteral(".tsv");
-    const QString listName = QFileInfo(CommonDialog1.FileName).completeBaseName();
     if (!CommonDialog1.FileName.isEmpty())
-        dialog.FileName = QFileInfo(CommonDialog1.FileName).dir().filePath(listName + QStringLiteral(".tsv"));
-    if (!dialog.ShowSave(this))
-        return;
-    const QString path = dialog.FileName;
-    const bool kvtml = path.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive);
-    const QByteArray bytes =
-        kvtml ? listExport::kvtml(answers(), questions(),
-                                  listName.isEmpty() ? QStringLiteral("Lexomand") : listName)
-              : listExport::tabSeparated(answers(), questions());
-    const listFiles::WriteResult written = listFiles::writeFileBytes(path, bytes);
-    if (!written.ok)
-        msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
-               translate(QStringLiteral("Error")), MsgButtons::Ok, MsgIcon::Error);
+        dialog.FileName =
+            QFileInfo(CommonDialog1.FileName).dir().filePath(exportTitle() + QStringLiteral(".tsv"));
+    exportRows(dialog, [this](bool kvtml) {
+        return kvtml ? listExport::kvtml(answers(), questions(), exportTitle())
+                     : listExport::tabSeparated(answers(), questions());
+    });
 }
 
 listFiles::WriteResult PairListEditor::writeListFile(const QString& path) const
@@ -542,16 +576,15 @@ bool PairListEditor::loadOldList(const QString& path)
         return false;
     }
     listFiles::PairList list = listFiles::readOldList(path);
-    clearRows();
+    emptyRows();
     setRowsFromCurrentFile(false);
     if (list.status != listFiles::ReadStatus::Ok) {
         resetAfterRefusedFile(path);
         reportNotAList();
         return false;
     }
+    // As read from its file: nothing to save until it changes (emptyRows).
     takeRows({std::move(list.answers), std::move(list.questions)}, true);
-    // As read from its file: nothing to save until it changes.
-    mnuSave->setEnabled(false);
     listLoaded(path);
     reportInexactText(path, list.inexactLine);
     return true;

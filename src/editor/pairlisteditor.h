@@ -37,7 +37,7 @@ public:
     const QStringList& answers() const;
     const QStringList& questions() const;
     // The selected row of lstGerman, -1 when none.
-    int selectedRow() const;
+    int selectedRow() const override;
 
     void loadCaptions();
     bool loadOldList(const QString& path);
@@ -66,6 +66,17 @@ protected:
     void refuseWrongKind(bool replace) override;
     void listLoaded(const QString& path) override;
 
+    // The rows of the history's steps: column 0 the answers, 1 the questions.
+    QStringList rowTexts(int row) const override;
+    void insertRow(int row, const QStringList& texts) override;
+    void removeRow(int row) override;
+    void replaceText(int row, int column, const QString& text) override;
+    void appendRows(const QList<QStringList>& columns) override;
+    void truncateRows(int count) override;
+    QList<QStringList> allRows() const override;
+    void setRows(const QList<QStringList>& columns) override;
+    void showStep(int row) override;
+
 private:
     void buildControls();
     void buildMenu();
@@ -88,6 +99,8 @@ private:
     // F9 and the Speak button: the entry field of the side the learner was last in (it shows the selected
     // pair's side), with that side's voice.
     SpeakControl* m_speak = nullptr;
+    // While a step shows its row: the fields hold the learner's typing, which the selection must not replace.
+    bool m_keepFields = false;
 
 private:
     // Controls; each carries its name as its object name.

@@ -228,12 +228,10 @@ bool PairListEditor::importList(const QString& path)
     if (sides == MsgResult::No)
         std::swap(answers, questions);
     // A new list without a file: Save asks for a name, and leaving without saving hands back the list
-    // that was open before, never the imported file, which is no Lexomand list.
-    newList();
-    takeRows({std::move(answers), std::move(questions)}, true);
-    mnuAdd->setEnabled(true);
+    // that was open before, never the imported file, which is no Lexomand list. Undo brings back that list.
+    newListStep({std::move(answers), std::move(questions)}, path);
     mnuExtract->setEnabled(true);
-    mnuSave->setEnabled(true);
-    setFileCaption(path);
+    emptyField(txtGerman);
+    emptyField(txtEnglish);
     return true;
 }

@@ -1,7 +1,9 @@
 #include "spelling/wordlisteditor.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/listexport.h"
 #include "services/uitext.h"
 #include "services/msgbox.h"
 #include "widgets/accessiblename.h"
@@ -55,6 +58,9 @@ WordListEditor::WordListEditor(QWidget* owner, const QString& listPath, const QS
     lastListPath = lastList;
     buildControls();
     buildFileMenu();
+    // Beside Add List to Current, as in the two-column editor.
+    mnuExport = fileCommand("mnuExport", QStringLiteral("Ex&port List..."), {}, mnuAdd);
+    connect(mnuExport, &QAction::triggered, this, &WordListEditor::exportList);
     load(listPath);
     sizeForText(largeText);
     // A larger desktop font grows the controls whose texts would be cut.
@@ -127,6 +133,7 @@ void WordListEditor::loadCaptions()
     btnAdd->setText(translate(QStringLiteral("Add Words")));
     btnRemove->setText(translate(QStringLiteral("Remove")));
     lblNumWords->setText(QStringLiteral("0 ") + translate(QStringLiteral("words")));
+    mnuExport->setText(translate(QStringLiteral("Export List")) + QStringLiteral("..."));
     lstEnglish->setAccessibleName(translate(QStringLiteral("words")));
     // The box holds the word that Add Words puts into the list.
     txtEnglish->setAccessibleName(accessibleName::spoken(btnAdd->text()));
@@ -210,14 +217,9 @@ void WordListEditor::addEntry()
                    translate(QStringLiteral("spell_Word in List")),
                translate(QStringLiteral("spell_duplicate word")));
     } else if (check.entryCase == spellListEditing::EntryCase::NewEntry) {
-        const int row = spellListEditing::rowForNewEntry(selectedRow(), rowCount());
-        m_index.add(check.entry);
-        m_entries->insertText(row, check.entry);
-        selectRow(row);
-        updateWordCount();
-        mnuSave->setEnabled(true);
+        insertStep(spellListEditing::rowForNewEntry(selectedRow(), rowCount()), {check.entry});
     }
-    txtEnglish->clear();
+    emptyField(txtEnglish);
     txtEnglish->setFocus();
 }
 
@@ -226,12 +228,8 @@ void WordListEditor::removeEntry()
     const int selected = selectedRow();
     if (selected < 0)
         return;
-    m_index.remove(m_entries->text(selected));
-    m_entries->removeText(selected);
+    removeStep(selected);
     txtEnglish->setFocus();
-    updateWordCount();
-    mnuSave->setEnabled(true);
-    selectRow(spellListEditing::rowAfterRemoval(selected, rowCount()));
 }
 
 bool WordListEditor::keyInEnglish(int keyCode, int modifierMask)
@@ -278,25 +276,94 @@ ListFileContent WordListEditor::readListFile(const QString& path) const
 
 void WordListEditor::takeRows(QList<QStringList> columns, bool replace)
 {
-    const QStringList& read = columns.constFirst();
-    if (replace) {
-        m_index.rebuild(read);
-        m_entries->setTexts(read);
-    } else {
-        for (const QString& entry : read)
-            m_index.add(entry);
-        m_entries->appendTexts(read);
-    }
+    if (replace)
+        setRows(columns);
+    else
+        appendStep(columns);
     updateWordCount();
-    txtEnglish->clear();
+    emptyField(txtEnglish);
 }
 
 void WordListEditor::clearRows()
 {
     m_index.clear();
     m_entries->setTexts({});
-    txtEnglish->clear();
+    emptyField(txtEnglish);
     updateWordCount();
+}
+
+QStringList WordListEditor::rowTexts(int row) const
+{
+    return {m_entries->text(row)};
+}
+
+void WordListEditor::insertRow(int row, const QStringList& texts)
+{
+    m_index.add(texts.value(0));
+    m_entries->insertText(row, texts.value(0));
+}
+
+void WordListEditor::removeRow(int row)
+{
+    m_index.remove(m_entries->text(row));
+    m_entries->removeText(row);
+}
+
+void WordListEditor::replaceText(int row, int, const QString& text)
+{
+    m_index.remove(m_entries->text(row));
+    m_index.add(text);
+    m_entries->replaceText(row, text);
+}
+
+void WordListEditor::appendRows(const QList<QStringList>& columns)
+{
+    for (const QString& entry : columns.constFirst())
+        m_index.add(entry);
+    m_entries->appendTexts(columns.constFirst());
+}
+
+void WordListEditor::truncateRows(int count)
+{
+    for (int row = rowCount() - 1; row >= count; --row)
+        m_index.remove(m_entries->text(row));
+    m_entries->setTexts(entries().first(count));
+}
+
+QList<QStringList> WordListEditor::allRows() const
+{
+    return {entries()};
+}
+
+void WordListEditor::setRows(const QList<QStringList>& columns)
+{
+    m_index.rebuild(columns.constFirst());
+    m_entries->setTexts(columns.constFirst());
+}
+
+void WordListEditor::showStep(int row)
+{
+    updateWordCount();
+    selectRow(row);
+    // A field without typing of its own to undo forgets what it could redo: the list's step is now the last
+    // thing done, which Ctrl+Y must find next.
+    if (!txtEnglish->isUndoAvailable())
+        txtEnglish->setText(txtEnglish->text());
+}
+
+void WordListEditor::exportList()
+{
+    // For another program: plain text unless the name ends in .kvtml. No name is offered, only the list's
+    // folder: the list's name with ".txt" would be the list file itself.
+    CommonDialog dialog;
+    dialog.Filter = translate(QStringLiteral("export_lines")) + QStringLiteral(" (*.txt)|*.txt|") +
+                    translate(QStringLiteral("export_kvtml")) + QStringLiteral(" (*.kvtml)|*.kvtml");
+    dialog.DefaultExt = QStringLiteral(".txt");
+    if (!CommonDialog1.FileName.isEmpty())
+        dialog.InitDir = QFileInfo(CommonDialog1.FileName).absolutePath();
+    exportRows(dialog, [this](bool kvtml) {
+        return kvtml ? listExport::kvtml(entries(), exportTitle()) : listExport::lines(entries());
+    });
 }
 
 listFiles::WriteResult WordListEditor::writeListFile(const QString& path) const

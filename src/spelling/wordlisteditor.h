@@ -25,7 +25,7 @@ public:
     int rowCount() const override;
     const QStringList& entries() const;
     // The selected row, -1 when none.
-    int selectedRow() const;
+    int selectedRow() const override;
 
     // Reads a single-column list into the list box: in place of the rows, or after them. False, after the
     // learner is told why, for a missing file or one that is no single-column list.
@@ -38,6 +38,8 @@ public:
     bool keyInEnglish(int keyCode, int modifierMask);
     void entryChanged();
     void entrySelected();
+    // Writes the list for another program: plain text, one entry a line, or KDE vocabulary XML (.kvtml).
+    void exportList();
 
 protected:
     ListFileContent readListFile(const QString& path) const override;
@@ -46,6 +48,17 @@ protected:
     listFiles::WriteResult writeListFile(const QString& path) const override;
     void refuseWrongKind(bool replace) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The rows of the history's steps: one column.
+    QStringList rowTexts(int row) const override;
+    void insertRow(int row, const QStringList& texts) override;
+    void removeRow(int row) override;
+    void replaceText(int row, int column, const QString& text) override;
+    void appendRows(const QList<QStringList>& columns) override;
+    void truncateRows(int count) override;
+    QList<QStringList> allRows() const override;
+    void setRows(const QList<QStringList>& columns) override;
+    void showStep(int row) override;
 
 private:
     void buildControls();
@@ -67,4 +80,5 @@ private:
     QPushButton* btnAdd;
     QPushButton* btnRemove;
     QLabel* lblNumWords;
+    QAction* mnuExport;
 };

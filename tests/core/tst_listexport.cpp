@@ -172,6 +172,61 @@ private slots:
                  expected);
     }
 
+    // One entry a line and nothing else, so that every line a program reads is an entry; a field is quoted
+    // as in tabSeparated only where a spreadsheet would split it or take its quotes away.
+    void linesForm_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no_entries") << QStringList() << QByteArray();
+        QTest::newRow("utf8_and_commas") << QStringList{QStringLiteral("Haus"), QStringLiteral("Größe, Maß")}
+                                         << QByteArray("Haus\r\nGr\xC3\xB6\xC3\x9F"
+                                                       "e, Ma\xC3\x9F\r\n");
+        QTest::newRow("quoting") << QStringList{QStringLiteral("a\tb"), QStringLiteral("der \"Bär\""),
+                                                QStringLiteral("x\ny"), QStringLiteral("  Rand ")}
+                                 << QByteArray(
+                                        "\"a\tb\"\r\n\"der \"\"B\xC3\xA4r\"\"\"\r\n\"x\ny\"\r\n  Rand \r\n");
+    }
+
+    void linesForm()
+    {
+        QFETCH(QStringList, entries);
+        QTEST(listExport::lines(entries), "bytes");
+    }
+
+    // A single column is one identifier named by the title, without a locale; our importer takes only
+    // pairs, so the form itself is pinned.
+    void singleColumnKvtmlForm()
+    {
+        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<kvtml version=\"2.0\">\n"
+                                    " <information>\n"
+                                    "  <generator>Lexomand</generator>\n"
+                                    "  <title>W\xC3\xB6rter &amp; S\xC3\xA4tze</title>\n"
+                                    " </information>\n"
+                                    " <identifiers>\n"
+                                    "  <identifier id=\"0\">\n"
+                                    "   <name>W\xC3\xB6rter &amp; S\xC3\xA4tze</name>\n"
+                                    "  </identifier>\n"
+                                    " </identifiers>\n"
+                                    " <entries>\n"
+                                    "  <entry id=\"0\">\n"
+                                    "   <translation id=\"0\">\n"
+                                    "    <text>Haus</text>\n"
+                                    "   </translation>\n"
+                                    "  </entry>\n"
+                                    "  <entry id=\"1\">\n"
+                                    "   <translation id=\"0\">\n"
+                                    "    <text>&lt;b&gt; \"B\xC3\xA4r\"</text>\n"
+                                    "   </translation>\n"
+                                    "  </entry>\n"
+                                    " </entries>\n"
+                                    "</kvtml>\n";
+        QCOMPARE(listExport::kvtml(QStringList{QStringLiteral("Haus"), QStringLiteral("<b> \"Bär\"")},
+                                   QStringLiteral("Wörter & Sätze")),
+                 expected);
+    }
+
     // A control character, a lone surrogate or U+FFFF would make the document one no XML reader opens.
     void kvtmlLeavesOutWhatXmlCannotHold()
     {

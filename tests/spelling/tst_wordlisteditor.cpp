@@ -1,14 +1,17 @@
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/listexport.h"
 #include "core/listfiles.h"
 #include "dialogfixture.h"
 #include "modalhelper.h"
@@ -246,6 +249,67 @@ private slots:
         QCOMPARE(fresh->windowTitle(), QStringLiteral("ListEditor - 'Obst'"));
         QCOMPARE(fresh.fx.dialogs().lastCall().mode, CommonDialog::Mode::Save);
         QCOMPARE(fresh.fx.dialogs().lastCall().defaultExt, QStringLiteral(".txt"));
+    }
+
+    // File -> Export List, beside Add List to Current: the form the name asks for, the list's own file
+    // untouched and still unchanged.
+    void exportWritesTheFormTheNameAsks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("plain_text") << "Export.txt"
+                                    << QByteArray("Eins\r\nZwei\r\nDrei\r\nVier\r\nF\xC3\xBCnf\r\n");
+        QTest::newRow("kvtml_any_case")
+            << "Export.KVTML" << listExport::kvtml(five, QStringLiteral("Wörter"));
+    }
+
+    void exportWritesTheFormTheNameAsks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        Editor e(five);
+        const QList<QAction*> menu = find<QMenu>(e, "mnuFile")->actions();
+        QCOMPARE(menu.indexOf(find<QAction>(e, "mnuExport")) + 1, menu.indexOf(find<QAction>(e, "mnuAdd")));
+        QCOMPARE(find<QAction>(e, "mnuExport")->text(), QStringLiteral("Export List..."));
+        const QString path = e.path(name);
+        e.fx.dialogs().choose(path);
+        find<QAction>(e, "mnuExport")->trigger();
+
+        const FileDialogCall dialog = e.fx.dialogs().lastCall();
+        QCOMPARE(dialog.mode, CommonDialog::Mode::Save);
+        QCOMPARE(dialog.title, QStringLiteral("Export List"));
+        QCOMPARE(
+            dialog.filter,
+            QStringLiteral("Plain text, one entry a line (*.txt)|*.txt|KDE vocabulary (*.kvtml)|*.kvtml"));
+        QCOMPARE(dialog.defaultExt, QStringLiteral(".txt"));
+        // The list's folder, but not its name, which is the list file's own.
+        QCOMPARE(dialog.fileName, QString());
+        QCOMPARE(dialog.initDir, QFileInfo(e.list).absolutePath());
+        QCOMPARE(fileBytes(path), bytes);
+        QCOMPARE(fileBytes(e.list), singleListBytes(five));
+        QVERIFY(!e->mnuSave->isEnabled());
+        QVERIFY(e.fx.boxes().calls().isEmpty());
+    }
+
+    // Nothing to write, or nowhere to write it: the learner is told, and nothing is written.
+    void exportSaysWhyNothingWasWritten()
+    {
+        Editor empty;
+        empty.fx.boxes().expect(MsgResult::Ok);
+        find<QAction>(empty, "mnuExport")->trigger();
+        QCOMPARE(empty.fx.boxes().lastCall().text, QStringLiteral("Cannot save empty list"));
+        QVERIFY(empty.fx.dialogs().calls().isEmpty());
+
+        Editor e(five);
+        const QString blocker = e.write(QStringLiteral("kein-ordner"), "x");
+        e.fx.dialogs().choose(blocker + QStringLiteral("/Export.txt"));
+        e.fx.boxes().expect(MsgResult::Ok);
+        find<QAction>(e, "mnuExport")->trigger();
+        const MsgBoxCall box = e.fx.boxes().lastCall();
+        QVERIFY2(box.text.startsWith(QStringLiteral("Cannot save: ")) && box.text.size() > 13,
+                 qPrintable(box.text));
+        QCOMPARE(box.icon, MsgIcon::Error);
+        QCOMPARE(fileBytes(blocker), QByteArray("x"));
     }
 
     void aListThatCannotBeWrittenStaysHere()
