@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6svg6 libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libbenchmark-dev
   xvfb xauth ccache clang-format python3
+  poppler-utils # pdftotext: the tests read printed pages back
   fonts-dejavu-core
   qt6-translations-l10n desktop-file-utils appstream
   dpkg-dev file lld

@@ -6,8 +6,11 @@
 
 #include "core/listfiles.h"
 #include "services/commondialog.h"
+#include "widgets/listprinting.h"
 
+class QAbstractItemModel;
 class QAction;
+class QPrinter;
 class QLineEdit;
 class QMenu;
 
@@ -54,6 +57,13 @@ public:
     bool saveListAs();
     bool saveList();
     void exitEditor();
+    // File -> Print: the print dialog, then the list on the printer chosen; Print Preview shows the pages.
+    void printList();
+    void previewList();
+    // The list on a printer set up already, as Print does after its dialog.
+    listPrinting::Outcome printTo(QPrinter& printer);
+    // The list as it goes on paper: the list's file name (or a new list's) and today's date above it.
+    virtual listPrinting::Printout printout() const = 0;
 
     // Shows the window in the middle of its owner (of the screen without one).
     void showCentred();
@@ -70,6 +80,10 @@ protected:
     QAction* fileCommand(const char* name, const QString& caption, const QKeySequence& shortcut = {},
                          QAction* before = nullptr);
     void loadFileCaptions();
+    // Print and Print Preview are enabled while the model has rows.
+    void watchRows(QAbstractItemModel* model);
+    // The heading of a printout: the list's file name, or a new list's, and today's date.
+    listPrinting::Printout printoutHeading() const;
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -110,6 +124,7 @@ protected:
 
 private:
     bool writeTo(const QString& path);
+    void updatePrintCommands();
 
     bool m_rowsFromCurrentFile = false;
     // The file the caption names (empty for a new list): the save question names the list by it.
@@ -123,6 +138,9 @@ protected:
     QAction* mnuAdd;
     QAction* mnuLine1;
     QAction* mnuSaveAs;
+    QAction* mnuLinePrint;
+    QAction* mnuPrint;
+    QAction* mnuPrintPreview;
     QAction* mnuLine2;
     QAction* mnuExit;
 };

@@ -19,4 +19,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The design's width, or wider where the three buttons need it.
+    int m_width = 0;
 };

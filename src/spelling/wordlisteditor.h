@@ -37,6 +37,8 @@ public:
     bool keyInEnglish(int keyCode, int modifierMask);
     void entryChanged();
     void entrySelected();
+    // One column of words.
+    listPrinting::Printout printout() const override;
 
 protected:
     ListFileContent readListFile(const QString& path) const override;
