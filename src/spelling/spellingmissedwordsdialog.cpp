@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "widgets/layout.h"
 
 namespace {
@@ -43,10 +45,14 @@ SpellingMissedWordsDialog::SpellingMissedWordsDialog(QWidget* owner, const QStri
     btnPrint->move(btnSave->x() + btnSave->width() + (printRoom - btnPrint->width()) / 2, btnSave->y());
 
     const int listWidth = (m_width - 3 * px(margin)) / 2;
-    lblEnglish->setGeometry(px(margin), px(captionTop), listWidth, px(captionHeight));
-    lblGerman->setGeometry(2 * px(margin) + listWidth, px(captionTop), listWidth, px(captionHeight));
-    lstEnglish->move(px(margin), px(listTop));
-    lstGerman->move(2 * px(margin) + listWidth, px(listTop));
+    // The captions as high as a larger font needs; the lists begin under them.
+    const int captionsHeight =
+        std::max({px(captionHeight), lblEnglish->sizeHint().height(), lblGerman->sizeHint().height()});
+    lblEnglish->setGeometry(px(margin), px(captionTop), listWidth, captionsHeight);
+    lblGerman->setGeometry(2 * px(margin) + listWidth, px(captionTop), listWidth, captionsHeight);
+    m_listsLower = captionsHeight - px(captionHeight);
+    lstEnglish->move(px(margin), px(listTop) + m_listsLower);
+    lstGerman->move(2 * px(margin) + listWidth, px(listTop) + m_listsLower);
     for (QListWidget* list : {lstEnglish, lstGerman})
         list->resize(listWidth, list->height());
     setFixedSize(m_width, px(designHeight));
@@ -70,7 +76,7 @@ void SpellingMissedWordsDialog::fitToSize()
         return;
     }
     for (QListWidget* list : {lstGerman, lstEnglish})
-        list->resize(list->width(), height() - px(belowLists));
+        list->resize(list->width(), height() - px(belowLists) - m_listsLower);
     for (QPushButton* button : {btnSave, btnPrint, btnClose})
         button->move(button->x(), height() - px(belowButtons));
 }

@@ -1,6 +1,7 @@
 #include "widgets/listprinting.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
@@ -23,6 +24,7 @@ namespace {
 constexpr int textPoints = 10;
 constexpr int titlePoints = 14;
 constexpr int footPoints = 9;
+constexpr int progressDelayMs = 400;
 
 QFont paperFont(int points, bool bold = false)
 {
@@ -230,16 +232,25 @@ Outcome print(const Printout& printout, QPrinter& printer, QWidget* owner)
             last = std::clamp(printer.toPage() - 1, first, last);
     }
 
+    // A long list shows its progress after a moment, and only then lets events through: the progress
+    // window is modal by then, so that the list cannot change or close while it is printed.
     QProgressDialog progress(owner);
     progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(500);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
     progress.setLabelText(translate(QStringLiteral("print_progress")));
     progress.setCancelButtonText(translate(QStringLiteral("Cancel")));
     progress.setRange(first, last + 1);
+    QElapsedTimer clock;
+    clock.start();
     for (int page = first; page <= last; ++page) {
         if (page > first && !printer.newPage())
             break;
         pages.paint(painter, page);
+        if (progress.isHidden() && clock.elapsed() >= progressDelayMs)
+            progress.show();
+        if (progress.isHidden())
+            continue;
         progress.setValue(page + 1);
         if (progress.wasCanceled()) {
             if (!previewing)
