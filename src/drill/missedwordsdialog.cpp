@@ -8,12 +8,12 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
-#include <QPrinter>
 #include <QPushButton>
 
 #include "core/listfiles.h"
 #include "widgets/fitlayout.h"
 #include "widgets/pairedview.h"
+#include "widgets/printmodule.h"
 #include "services/msgbox.h"
 #include "services/uitext.h"
 
@@ -164,18 +164,15 @@ listPrinting::Printout MissedWordsDialog::printout() const
 
 listPrinting::Outcome MissedWordsDialog::printTo(QPrinter& printer)
 {
-    return listPrinting::print(printout(), printer, this);
+    return printModule::print(printout(), printer, this);
 }
 
 void MissedWordsDialog::printList()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    if (listPrinting::choosePrinter(printer, this) && printTo(printer) == listPrinting::Outcome::Failed)
-        listPrinting::reportFailure(this);
+    printModule::printWithDialog(this, windowTitle(), [this](QPrinter& on) { return printTo(on); });
 }
 
 void MissedWordsDialog::previewList()
 {
-    listPrinting::preview(printout(), this);
+    printModule::preview(this, windowTitle(), [this](QPrinter& on) { return printTo(on); });
 }

@@ -9,13 +9,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 
 #include "services/uitext.h"
 #include "services/msgbox.h"
 #include "widgets/accesskeys.h"
+#include "widgets/printmodule.h"
 #include "widgets/windowcaptions.h"
 
 using uiText::translate;
@@ -374,23 +374,20 @@ listPrinting::Printout ListEditorWindow::printoutHeading() const
 
 void ListEditorWindow::printList()
 {
-    if (rowCount() < 1)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(printoutHeading().title);
-    if (listPrinting::choosePrinter(printer, this) && printTo(printer) == listPrinting::Outcome::Failed)
-        listPrinting::reportFailure(this);
+    if (rowCount() > 0)
+        printModule::printWithDialog(this, printoutHeading().title,
+                                     [this](QPrinter& on) { return printTo(on); });
 }
 
 void ListEditorWindow::previewList()
 {
     if (rowCount() > 0)
-        listPrinting::preview(printout(), this);
+        printModule::preview(this, printoutHeading().title, [this](QPrinter& on) { return printTo(on); });
 }
 
 listPrinting::Outcome ListEditorWindow::printTo(QPrinter& printer)
 {
-    return listPrinting::print(printout(), printer, this);
+    return printModule::print(printout(), printer, this);
 }
 
 void ListEditorWindow::exitEditor()

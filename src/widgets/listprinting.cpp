@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "services/msgbox.h"
 #include "services/uitext.h"
 
 using uiText::translate;
@@ -234,7 +233,8 @@ Outcome print(const Printout& printout, QPrinter& printer, QWidget* owner)
 
     // A long list shows its progress after a moment, and only then lets events through: the progress
     // window is modal by then, so that the list cannot change or close while it is printed.
-    QProgressDialog progress(owner);
+    QWidget* modal = QApplication::activeModalWidget();
+    QProgressDialog progress(modal ? modal : owner);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
@@ -262,29 +262,23 @@ Outcome print(const Printout& printout, QPrinter& printer, QWidget* owner)
     return ended && printer.printerState() != QPrinter::Error ? Outcome::Printed : Outcome::Failed;
 }
 
-void reportFailure(QWidget* owner)
-{
-    msgBox(owner, translate(QStringLiteral("print_failed")), translate(QStringLiteral("Error")),
-           MsgButtons::Ok, MsgIcon::Error);
-}
-
-bool choosePrinter(QPrinter& printer, QWidget* owner)
-{
-    QPrintDialog dialog(&printer, owner);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-void preview(const Printout& printout, QWidget* owner)
+void printWithDialog(QWidget* owner, const QString& documentName, const PrintOn& printOn)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(printout.title);
+    printer.setDocName(documentName);
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() == QDialog::Accepted)
+        printOn(printer);
+}
+
+void preview(QWidget* owner, const QString& documentName, const PrintOn& printOn)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
     QPrintPreviewDialog dialog(&printer, owner);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&printout, &dialog](QPrinter* on) {
-                         if (print(printout, *on, &dialog) == Outcome::Failed)
-                             reportFailure(&dialog);
-                     });
+                     [&printOn](QPrinter* on) { printOn(*on); });
     dialog.exec();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -16,7 +17,8 @@ class QWidget;
 
 // A word list on paper: the list's name and the date at the top of each page, the columns under their
 // heads with long texts wrapped within their column, and "Page 1 of 3" at the foot. The list editors and
-// the wrong-words reviews print through it.
+// the wrong-words reviews print through it. Its functions, with Qt Print Support, live in the print module
+// (printmodule.h), which the program loads when it first prints; the program itself uses only its types.
 namespace listPrinting {
 
 struct Printout
@@ -75,11 +77,11 @@ enum class Outcome { Printed, Cancelled, Failed };
 // printer could not be started (a PDF file that cannot be written, say) or reported an error at the end.
 Outcome print(const Printout& printout, QPrinter& printer, QWidget* owner);
 
-// The print dialog under owner for the printer (with its page range). True when the learner chose to print.
-bool choosePrinter(QPrinter& printer, QWidget* owner);
-// Tells the learner that the list could not be printed.
-void reportFailure(QWidget* owner);
-// The print preview under owner, from which the learner may print.
-void preview(const Printout& printout, QWidget* owner);
+// What a window prints on a printer that has been set up.
+using PrintOn = std::function<Outcome(QPrinter&)>;
+// The print dialog under owner (with a page range); printOn when the learner chose to print.
+void printWithDialog(QWidget* owner, const QString& documentName, const PrintOn& printOn);
+// The print preview under owner: printOn paints its pages, and the learner may print from it.
+void preview(QWidget* owner, const QString& documentName, const PrintOn& printOn);
 
 } // namespace listPrinting
