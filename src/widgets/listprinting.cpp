@@ -244,8 +244,10 @@ Outcome print(const Printout& printout, QPrinter& printer, QWidget* owner)
     QElapsedTimer clock;
     clock.start();
     for (int page = first; page <= last; ++page) {
-        if (page > first && !printer.newPage())
-            break;
+        if (page > first && !printer.newPage()) {
+            painter.end();
+            return Outcome::Failed;
+        }
         pages.paint(painter, page);
         if (progress.isHidden() && clock.elapsed() >= progressDelayMs)
             progress.show();
