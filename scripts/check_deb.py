@@ -85,7 +85,7 @@ def main():
     for path in EXPECTED:
         if path not in paths:
             problems.append(f"not in the package: {path}")
-    for module in ("sound", "progress", "speech"):
+    for module in ("sound", "progress", "print", "speech"):
         if not any(re.fullmatch(rf"\./usr/lib[^/]*/(.+/)?lexomand/lexomand-{module}\.so", p) for p in paths):
             problems.append(f"not in the package: /usr/lib.../lexomand/lexomand-{module}.so")
     if any(not p.startswith("./usr/") and p not in ("./", "./usr/") for p in paths):

@@ -74,7 +74,7 @@ def main():
             if not (root / relative).is_file():
                 problems.append(f"not installed: {relative}")
         # The sound module sits in the library folder, whose name depends on the system (lib, lib64, ...).
-        for module in ("lexomand-sound.so", "lexomand-progress.so", "lexomand-speech.so"):
+        for module in ("lexomand-sound.so", "lexomand-progress.so", "lexomand-print.so", "lexomand-speech.so"):
             if not list(root.glob(f"lib*/**/lexomand/{module}")):
                 problems.append(f"not installed: <libdir>/lexomand/{module}")
 

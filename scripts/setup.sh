@@ -9,6 +9,7 @@ packages=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
   libbenchmark-dev
   xvfb xauth ccache clang-format python3
+  poppler-utils # pdftotext: the tests read printed pages back
   fonts-dejavu-core
   qt6-translations-l10n desktop-file-utils appstream
   dpkg-dev file lld

@@ -3,13 +3,17 @@
 #include "widgets/accessiblename.h"
 #include "widgets/layout.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 
 #include "core/listfiles.h"
 #include "widgets/fitlayout.h"
 #include "widgets/pairedview.h"
+#include "widgets/printmodule.h"
 #include "services/msgbox.h"
 #include "services/uitext.h"
 
@@ -27,6 +31,7 @@ constexpr QRect lblGermanTwips(3000, 120, 2760, 270);
 constexpr QRect lstEnglishTwips(120, 420, 2760, 3300);
 constexpr QRect lstGermanTwips(3000, 420, 2760, 3300);
 constexpr QRect btnSaveTwips(120, 3900, 1800, 450);
+constexpr QRect btnPrintTwips(2040, 3900, 1800, 450);
 constexpr QRect btnCloseTwips(3960, 3900, 1800, 450);
 
 QRect pixels(const QRect& twips)
@@ -88,6 +93,16 @@ void MissedWordsDialog::buildControls()
     btnSave = named(new QPushButton(this), "btnSave");
     btnSave->setGeometry(pixels(btnSaveTwips));
     btnSave->setAutoDefault(false);
+    // One button for both ways to paper; the menu opens under it.
+    btnPrint = named(new QPushButton(this), "btnPrint");
+    btnPrint->setGeometry(pixels(btnPrintTwips));
+    btnPrint->setAutoDefault(false);
+    mnuPrintMenu = named(new QMenu(btnPrint), "mnuPrintMenu");
+    mnuPrint = named(new QAction(mnuPrintMenu), "mnuPrint");
+    mnuPrintPreview = named(new QAction(mnuPrintMenu), "mnuPrintPreview");
+    mnuPrintMenu->addAction(mnuPrint);
+    mnuPrintMenu->addAction(mnuPrintPreview);
+    btnPrint->setMenu(mnuPrintMenu);
     btnClose = named(new QPushButton(this), "btnClose");
     btnClose->setGeometry(pixels(btnCloseTwips));
     btnClose->setDefault(true);
@@ -97,6 +112,8 @@ void MissedWordsDialog::buildControls()
 
     connect(btnSave, &QPushButton::clicked, this, &MissedWordsDialog::saveMissed);
     connect(btnClose, &QPushButton::clicked, this, &MissedWordsDialog::confirm);
+    connect(mnuPrint, &QAction::triggered, this, &MissedWordsDialog::printList);
+    connect(mnuPrintPreview, &QAction::triggered, this, &MissedWordsDialog::previewList);
 }
 
 void MissedWordsDialog::loadCaptions()
@@ -107,6 +124,9 @@ void MissedWordsDialog::loadCaptions()
     accessibleName::nameAfter(lblEnglish, lstEnglish);
     accessibleName::nameAfter(lblGerman, lstGerman);
     btnSave->setText(translate(QStringLiteral("Save to File")));
+    btnPrint->setText(translate(QStringLiteral("Print")));
+    mnuPrint->setText(translate(QStringLiteral("Print")) + QStringLiteral("..."));
+    mnuPrintPreview->setText(translate(QStringLiteral("Print Preview")) + QStringLiteral("..."));
     btnClose->setText(translate(QStringLiteral("Close")));
 }
 
@@ -129,4 +149,30 @@ void MissedWordsDialog::saveMissed()
 void MissedWordsDialog::confirm()
 {
     accept();
+}
+
+listPrinting::Printout MissedWordsDialog::printout() const
+{
+    listPrinting::Printout printed;
+    printed.title = windowTitle();
+    printed.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    printed.pageText = translate(QStringLiteral("print_page"));
+    printed.heads = {lblGerman->text(), lblEnglish->text()};
+    printed.columns = {rowsOf(lstGerman), rowsOf(lstEnglish)};
+    return printed;
+}
+
+listPrinting::Outcome MissedWordsDialog::printTo(QPrinter& printer)
+{
+    return printModule::print(printout(), printer, this);
+}
+
+void MissedWordsDialog::printList()
+{
+    printModule::printWithDialog(this, windowTitle(), [this](QPrinter& on) { return printTo(on); });
+}
+
+void MissedWordsDialog::previewList()
+{
+    printModule::preview(this, windowTitle(), [this](QPrinter& on) { return printTo(on); });
 }

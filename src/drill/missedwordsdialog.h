@@ -3,8 +3,12 @@
 #include <QDialog>
 
 #include "services/commondialog.h"
+#include "widgets/listprinting.h"
 
 class PairedView;
+class QAction;
+class QMenu;
+class QPrinter;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -21,6 +25,13 @@ public:
 
     void saveMissed();
     void confirm();
+    // The Print button's menu: the print dialog, then the words on the printer chosen; or the preview.
+    void printList();
+    void previewList();
+    // The words on a printer set up already, as Print does after its dialog.
+    listPrinting::Outcome printTo(QPrinter& printer);
+    // Answers | questions under the lists' headings, with the window's title and today's date above.
+    listPrinting::Printout printout() const;
 
     QListWidget* lstEnglish; // questions
     QListWidget* lstGerman;  // answers, row i belongs to row i of lstEnglish
@@ -38,5 +49,9 @@ protected:
     QLabel* lblEnglish;
     QLabel* lblGerman;
     QPushButton* btnSave;
+    QPushButton* btnPrint;
     QPushButton* btnClose;
+    QMenu* mnuPrintMenu;
+    QAction* mnuPrint;
+    QAction* mnuPrintPreview;
 };

@@ -1,10 +1,13 @@
 #include "editor/listeditorwindow.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -14,6 +17,7 @@
 #include "services/uitext.h"
 #include "services/msgbox.h"
 #include "widgets/accesskeys.h"
+#include "widgets/printmodule.h"
 #include "widgets/windowcaptions.h"
 
 using uiText::translate;
@@ -120,12 +124,19 @@ void ListEditorWindow::buildFileMenu()
     mnuLine1->setObjectName(QStringLiteral("mnuLine1"));
     mnuSaveAs = fileCommand("mnuSaveAs", QStringLiteral("Save List &As"));
     mnuSave = fileCommand("mnuSave", QStringLiteral("&Save List"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuLinePrint = mnuFile->addSeparator();
+    mnuLinePrint->setObjectName(QStringLiteral("mnuLinePrint"));
+    mnuPrint = fileCommand("mnuPrint", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuPrintPreview = fileCommand("mnuPrintPreview", QStringLiteral("Print Pre&view..."));
     mnuLine2 = mnuFile->addSeparator();
     mnuLine2->setObjectName(QStringLiteral("mnuLine2"));
     // Ctrl+X leaves the editor even from an entry field: the fields give the key up (see the subclass).
     mnuExit = fileCommand("mnuExit", QStringLiteral("E&xit ListEditor"), QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuAdd->setEnabled(false);
     mnuSave->setEnabled(false);
+    // An empty list has nothing to print.
+    mnuPrint->setEnabled(false);
+    mnuPrintPreview->setEnabled(false);
 
     connect(mnuNew, &QAction::triggered, this, &ListEditorWindow::startNewList);
     connect(mnuOpen, &QAction::triggered, this, &ListEditorWindow::chooseList);
@@ -133,6 +144,8 @@ void ListEditorWindow::buildFileMenu()
     connect(mnuSaveAs, &QAction::triggered, this, &ListEditorWindow::saveListAs);
     connect(mnuSave, &QAction::triggered, this, &ListEditorWindow::saveList);
     connect(mnuExit, &QAction::triggered, this, &ListEditorWindow::exitEditor);
+    connect(mnuPrint, &QAction::triggered, this, &ListEditorWindow::printList);
+    connect(mnuPrintPreview, &QAction::triggered, this, &ListEditorWindow::previewList);
     buildEditMenu();
 }
 
@@ -158,6 +171,20 @@ void ListEditorWindow::buildEditMenu()
             [this](bool clean) { mnuSave->setEnabled(!clean); });
 }
 
+void ListEditorWindow::watchRows(QAbstractItemModel* model)
+{
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, signal, this, [this] { updatePrintCommands(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { updatePrintCommands(); });
+}
+
+void ListEditorWindow::updatePrintCommands()
+{
+    const bool rows = rowCount() > 0;
+    mnuPrint->setEnabled(rows);
+    mnuPrintPreview->setEnabled(rows);
+}
+
 void ListEditorWindow::loadFileCaptions()
 {
     setPlainCaption();
@@ -172,6 +199,8 @@ void ListEditorWindow::loadFileCaptions()
     mnuEdit->setTitle(QLatin1Char('&') + translate(QStringLiteral("Edit")));
     mnuUndo->setText(translate(QStringLiteral("Undo")));
     mnuRedo->setText(translate(QStringLiteral("Redo")));
+    mnuPrint->setText(translate(QStringLiteral("Print")) + QStringLiteral("..."));
+    mnuPrintPreview->setText(translate(QStringLiteral("Print Preview")) + QStringLiteral("..."));
 }
 
 void ListEditorWindow::showCentred()
@@ -445,6 +474,34 @@ bool ListEditorWindow::saveListAs()
     mnuSave->setEnabled(true);
     setFileCaption(CommonDialog1.FileName);
     return true;
+}
+
+listPrinting::Printout ListEditorWindow::printoutHeading() const
+{
+    listPrinting::Printout heading;
+    heading.title = m_captionPath.isEmpty() ? translate(QStringLiteral("print_untitled"))
+                                            : listFiles::fileNameOf(m_captionPath);
+    heading.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    heading.pageText = translate(QStringLiteral("print_page"));
+    return heading;
+}
+
+void ListEditorWindow::printList()
+{
+    if (rowCount() > 0)
+        printModule::printWithDialog(this, printoutHeading().title,
+                                     [this](QPrinter& on) { return printTo(on); });
+}
+
+void ListEditorWindow::previewList()
+{
+    if (rowCount() > 0)
+        printModule::preview(this, printoutHeading().title, [this](QPrinter& on) { return printTo(on); });
+}
+
+listPrinting::Outcome ListEditorWindow::printTo(QPrinter& printer)
+{
+    return printModule::print(printout(), printer, this);
 }
 
 void ListEditorWindow::exitEditor()

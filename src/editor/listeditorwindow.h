@@ -8,8 +8,11 @@
 
 #include "core/listfiles.h"
 #include "services/commondialog.h"
+#include "widgets/listprinting.h"
 
+class QAbstractItemModel;
 class QAction;
+class QPrinter;
 class QLineEdit;
 class QMenu;
 class QUndoStack;
@@ -61,6 +64,13 @@ public:
     bool saveListAs();
     bool saveList();
     void exitEditor();
+    // File -> Print: the print dialog, then the list on the printer chosen; Print Preview shows the pages.
+    void printList();
+    void previewList();
+    // The list on a printer set up already, as Print does after its dialog.
+    listPrinting::Outcome printTo(QPrinter& printer);
+    // The list as it goes on paper: the list's file name (or a new list's) and today's date above it.
+    virtual listPrinting::Printout printout() const = 0;
 
     // Shows the window in the middle of its owner (of the screen without one).
     void showCentred();
@@ -78,6 +88,10 @@ protected:
     QAction* fileCommand(const char* name, const QString& caption, const QKeySequence& shortcut = {},
                          QAction* before = nullptr);
     void loadFileCaptions();
+    // Print and Print Preview are enabled while the model has rows.
+    void watchRows(QAbstractItemModel* model);
+    // The heading of a printout: the list's file name, or a new list's, and today's date.
+    listPrinting::Printout printoutHeading() const;
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -161,6 +175,7 @@ private:
     class ReplaceStep;
     class AppendStep;
     class NewListStep;
+    void updatePrintCommands();
 
     // What a new list without a file changes besides the rows, for its step to give back.
     struct FileState
@@ -192,6 +207,9 @@ protected:
     QAction* mnuAdd;
     QAction* mnuLine1;
     QAction* mnuSaveAs;
+    QAction* mnuLinePrint;
+    QAction* mnuPrint;
+    QAction* mnuPrintPreview;
     QAction* mnuLine2;
     QAction* mnuExit;
     QMenu* mnuEdit;

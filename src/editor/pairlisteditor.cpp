@@ -124,6 +124,7 @@ void PairListEditor::buildControls()
     lstGerman = listView(client, "lstGerman", m_answers);
     lstGerman->setGeometry(twipsRect(rightListLeft, listTop, rightListWidth, listHeight));
     m_pairs = new PairedView(lstEnglish, lstGerman, true, this);
+    watchRows(m_answers);
     connect(m_pairs, &PairedView::followed, this, &PairListEditor::showSelectedPair);
 
     txtEnglish = named(new QLineEdit(client), "txtEnglish");
@@ -549,6 +550,21 @@ void PairListEditor::exportList()
         return kvtml ? listExport::kvtml(answers(), questions(), exportTitle())
                      : listExport::tabSeparated(answers(), questions());
     });
+}
+
+listPrinting::Printout PairListEditor::printout() const
+{
+    // The headings show the language names in brackets: "(Deutsch)".
+    const auto language = [](const QLabel* label) {
+        QString name = label->text().trimmed();
+        if (name.startsWith(QLatin1Char('(')) && name.endsWith(QLatin1Char(')')))
+            name = name.mid(1, name.size() - 2);
+        return name;
+    };
+    listPrinting::Printout printed = printoutHeading();
+    printed.heads = {language(Label2), language(Label1)};
+    printed.columns = {answers(), questions()};
+    return printed;
 }
 
 listFiles::WriteResult PairListEditor::writeListFile(const QString& path) const

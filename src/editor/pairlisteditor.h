@@ -57,6 +57,8 @@ public:
     // the learner which columns became questions and answers. False, after saying why and on which line,
     // when the file cannot be imported; the list shown is then as it was.
     bool importList(const QString& path);
+    // German | English, headed with the language names the editor shows.
+    listPrinting::Printout printout() const override;
 
 protected:
     ListFileContent readListFile(const QString& path) const override;

@@ -19,4 +19,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The design's width, or wider where the three buttons need it.
+    int m_width = 0;
+    // How much lower than the design the lists begin, under captions grown for a larger font.
+    int m_listsLower = 0;
 };

@@ -79,6 +79,7 @@ void WordListEditor::buildControls()
     m_entries = new PairListModel(this);
     lstEnglish = named(new QListView(client), "lstEnglish");
     lstEnglish->setModel(m_entries);
+    watchRows(m_entries);
     lstEnglish->setSelectionMode(QAbstractItemView::SingleSelection);
     lstEnglish->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstEnglish->setUniformItemSizes(true);
@@ -364,6 +365,14 @@ void WordListEditor::exportList()
     exportRows(dialog, [this](bool kvtml) {
         return kvtml ? listExport::kvtml(entries(), exportTitle()) : listExport::lines(entries());
     });
+}
+
+listPrinting::Printout WordListEditor::printout() const
+{
+    listPrinting::Printout printed = printoutHeading();
+    printed.heads = {translate(QStringLiteral("print_words"))};
+    printed.columns = {entries()};
+    return printed;
 }
 
 listFiles::WriteResult WordListEditor::writeListFile(const QString& path) const

@@ -40,6 +40,8 @@ public:
     void entrySelected();
     // Writes the list for another program: plain text, one entry a line, or KDE vocabulary XML (.kvtml).
     void exportList();
+    // One column of words.
+    listPrinting::Printout printout() const override;
 
 protected:
     ListFileContent readListFile(const QString& path) const override;

@@ -98,7 +98,8 @@ private slots:
         }
         QCOMPARE(menu, QStringList({"New List|Ctrl+N|on", "Open List|Ctrl+O|on", "Open .lst List||on",
                                     "Import List...||on", "Export List...||on", "Add List to Current||off",
-                                    "-", "Save List As...||on", "Save List|Ctrl+S|off",
+                                    "-", "Save List As...||on", "Save List|Ctrl+S|off", "-",
+                                    "Print...|Ctrl+P|off", "Print Preview...||off",
                                     "Extract Words to File||off", "-", "Exit ListEditor|Ctrl+X|on"}));
         QCOMPARE(find<QMenu>(editor, "mnuFile")->title(), QStringLiteral("&File"));
     }

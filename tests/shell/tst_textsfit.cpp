@@ -26,6 +26,7 @@
 #include "spelling/spellingwindow.h"
 #include "spelling/wordlisteditor.h"
 #include "spelling/spellingcorrectiondialog.h"
+#include "spelling/spellingmissedwordsdialog.h"
 #include "spelling/mainwindowlink.h"
 #include "testmain.h"
 #include "textfit.h"
@@ -148,6 +149,11 @@ const QList<std::pair<const char*, WindowMaker>>& windows()
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
              return std::make_unique<MissedWordsDialog>(fixture.owner(), QStringList{"eins"},
                                                         QStringList{"one"});
+         }},
+        {"spell_wrong_words",
+         [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<SpellingMissedWordsDialog>(fixture.owner(), QStringList{"eins"},
+                                                                QStringList{"one"});
          }},
         {"test_options",
          [](DialogFixture& fixture, const QString&) -> std::unique_ptr<QWidget> {
