@@ -16,7 +16,7 @@ struct ListFileContent
 {
     enum class Outcome { Read, WrongKind, NotAList };
     Outcome outcome = Outcome::NotAList;
-    QList<QStringList> columns;
+    QList<TextColumn> columns;
     // The first line with characters that could not be read exactly (a damaged UTF-16 file); 0: none.
     qint64 inexactLine = 0;
 };
@@ -98,7 +98,7 @@ protected:
 
     // The list's own part.
     virtual ListFileContent readListFile(const QString& path) const = 0;
-    virtual void takeRows(QList<QStringList> columns, bool replace) = 0;
+    virtual void takeRows(QList<TextColumn> columns, bool replace) = 0;
     // Empties the rows and the entry fields and updates the word count.
     virtual void clearRows() = 0;
     virtual listFiles::WriteResult writeListFile(const QString& path) const = 0;

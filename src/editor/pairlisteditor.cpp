@@ -247,14 +247,14 @@ int PairListEditor::rowCount() const
     return m_answers->rowCount();
 }
 
-const QStringList& PairListEditor::answers() const
+const TextColumn& PairListEditor::answers() const
 {
-    return m_answers->texts();
+    return m_answers->column();
 }
 
-const QStringList& PairListEditor::questions() const
+const TextColumn& PairListEditor::questions() const
 {
-    return m_questions->texts();
+    return m_questions->column();
 }
 
 int PairListEditor::selectedRow() const
@@ -430,11 +430,13 @@ void PairListEditor::removeEntry()
 
 ListFileContent PairListEditor::readListFile(const QString& path) const
 {
-    listFiles::PairList list = listFiles::readDoubleList(path, listFiles::FieldMode::Text, true);
+    // Into two blocks, not a string for each entry: a list of a million pairs is read, shown and held in a
+    // third of the time and memory.
+    listFiles::PairColumns list = listFiles::readPairColumns(path, listFiles::FieldMode::Text, true);
     ListFileContent content;
     if (list.status == listFiles::ReadStatus::Ok) {
         content.outcome = ListFileContent::Outcome::Read;
-        content.columns = {std::move(list.answers), std::move(list.questions)};
+        content.columns = {TextColumn(std::move(list.answers)), TextColumn(std::move(list.questions))};
         content.inexactLine = list.inexactLine;
     } else if (list.status == listFiles::ReadStatus::WrongKind && list.kind == QLatin1String("Single")) {
         content.outcome = ListFileContent::Outcome::WrongKind;
@@ -442,17 +444,16 @@ ListFileContent PairListEditor::readListFile(const QString& path) const
     return content;
 }
 
-void PairListEditor::takeRows(QList<QStringList> columns, bool replace)
+void PairListEditor::takeRows(QList<TextColumn> columns, bool replace)
 {
-    QStringList& newAnswers = columns[0];
-    QStringList& newQuestions = columns[1];
+    TextColumn& newAnswers = columns[0];
+    TextColumn& newQuestions = columns[1];
     if (replace) {
         m_index.rebuild(newAnswers, newQuestions);
-        m_answers->setTexts(newAnswers);
-        m_questions->setTexts(newQuestions);
+        m_answers->setTexts(std::move(newAnswers));
+        m_questions->setTexts(std::move(newQuestions));
     } else {
-        for (qsizetype i = 0; i < newAnswers.size(); ++i)
-            m_index.addPair(newAnswers.at(i), newQuestions.at(i));
+        m_index.addPairs(newAnswers, newQuestions);
         m_answers->appendTexts(newAnswers);
         m_questions->appendTexts(newQuestions);
     }
@@ -464,8 +465,8 @@ void PairListEditor::takeRows(QList<QStringList> columns, bool replace)
 void PairListEditor::clearRows()
 {
     m_index.clear();
-    m_answers->setTexts({});
-    m_questions->setTexts({});
+    m_answers->setTexts(TextColumn());
+    m_questions->setTexts(TextColumn());
     txtGerman->clear();
     txtEnglish->clear();
     updateWordCount();
@@ -492,9 +493,9 @@ void PairListEditor::exportList()
     const QString path = dialog.FileName;
     const bool kvtml = path.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive);
     const QByteArray bytes =
-        kvtml ? listExport::kvtml(answers(), questions(),
+        kvtml ? listExport::kvtml(answers().toStringList(), questions().toStringList(),
                                   listName.isEmpty() ? QStringLiteral("Lexomand") : listName)
-              : listExport::tabSeparated(answers(), questions());
+              : listExport::tabSeparated(answers().toStringList(), questions().toStringList());
     const listFiles::WriteResult written = listFiles::writeFileBytes(path, bytes);
     if (!written.ok)
         msgBox(this, translate(QStringLiteral("Cannot save")) + QStringLiteral(": ") + written.error,
@@ -533,7 +534,7 @@ bool PairListEditor::loadOldList(const QString& path)
         reportNotAList();
         return false;
     }
-    takeRows({std::move(list.answers), std::move(list.questions)}, true);
+    takeRows({TextColumn(list.answers), TextColumn(list.questions)}, true);
     // As read from its file: nothing to save until it changes.
     mnuSave->setEnabled(false);
     listLoaded(path);
@@ -559,7 +560,8 @@ void PairListEditor::chooseOldList()
 
 void PairListEditor::extractList()
 {
-    auto* extract = new ExtractionDialog(parentWidget(), answers(), questions());
+    auto* extract =
+        new ExtractionDialog(parentWidget(), answers().toStringList(), questions().toStringList());
     extract->setAttribute(Qt::WA_DeleteOnClose);
     connect(extract, &QDialog::finished, this, [this] {
         show();

@@ -33,8 +33,8 @@ public:
     CommonDialog m_importDialog;
 
     int rowCount() const override;
-    const QStringList& answers() const;
-    const QStringList& questions() const;
+    const TextColumn& answers() const;
+    const TextColumn& questions() const;
     // The selected row of lstGerman, -1 when none.
     int selectedRow() const;
 
@@ -59,7 +59,7 @@ public:
 
 protected:
     ListFileContent readListFile(const QString& path) const override;
-    void takeRows(QList<QStringList> columns, bool replace) override;
+    void takeRows(QList<TextColumn> columns, bool replace) override;
     void clearRows() override;
     listFiles::WriteResult writeListFile(const QString& path) const override;
     void refuseWrongKind(bool replace) override;

@@ -230,7 +230,7 @@ bool PairListEditor::importList(const QString& path)
     // A new list without a file: Save asks for a name, and leaving without saving hands back the list
     // that was open before, never the imported file, which is no Lexomand list.
     newList();
-    takeRows({std::move(answers), std::move(questions)}, true);
+    takeRows({TextColumn(answers), TextColumn(questions)}, true);
     mnuAdd->setEnabled(true);
     mnuExtract->setEnabled(true);
     mnuSave->setEnabled(true);

@@ -143,7 +143,7 @@ int WordListEditor::rowCount() const
     return m_entries->rowCount();
 }
 
-const QStringList& WordListEditor::entries() const
+QStringList WordListEditor::entries() const
 {
     return m_entries->texts();
 }
@@ -243,7 +243,7 @@ ListFileContent WordListEditor::readListFile(const QString& path) const
     ListFileContent content;
     if (list.status == listFiles::ReadStatus::Ok) {
         content.outcome = ListFileContent::Outcome::Read;
-        content.columns = {std::move(list.entries)};
+        content.columns = {TextColumn(list.entries)};
         content.inexactLine = list.inexactLine;
     } else if (list.status == listFiles::ReadStatus::WrongKind && list.kind == QLatin1String("Double")) {
         content.outcome = ListFileContent::Outcome::WrongKind;
@@ -251,15 +251,15 @@ ListFileContent WordListEditor::readListFile(const QString& path) const
     return content;
 }
 
-void WordListEditor::takeRows(QList<QStringList> columns, bool replace)
+void WordListEditor::takeRows(QList<TextColumn> columns, bool replace)
 {
-    const QStringList& read = columns.constFirst();
+    const TextColumn& read = columns.constFirst();
     if (replace) {
-        m_index.rebuild(read);
+        m_index.rebuild(read.toStringList());
         m_entries->setTexts(read);
     } else {
-        for (const QString& entry : read)
-            m_index.add(entry);
+        for (qsizetype row = 0; row < read.size(); ++row)
+            m_index.add(read.at(row));
         m_entries->appendTexts(read);
     }
     updateWordCount();
@@ -269,7 +269,7 @@ void WordListEditor::takeRows(QList<QStringList> columns, bool replace)
 void WordListEditor::clearRows()
 {
     m_index.clear();
-    m_entries->setTexts({});
+    m_entries->setTexts(TextColumn());
     txtEnglish->clear();
     updateWordCount();
 }

@@ -22,7 +22,7 @@ public:
     WordListEditor(QWidget* owner, const QString& listPath, const QString& lastList, bool largeText);
 
     int rowCount() const override;
-    const QStringList& entries() const;
+    QStringList entries() const;
     // The selected row, -1 when none.
     int selectedRow() const;
 
@@ -40,7 +40,7 @@ public:
 
 protected:
     ListFileContent readListFile(const QString& path) const override;
-    void takeRows(QList<QStringList> columns, bool replace) override;
+    void takeRows(QList<TextColumn> columns, bool replace) override;
     void clearRows() override;
     listFiles::WriteResult writeListFile(const QString& path) const override;
     void refuseWrongKind(bool replace) override;

@@ -310,8 +310,8 @@ private slots:
         if (!article.isEmpty())
             QCOMPARE(editor->article, article == u"none" ? QString() : article);
         QCOMPARE(pairsOf(editor.window), result);
-        QCOMPARE(rows(find<QListView>(editor, "lstGerman")), editor->answers());
-        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions());
+        QCOMPARE(rows(find<QListView>(editor, "lstGerman")), editor->answers().toStringList());
+        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions().toStringList());
         if (selectedAfter >= 0 || selected < 0)
             QCOMPARE(editor->selectedRow(), selectedAfter);
         QCOMPARE(find<QListView>(editor, "lstEnglish")->currentIndex().row(),
@@ -387,7 +387,7 @@ private slots:
         Pairs left = list;
         left.removeAt(selected);
         QCOMPARE(pairsOf(editor.window), left);
-        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions());
+        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions().toStringList());
         QCOMPARE(editor->selectedRow(), selectedAfter);
         QCOMPARE(find<QListView>(editor, "lstEnglish")->selectionModel()->hasSelection(), selectedAfter >= 0);
         // The pair now selected shows in the fields, and the answer field has the focus.
