@@ -17,8 +17,9 @@ std::optional<QString> capitalisationOffer(const QString& answerText)
 }
 
 namespace {
-// Sorts the keys from `from` on in two passes of 16 bits each (a million keys in a few milliseconds, where
-// a comparison sort takes tens), then merges them with the sorted keys before.
+// Sorts the keys from `from` on by their digits of 11 bits, lowest first (a million keys in a few
+// milliseconds, where a comparison sort takes tens; a digit's counts fit the first-level cache), then merges
+// them with the sorted keys before.
 void sortInTail(std::vector<quint32>& keys, size_t from)
 {
     const auto tail = keys.begin() + qsizetype(from);
@@ -26,15 +27,17 @@ void sortInTail(std::vector<quint32>& keys, size_t from)
     if (count < 1024) {
         std::sort(tail, keys.end());
     } else {
+        constexpr int digitBits = 11;
+        constexpr quint32 digitMask = (1u << digitBits) - 1;
         std::vector<quint32> spare(count);
-        for (int shift : {0, 16}) {
-            std::vector<size_t> starts(size_t(1) << 16 | 1, 0);
+        for (int shift = 0; shift < 32; shift += digitBits) {
+            std::vector<quint32> starts(digitMask + 2, 0);
             for (auto k = tail; k != keys.end(); ++k)
-                ++starts[((*k >> shift) & 0xFFFF) + 1];
+                ++starts[((*k >> shift) & digitMask) + 1];
             for (size_t digit = 1; digit < starts.size(); ++digit)
                 starts[digit] += starts[digit - 1];
             for (auto k = tail; k != keys.end(); ++k)
-                spare[starts[(*k >> shift) & 0xFFFF]++] = *k;
+                spare[starts[(*k >> shift) & digitMask]++] = *k;
             std::copy(spare.begin(), spare.end(), tail);
         }
     }

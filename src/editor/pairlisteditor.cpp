@@ -9,6 +9,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 #include "core/listexport.h"
 #include "core/textrules.h"
@@ -329,7 +332,7 @@ void PairListEditor::capitalisationOffer()
 bool PairListEditor::entryCheck()
 {
     const listEditing::EntryCheck check =
-        listEditing::checkEntry(m_index, answers(), questions(), txtEnglish->text(), txtGerman->text());
+        listEditing::checkEntry(index(), answers(), questions(), txtEnglish->text(), txtGerman->text());
     switch (check.entryCase) {
     case listEditing::EntryCase::Empty:
         return false;
@@ -344,7 +347,7 @@ bool PairListEditor::entryCheck()
             article = choose.article();
             txtGerman->setText(listEditing::withArticle(article, txtGerman->text()));
         }
-        if (listEditing::acceptsNewAnswer(m_index, answers(), txtGerman->text()))
+        if (listEditing::acceptsNewAnswer(index(), answers(), txtGerman->text()))
             return true;
         msgBox(this, translate(QStringLiteral("LE_AalreadyInList")),
                translate(QStringLiteral("LE_Noun already in list")), MsgButtons::Ok, MsgIcon::Warning);
@@ -380,10 +383,10 @@ void PairListEditor::offerChange(const listEditing::EntryCheck& check)
                MsgIcon::Question) != MsgResult::Yes)
         return;
     if (changeQuestion) {
-        m_index.replaceQuestion(oldText, newText);
+        index().replaceQuestion(oldText, newText);
         m_questions->replaceText(row, newText);
     } else {
-        m_index.replaceAnswer(oldText, newText);
+        index().replaceAnswer(oldText, newText);
         m_answers->replaceText(row, newText);
     }
     selectRow(row);
@@ -392,7 +395,7 @@ void PairListEditor::offerChange(const listEditing::EntryCheck& check)
 
 void PairListEditor::insertPair(int row, const QString& answer, const QString& question)
 {
-    m_index.addPair(answer, question);
+    index().addPair(answer, question);
     m_answers->insertText(row, answer);
     m_questions->insertText(row, question);
 }
@@ -418,7 +421,7 @@ void PairListEditor::removeEntry()
     const int selected = selectedRow();
     if (selected < 0)
         return;
-    m_index.removePair(m_answers->text(selected), m_questions->text(selected));
+    index().removePair(m_answers->text(selected), m_questions->text(selected));
     m_answers->removeText(selected);
     m_questions->removeText(selected);
     txtGerman->setFocus();
@@ -449,11 +452,15 @@ void PairListEditor::takeRows(QList<TextColumn> columns, bool replace)
     TextColumn& newAnswers = columns[0];
     TextColumn& newQuestions = columns[1];
     if (replace) {
-        m_index.rebuild(newAnswers, newQuestions);
+        // Indexed once the rows are painted (see eventFilter): a list of a million pairs shows a tenth of
+        // a second sooner. Whatever asks the index before builds it then.
+        m_index.clear();
+        m_indexStale = true;
+        lstGerman->viewport()->installEventFilter(this);
         m_answers->setTexts(std::move(newAnswers));
         m_questions->setTexts(std::move(newQuestions));
     } else {
-        m_index.addPairs(newAnswers, newQuestions);
+        index().addPairs(newAnswers, newQuestions);
         m_answers->appendTexts(newAnswers);
         m_questions->appendTexts(newQuestions);
     }
@@ -462,9 +469,27 @@ void PairListEditor::takeRows(QList<TextColumn> columns, bool replace)
     txtEnglish->clear();
 }
 
+bool PairListEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == lstGerman->viewport()) {
+        watched->removeEventFilter(this);
+        // After the paint has reached the screen.
+        QTimer::singleShot(0, this, [this] { index(); });
+    }
+    return ListEditorWindow::eventFilter(watched, event);
+}
+
+listEditing::PairIndex& PairListEditor::index()
+{
+    if (std::exchange(m_indexStale, false))
+        m_index.rebuild(answers(), questions());
+    return m_index;
+}
+
 void PairListEditor::clearRows()
 {
     m_index.clear();
+    m_indexStale = false;
     m_answers->setTexts(TextColumn());
     m_questions->setTexts(TextColumn());
     txtGerman->clear();

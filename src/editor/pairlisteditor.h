@@ -64,6 +64,7 @@ protected:
     listFiles::WriteResult writeListFile(const QString& path) const override;
     void refuseWrongKind(bool replace) override;
     void listLoaded(const QString& path) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -83,7 +84,11 @@ private:
     PairListModel* m_questions;
     PairListModel* m_answers;
     PairedView* m_pairs;
+    // The duplicate index of the rows, brought up to date first when the rows were replaced since.
+    listEditing::PairIndex& index();
+
     listEditing::PairIndex m_index;
+    bool m_indexStale = false; // the rows were replaced and m_index is not yet made of them
 
 private:
     // Controls; each carries its name as its object name.
