@@ -2,6 +2,8 @@
 // as Ctrl+E opens it. Prints one line, sizes in MiB:
 //   peak_question  the most the process was resident up to the first question's paint (VmHWM)
 //   rss_ended      resident once the test is ended and the memory of answers has done its work
+//   peak_ended     the most the process was resident up to then (the memory of answers reads the list on
+//                  its own thread after the first question)
 //   open_ms, open_cpu_ms  Open List Editor to the editor's first paint: wall and CPU time (all threads)
 //   rss_open       resident with the editor painted
 //   rss_closed     resident once the editor is closed and gone, and the main window has its list back
@@ -69,6 +71,7 @@ int main(int argc, char** argv)
 
     long peakQuestion = 0;
     long ended = 0;
+    long peakEnded = 0;
     QElapsedTimer clock;
     double cpuBefore = 0;
     auto editorPainted = [&] {
@@ -79,9 +82,10 @@ int main(int argc, char** argv)
         if (!editor || !editor->close())
             std::_Exit(1);
         settle();
-        std::printf("program peak_question=%.0f rss_ended=%.0f open_ms=%.0f open_cpu_ms=%.0f rss_open=%.0f "
-                    "rss_closed=%.0f\n",
-                    mib(peakQuestion), mib(ended), openMs, openCpuMs, mib(open), mib(residentKib()));
+        std::printf("program peak_question=%.0f rss_ended=%.0f peak_ended=%.0f open_ms=%.0f open_cpu_ms=%.0f "
+                    "rss_open=%.0f rss_closed=%.0f\n",
+                    mib(peakQuestion), mib(ended), mib(peakEnded), openMs, openCpuMs, mib(open),
+                    mib(residentKib()));
         std::fflush(nullptr);
         std::_Exit(0);
     };
@@ -98,6 +102,7 @@ int main(int argc, char** argv)
         endTest->trigger();
         settle();
         ended = residentKib();
+        peakEnded = peakResidentKib();
         if (!editList->isEnabled())
             std::_Exit(1);
         QTimer::singleShot(0, openEditor);

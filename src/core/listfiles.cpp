@@ -213,14 +213,28 @@ PairColumns readColumns(const QString& path, const std::function<bool(QStringVie
     return list;
 }
 
-// The line an entry is written as.
-QString lineOf(const QString& entry)
+// Appends the line an entry is written as to text, with its line end: "," as "~", the entry's own line
+// breaks as blanks, then the encode hook. Changed where it lies, so that a long list makes no string for
+// each entry.
+void appendLine(QString& text, QStringView entry)
 {
-    QString line = entry;
-    line.replace(u',', u'~');
-    line.replace(u'\r', u' ');
-    line.replace(u'\n', u' ');
-    return listFormat::encodeField(line);
+    const qsizetype from = text.size();
+    text.append(entry);
+    QChar* const line = text.data() + from;
+    for (qsizetype i = 0; i < entry.size(); ++i) {
+        if (line[i] == u',')
+            line[i] = u'~';
+        else if (line[i] == u'\r' || line[i] == u'\n')
+            line[i] = u' ';
+    }
+    const QString written = QString::fromRawData(text.constData() + from, text.size() - from);
+    const QString encoded = listFormat::encodeField(written);
+    if (encoded != written) {
+        const QString copy(encoded.constData(), encoded.size()); // before the text it may lie in changes
+        text.truncate(from);
+        text.append(copy);
+    }
+    text.append(u"\r\n");
 }
 
 // A save writes the new list beside the old one under the list's own name, this mark and six random
@@ -518,10 +532,8 @@ WriteResult writeDoubleList(const QString& path, const QStringList& answers, con
         return {false, QStringLiteral("The two sides of the list differ in length")};
     QString text = QStringLiteral("Lexomand#") + lineEnd;
     for (qsizetype i = 0; i < answers.size(); ++i) {
-        text += lineOf(answers[i]);
-        text += lineEnd;
-        text += lineOf(questions[i]);
-        text += lineEnd;
+        appendLine(text, answers.at(i));
+        appendLine(text, questions.at(i));
     }
     return writeText(path, text);
 }
@@ -532,10 +544,8 @@ WriteResult writeDoubleList(const QString& path, const TextColumn& answers, cons
         return {false, QStringLiteral("The two sides of the list differ in length")};
     QString text = QStringLiteral("Lexomand#") + lineEnd;
     for (qsizetype i = 0; i < answers.size(); ++i) {
-        text += lineOf(answers.at(i));
-        text += lineEnd;
-        text += lineOf(questions.at(i));
-        text += lineEnd;
+        appendLine(text, answers.view(i));
+        appendLine(text, questions.view(i));
     }
     return writeText(path, text);
 }
@@ -543,10 +553,8 @@ WriteResult writeDoubleList(const QString& path, const TextColumn& answers, cons
 WriteResult writeSingleList(const QString& path, const QStringList& entries)
 {
     QString text = QStringLiteral("Lexomand-Single#") + lineEnd;
-    for (const QString& entry : entries) {
-        text += lineOf(entry);
-        text += lineEnd;
-    }
+    for (const QString& entry : entries)
+        appendLine(text, entry);
     return writeText(path, text);
 }
 } // namespace listFiles

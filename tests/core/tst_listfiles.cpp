@@ -733,6 +733,12 @@ void ListFilesTest::writtenBytes()
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.error.isEmpty());
     QCOMPARE(contentsOf(path), bytes);
+    if (!single) {
+        // The list editor's columns, written to the same bytes.
+        QVERIFY(writeBytes(path, "an older file\r\n"));
+        QVERIFY(writeDoubleList(path, TextColumn(answers), TextColumn(questions)).ok);
+        QCOMPARE(contentsOf(path), bytes);
+    }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
 }
 
