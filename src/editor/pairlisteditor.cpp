@@ -585,8 +585,7 @@ void PairListEditor::chooseOldList()
 
 void PairListEditor::extractList()
 {
-    auto* extract =
-        new ExtractionDialog(parentWidget(), answers().toStringList(), questions().toStringList());
+    auto* extract = new ExtractionDialog(parentWidget(), answers(), questions());
     extract->setAttribute(Qt::WA_DeleteOnClose);
     connect(extract, &QDialog::finished, this, [this] {
         show();
