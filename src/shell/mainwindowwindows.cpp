@@ -151,8 +151,12 @@ void MainWindow::editList()
     // shown before this window hides, so that it takes over the keyboard focus.
     auto* editor =
         new PairListEditor(parentWidget(), isListOpen() ? m_listDialog.FileName : QString(), m_largeText);
-    // Its blocks are large: once it is gone, what the allocator keeps of them goes back to the system.
-    connect(editor, &QObject::destroyed, this, [] { releaseFreedMemory(); });
+    // It held the whole list: once it is gone, with its children (the rows' models), what the allocator
+    // keeps of that goes back to the system.
+    connect(editor, &QObject::destroyed, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [] { releaseFreedMemory(); }, Qt::QueuedConnection);
+    });
     connect(editor, &PairListEditor::listHandedBack, this, [this](const QString& path) {
         openList(path);
         show();
