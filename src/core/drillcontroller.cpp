@@ -60,6 +60,14 @@ void DrillController::unloadList()
     setPhase(Phase::NoList);
 }
 
+void DrillController::releaseLeftPairs()
+{
+    if (isTestRunning())
+        return;
+    m_state.answers.clear();
+    m_state.questions.clear();
+}
+
 void DrillController::startTest(QStringList answers, QStringList questions)
 {
     beginTest(drillSession::startTest(m_state, std::move(answers), std::move(questions), m_options, m_policy,

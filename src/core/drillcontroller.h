@@ -80,6 +80,10 @@ public:
     void openList(int pairs);
     // No list any more: no pairs, no figures.
     void unloadList();
+    // Gives back the pairs a test left unasked, which the next start reads from the list again anyway, so
+    // that a window that holds the list meanwhile (the list editor) does not hold it beside them. Nothing
+    // while a test runs.
+    void releaseLeftPairs();
 
     // Starts a test over these pairs (answers in the first column): the figures of a new test, the clock, and
     // the first question, or the end at once when none is left.

@@ -41,19 +41,37 @@ bool usesRandomSet(const TestOptions& options, const Policy& policy)
     return options.random || (options.practice && policy.alwaysRandomCut);
 }
 
+namespace {
+// The pairs the practice cut keeps, read as readTestPairs reads them; nullopt when the test uses every pair.
+std::optional<listFiles::PairList> readCutPairs(const QString& path, const TestOptions& options,
+                                                const Policy& policy, const Draw& draw)
+{
+    using namespace listFiles;
+    if (options.allPairs || options.chosenCount <= 0)
+        return std::nullopt;
+    const ListSummary summary = summarizeList(path);
+    const qint64 used = pairsToUse(options, summary.pairCount);
+    if (summary.kind != QLatin1String("Double") || !summary.pairsValid || used >= summary.pairCount)
+        return std::nullopt;
+    drillCycle::PairSampler sampler(summary.pairCount, used, usesRandomSet(options, policy), draw);
+    return readDoubleList(path, FieldMode::GeneralValue, [&sampler] { return sampler.keepNext(); });
+}
+} // namespace
+
 listFiles::PairList readTestPairs(const QString& path, const TestOptions& options, const Policy& policy,
                                   const Draw& draw)
 {
-    using namespace listFiles;
-    if (!options.allPairs && options.chosenCount > 0) {
-        const ListSummary summary = summarizeList(path);
-        const qint64 used = pairsToUse(options, summary.pairCount);
-        if (summary.kind == QLatin1String("Double") && summary.pairsValid && used < summary.pairCount) {
-            drillCycle::PairSampler sampler(summary.pairCount, used, usesRandomSet(options, policy), draw);
-            return readDoubleList(path, FieldMode::GeneralValue, [&sampler] { return sampler.keepNext(); });
-        }
-    }
-    return readDoubleList(path, FieldMode::GeneralValue);
+    if (std::optional<listFiles::PairList> cut = readCutPairs(path, options, policy, draw))
+        return std::move(*cut);
+    return listFiles::readDoubleList(path, listFiles::FieldMode::GeneralValue);
+}
+
+listFiles::PairColumns readTestColumns(const QString& path, const TestOptions& options, const Policy& policy,
+                                       const Draw& draw)
+{
+    if (std::optional<listFiles::PairList> cut = readCutPairs(path, options, policy, draw))
+        return {cut->status, cut->kind, TextList(cut->answers), TextList(cut->questions), cut->inexactLine};
+    return listFiles::readPairColumns(path, listFiles::FieldMode::GeneralValue);
 }
 
 listFiles::PairList readSingleTestPairs(const QString& path)

@@ -53,6 +53,10 @@ bool usesRandomSet(const TestOptions& options, const Policy& policy);
 // picked from the whole list. Draws as the cut does. The status tells why a list cannot be read.
 listFiles::PairList readTestPairs(const QString& path, const TestOptions& options, const Policy& policy,
                                   const Draw& draw);
+// The same pairs (drawn alike) in two blocks: a test of a long list holds no string for each entry, and
+// startTestPrep shares the blocks with the working lists.
+listFiles::PairColumns readTestColumns(const QString& path, const TestOptions& options, const Policy& policy,
+                                       const Draw& draw);
 
 // Reads the entries of a single-column list as general values for a test of the Spelling Helper: each entry
 // stands on both sides (answers and questions are the same list), so that startTestPrep fills the working

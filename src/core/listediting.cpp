@@ -3,6 +3,8 @@
 #include "core/germanwords.h"
 #include "core/textrules.h"
 
+#include <algorithm>
+
 namespace listEditing {
 
 std::optional<QString> capitalisationOffer(const QString& answerText)
@@ -14,108 +16,167 @@ std::optional<QString> capitalisationOffer(const QString& answerText)
     return offer;
 }
 
-size_t PairIndex::key(QStringView text)
+namespace {
+// Sorts the keys from `from` on by their digits of 11 bits, lowest first (a million keys in a few
+// milliseconds, where a comparison sort takes tens; a digit's counts fit the first-level cache), then merges
+// them with the sorted keys before.
+void sortInTail(std::vector<quint32>& keys, size_t from)
+{
+    const auto tail = keys.begin() + qsizetype(from);
+    const size_t count = keys.size() - from;
+    if (count < 1024) {
+        std::sort(tail, keys.end());
+    } else {
+        constexpr int digitBits = 11;
+        constexpr quint32 digitMask = (1u << digitBits) - 1;
+        std::vector<quint32> spare(count);
+        for (int shift = 0; shift < 32; shift += digitBits) {
+            std::vector<quint32> starts(digitMask + 2, 0);
+            for (auto k = tail; k != keys.end(); ++k)
+                ++starts[((*k >> shift) & digitMask) + 1];
+            for (size_t digit = 1; digit < starts.size(); ++digit)
+                starts[digit] += starts[digit - 1];
+            for (auto k = tail; k != keys.end(); ++k)
+                spare[starts[(*k >> shift) & digitMask]++] = *k;
+            std::copy(spare.begin(), spare.end(), tail);
+        }
+    }
+    std::inplace_merge(keys.begin(), tail, keys.end());
+}
+} // namespace
+
+quint32 PairIndex::key(QStringView text)
 {
     // A fixed seed: the keys are kept, and must be the same for the same text all the time.
-    return qHash(text, size_t(0));
+    const size_t hash = qHash(text, size_t(0));
+    return quint32(hash ^ (quint64(hash) >> 32));
 }
 
-void PairIndex::count(QHash<size_t, int>& counts, size_t key, int step)
+bool PairIndex::holds(const Keys& keys, quint32 key)
 {
-    auto found = counts.find(key);
-    if (found == counts.end()) {
-        if (step > 0)
-            counts.insert(key, step);
-        return;
-    }
-    *found += step;
-    if (*found <= 0)
-        counts.erase(found);
+    return std::binary_search(keys.begin(), keys.end(), key);
 }
 
-void PairIndex::countAnswer(const QString& answer, int step)
+void PairIndex::insert(Keys& keys, quint32 key)
 {
-    count(m_answers, key(answer), step);
-    // The noun as stripArticle gives it: the text after its first four characters.
-    if (germanWords::isNoun(answer))
-        count(m_nouns, key(QStringView(answer).mid(4)), step);
+    keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
+}
+
+void PairIndex::remove(Keys& keys, quint32 key)
+{
+    const auto found = std::lower_bound(keys.begin(), keys.end(), key);
+    if (found != keys.end() && *found == key)
+        keys.erase(found);
 }
 
 void PairIndex::clear()
 {
-    m_answers.clear();
-    m_questions.clear();
-    m_nouns.clear();
+    m_answers = {};
+    m_questions = {};
+    m_nouns = {};
 }
 
-void PairIndex::rebuild(const QStringList& answers, const QStringList& questions)
+void PairIndex::rebuild(const TextColumn& answers, const TextColumn& questions)
 {
     clear();
-    m_answers.reserve(answers.size());
-    m_questions.reserve(questions.size());
-    for (const QString& answer : answers)
-        countAnswer(answer, 1);
-    for (const QString& question : questions)
-        count(m_questions, key(question), 1);
+    addPairs(answers, questions);
 }
 
-void PairIndex::addPair(const QString& answer, const QString& question)
+void PairIndex::addPairs(const TextColumn& answers, const TextColumn& questions)
 {
-    countAnswer(answer, 1);
-    count(m_questions, key(question), 1);
+    const size_t answersBefore = m_answers.size();
+    const size_t questionsBefore = m_questions.size();
+    const size_t nounsBefore = m_nouns.size();
+    m_answers.reserve(answersBefore + size_t(answers.size()));
+    m_questions.reserve(questionsBefore + size_t(questions.size()));
+    for (qsizetype row = 0; row < answers.size(); ++row) {
+        const QStringView answer = answers.view(row);
+        m_answers.push_back(key(answer));
+        // The noun as stripArticle gives it: the text after its first four characters.
+        if (germanWords::isNoun(answer))
+            m_nouns.push_back(key(answer.mid(4)));
+    }
+    for (qsizetype row = 0; row < questions.size(); ++row)
+        m_questions.push_back(key(questions.view(row)));
+    sortInTail(m_answers, answersBefore);
+    sortInTail(m_questions, questionsBefore);
+    sortInTail(m_nouns, nounsBefore);
 }
 
-void PairIndex::removePair(const QString& answer, const QString& question)
+void PairIndex::addPair(QStringView answer, QStringView question)
 {
-    countAnswer(answer, -1);
-    count(m_questions, key(question), -1);
+    insert(m_answers, key(answer));
+    if (germanWords::isNoun(answer))
+        insert(m_nouns, key(answer.mid(4)));
+    insert(m_questions, key(question));
 }
 
-void PairIndex::replaceAnswer(const QString& oldText, const QString& newText)
+void PairIndex::removePair(QStringView answer, QStringView question)
 {
-    countAnswer(oldText, -1);
-    countAnswer(newText, 1);
+    remove(m_answers, key(answer));
+    if (germanWords::isNoun(answer))
+        remove(m_nouns, key(answer.mid(4)));
+    remove(m_questions, key(question));
 }
 
-void PairIndex::replaceQuestion(const QString& oldText, const QString& newText)
+void PairIndex::replaceAnswer(QStringView oldText, QStringView newText)
 {
-    count(m_questions, key(oldText), -1);
-    count(m_questions, key(newText), 1);
+    remove(m_answers, key(oldText));
+    if (germanWords::isNoun(oldText))
+        remove(m_nouns, key(oldText.mid(4)));
+    insert(m_answers, key(newText));
+    if (germanWords::isNoun(newText))
+        insert(m_nouns, key(newText.mid(4)));
 }
 
-bool PairIndex::mayHoldAnswer(const QString& text) const
+void PairIndex::replaceQuestion(QStringView oldText, QStringView newText)
 {
-    return m_answers.contains(key(text));
+    remove(m_questions, key(oldText));
+    insert(m_questions, key(newText));
 }
 
-bool PairIndex::mayHoldQuestion(const QString& text) const
+bool PairIndex::mayHoldAnswer(QStringView text) const
 {
-    return m_questions.contains(key(text));
+    return holds(m_answers, key(text));
 }
 
-bool PairIndex::mayHoldNoun(const QString& text) const
+bool PairIndex::mayHoldQuestion(QStringView text) const
+{
+    return holds(m_questions, key(text));
+}
+
+bool PairIndex::mayHoldNoun(QStringView text) const
 {
     if (mayHoldAnswer(text))
         return true;
-    return germanWords::isNoun(text) && m_nouns.contains(key(QStringView(text).mid(4)));
+    return germanWords::isNoun(text) && holds(m_nouns, key(text.mid(4)));
 }
 
-int answerRow(const PairIndex& index, const QStringList& answers, const QString& text)
+int answerRow(const PairIndex& index, const TextColumn& answers, const QString& text)
 {
     return index.mayHoldAnswer(text) ? int(answers.indexOf(text)) : -1;
 }
 
-int questionRow(const PairIndex& index, const QStringList& questions, const QString& text)
+int questionRow(const PairIndex& index, const TextColumn& questions, const QString& text)
 {
     return index.mayHoldQuestion(text) ? int(questions.indexOf(text)) : -1;
 }
 
-bool nounInList(const PairIndex& index, const QStringList& answers, const QString& text)
+bool nounInList(const PairIndex& index, const TextColumn& answers, const QString& text)
 {
-    return index.mayHoldNoun(text) && germanWords::nounInList(answers, text);
+    if (!index.mayHoldNoun(text))
+        return false;
+    // As germanWords::nounInList, on the rows in place.
+    const QString noun = germanWords::stripArticle(text);
+    for (qsizetype row = 0; row < answers.size(); ++row) {
+        const QStringView entry = answers.view(row);
+        if (entry == text || (!noun.isEmpty() && germanWords::isNoun(entry) && entry.mid(4) == noun))
+            return true;
+    }
+    return false;
 }
 
-EntryCheck checkEntry(const PairIndex& index, const QStringList& answers, const QStringList& questions,
+EntryCheck checkEntry(const PairIndex& index, const TextColumn& answers, const TextColumn& questions,
                       const QString& questionText, const QString& answerText)
 {
     EntryCheck check;
@@ -140,7 +201,7 @@ EntryCheck checkEntry(const PairIndex& index, const QStringList& answers, const 
     return check;
 }
 
-bool acceptsNewAnswer(const PairIndex& index, const QStringList& answers, const QString& answerText)
+bool acceptsNewAnswer(const PairIndex& index, const TextColumn& answers, const QString& answerText)
 {
     const QString answer = textRules::trimSpaces(answerText);
     return !germanWords::isNoun(answer) || !nounInList(index, answers, answer);

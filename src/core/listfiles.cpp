@@ -36,10 +36,30 @@ QString takeField(QString field, FieldMode mode, bool applyDecodeHook)
     return field.normalized(QString::NormalizationForm_C);
 }
 
-// takeField in Text mode, for a field just appended to block from `from` on: the same text, changed in
-// place.
-void takeFieldInPlace(QString& block, qsizetype from)
+// takeField, for a field just appended to block from `from` on: the same text, changed in place, and only
+// where it changes at all (a field of a long list is seldom a number, and the decode hook keeps the text).
+void takeFieldInPlace(QString& block, qsizetype from, FieldMode mode, bool applyDecodeHook)
 {
+    auto replaceField = [&block, from](const QString& text) {
+        block.truncate(from);
+        block.append(text);
+    };
+    if (mode == FieldMode::GeneralValue && block.size() > from) {
+        const QChar first = block.at(from);
+        if (isDigit(first) || first == u'+' || first == u'-' || first == u'.') {
+            const QString field = QStringView(block).sliced(from).toString();
+            const QString value = generalValue(field);
+            if (value != field)
+                replaceField(value);
+        }
+    }
+    if (applyDecodeHook) {
+        // Looked at where it lies: no copy unless the hook changes it.
+        const QString field = QString::fromRawData(block.constData() + from, block.size() - from);
+        const QString decoded = listFormat::decodeField(field);
+        if (decoded != field)
+            replaceField(QString(decoded.constData(), decoded.size()));
+    }
     QChar* const field = block.data() + from;
     const qsizetype size = block.size() - from;
     bool composed = true;
@@ -54,18 +74,17 @@ void takeFieldInPlace(QString& block, qsizetype from)
         return;
     const QString normal =
         QStringView(block).sliced(from).toString().normalized(QString::NormalizationForm_C);
-    block.truncate(from);
-    block.append(normal);
+    replaceField(normal);
 }
 
-// Appends the next field to list as its next text, as takeField takes it in Text mode; false at the end.
-bool appendField(FieldReader& reader, TextList& list)
+// Appends the next field to list as its next text, as takeField takes it; false at the end.
+bool appendField(FieldReader& reader, TextList& list, FieldMode mode, bool applyDecodeHook)
 {
     QString& block = list.openText();
     const qsizetype from = block.size();
     if (!reader.appendNext(block))
         return false;
-    takeFieldInPlace(block, from);
+    takeFieldInPlace(block, from, mode, applyDecodeHook);
     list.endText();
     return true;
 }
@@ -159,7 +178,7 @@ PairList readPairList(const QString& path, FieldMode mode, bool applyDecodeHook,
 // readPairColumns and readAnswerColumn: the pairs whose answer keepAnswer keeps (all when it is empty), both
 // sides or only the answers.
 PairColumns readColumns(const QString& path, const std::function<bool(QStringView)>& keepAnswer,
-                        bool withQuestions)
+                        bool withQuestions, FieldMode mode = FieldMode::Text, bool applyDecodeHook = false)
 {
     PairColumns list;
     std::optional<FieldReader> reader = openList(path, u"Double", list.status, list.kind);
@@ -174,10 +193,11 @@ PairColumns readColumns(const QString& path, const std::function<bool(QStringVie
         list.questions.reserve(bytes / 8, bytes);
     list.status = ReadStatus::Ok;
     while (!reader->atEnd()) {
-        appendField(*reader, list.answers);
+        appendField(*reader, list.answers, mode, applyDecodeHook);
         // The question of a pair left out is passed over without being decoded.
         const bool keep = !keepAnswer || keepAnswer(list.answers.view(list.answers.size() - 1));
-        const bool whole = keep && withQuestions ? appendField(*reader, list.questions) : reader->skip();
+        const bool whole = keep && withQuestions ? appendField(*reader, list.questions, mode, applyDecodeHook)
+                                                 : reader->skip();
         if (!keep || !whole)
             list.answers.removeLast();
         if (!whole) {
@@ -193,14 +213,28 @@ PairColumns readColumns(const QString& path, const std::function<bool(QStringVie
     return list;
 }
 
-// The line an entry is written as.
-QString lineOf(const QString& entry)
+// Appends the line an entry is written as to text, with its line end: "," as "~", the entry's own line
+// breaks as blanks, then the encode hook. Changed where it lies, so that a long list makes no string for
+// each entry.
+void appendLine(QString& text, QStringView entry)
 {
-    QString line = entry;
-    line.replace(u',', u'~');
-    line.replace(u'\r', u' ');
-    line.replace(u'\n', u' ');
-    return listFormat::encodeField(line);
+    const qsizetype from = text.size();
+    text.append(entry);
+    QChar* const line = text.data() + from;
+    for (qsizetype i = 0; i < entry.size(); ++i) {
+        if (line[i] == u',')
+            line[i] = u'~';
+        else if (line[i] == u'\r' || line[i] == u'\n')
+            line[i] = u' ';
+    }
+    const QString written = QString::fromRawData(text.constData() + from, text.size() - from);
+    const QString encoded = listFormat::encodeField(written);
+    if (encoded != written) {
+        const QString copy(encoded.constData(), encoded.size()); // before the text it may lie in changes
+        text.truncate(from);
+        text.append(copy);
+    }
+    text.append(u"\r\n");
 }
 
 // A save writes the new list beside the old one under the list's own name, this mark and six random
@@ -425,6 +459,11 @@ PairColumns readPairColumns(const QString& path, const std::function<bool(QStrin
     return readColumns(path, keepAnswer, true);
 }
 
+PairColumns readPairColumns(const QString& path, FieldMode mode, bool applyDecodeHook)
+{
+    return readColumns(path, {}, true, mode, applyDecodeHook);
+}
+
 PairColumns readAnswerColumn(const QString& path, const std::function<bool(QStringView)>& keepAnswer)
 {
     return readColumns(path, keepAnswer, false);
@@ -493,10 +532,20 @@ WriteResult writeDoubleList(const QString& path, const QStringList& answers, con
         return {false, QStringLiteral("The two sides of the list differ in length")};
     QString text = QStringLiteral("Lexomand#") + lineEnd;
     for (qsizetype i = 0; i < answers.size(); ++i) {
-        text += lineOf(answers[i]);
-        text += lineEnd;
-        text += lineOf(questions[i]);
-        text += lineEnd;
+        appendLine(text, answers.at(i));
+        appendLine(text, questions.at(i));
+    }
+    return writeText(path, text);
+}
+
+WriteResult writeDoubleList(const QString& path, const TextColumn& answers, const TextColumn& questions)
+{
+    if (answers.size() != questions.size())
+        return {false, QStringLiteral("The two sides of the list differ in length")};
+    QString text = QStringLiteral("Lexomand#") + lineEnd;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        appendLine(text, answers.view(i));
+        appendLine(text, questions.view(i));
     }
     return writeText(path, text);
 }
@@ -504,10 +553,8 @@ WriteResult writeDoubleList(const QString& path, const QStringList& answers, con
 WriteResult writeSingleList(const QString& path, const QStringList& entries)
 {
     QString text = QStringLiteral("Lexomand-Single#") + lineEnd;
-    for (const QString& entry : entries) {
-        text += lineOf(entry);
-        text += lineEnd;
-    }
+    for (const QString& entry : entries)
+        appendLine(text, entry);
     return writeText(path, text);
 }
 } // namespace listFiles

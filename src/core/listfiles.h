@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "core/textcolumn.h"
 #include "core/textlist.h"
 
 // Word-list files: a header line ("Lexomand#" two-column, "Lexomand-Single#" single-column; old ".lst"
@@ -58,6 +59,8 @@ struct PairColumns
 };
 // With keepAnswer, only the pairs whose answer it keeps (given each answer as readPairColumns holds it).
 PairColumns readPairColumns(const QString& path, const std::function<bool(QStringView)>& keepAnswer = {});
+// Every pair, each field taken as readDoubleList takes it in this mode (and with the decode hook when asked).
+PairColumns readPairColumns(const QString& path, FieldMode mode, bool applyDecodeHook = false);
 // The same, keeping only the answers for which keepAnswer (given each answer as readPairColumns holds it)
 // says yes; questions stays empty, and the questions are passed over without being decoded. The answer of
 // a last pair without its question is not kept.
@@ -99,6 +102,7 @@ struct WriteResult
 // breaks become blanks, so that one entry stays one line. Windows-1252 when every character fits, else
 // UTF-8. The file is replaced only when the whole write succeeded; otherwise the old file stays as it was.
 WriteResult writeDoubleList(const QString& path, const QStringList& answers, const QStringList& questions);
+WriteResult writeDoubleList(const QString& path, const TextColumn& answers, const TextColumn& questions);
 WriteResult writeSingleList(const QString& path, const QStringList& entries);
 // Replaces the file with these bytes as the lists are replaced: whole or not at all.
 WriteResult writeFileBytes(const QString& path, const QByteArray& bytes);

@@ -37,6 +37,11 @@ QListView* listView(QWidget* parent, const char* name, PairListModel* model)
 } // namespace
 
 ExtractionDialog::ExtractionDialog(QWidget* owner, const QStringList& answers, const QStringList& questions)
+    : ExtractionDialog(owner, TextColumn(answers), TextColumn(questions))
+{
+}
+
+ExtractionDialog::ExtractionDialog(QWidget* owner, const TextColumn& answers, const TextColumn& questions)
     : QDialog(owner, layout::fixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmExtract"));
@@ -79,9 +84,9 @@ void ExtractionDialog::buildControls()
     connect(btnHelp, &QPushButton::clicked, this, &ExtractionDialog::showHelp);
 }
 
-void ExtractionDialog::fillLists(const QStringList& answers, const QStringList& questions)
+void ExtractionDialog::fillLists(const TextColumn& answers, const TextColumn& questions)
 {
-    // Shared, not copied: the editor's later changes make their own copy.
+    // The blocks shared, not copied: the editor's later changes go to blocks of its own.
     m_answers->setTexts(answers);
     m_questions->setTexts(questions);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "core/textcolumn.h"
 #include "services/commondialog.h"
 
 class PairListModel;
@@ -19,6 +20,8 @@ class ExtractionDialog : public QDialog
 public:
     // The editor's list: answers and their questions, row i of both forming pair i.
     ExtractionDialog(QWidget* owner, const QStringList& answers, const QStringList& questions);
+    // The same from the editor's columns, whose blocks it shares.
+    ExtractionDialog(QWidget* owner, const TextColumn& answers, const TextColumn& questions);
 
     QListView* lstGerman;  // the answers; the learner selects here (click, Ctrl+click, Shift+click)
     QListView* lstEnglish; // the questions; follows lstGerman and cannot be used itself
@@ -33,7 +36,7 @@ public:
 
 private:
     void buildControls();
-    void fillLists(const QStringList& answers, const QStringList& questions);
+    void fillLists(const TextColumn& answers, const TextColumn& questions);
     void loadCaptions();
 
     PairListModel* m_answers;

@@ -93,7 +93,7 @@ private:
 class ListEditorWindow::AppendStep : public Step
 {
 public:
-    AppendStep(ListEditorWindow* editor, const QList<QStringList>& columns)
+    AppendStep(ListEditorWindow* editor, const QList<TextColumn>& columns)
         : Step(editor), m_firstRow(editor->rowCount()), m_columns(columns)
     {
     }
@@ -110,13 +110,13 @@ public:
 
 private:
     const int m_firstRow;
-    const QList<QStringList> m_columns; // the rows appended; shared with the file's reading, not copied
+    const QList<TextColumn> m_columns; // the rows appended; their blocks shared with the file's reading
 };
 
 class ListEditorWindow::NewListStep : public Step
 {
 public:
-    NewListStep(ListEditorWindow* editor, const QList<QStringList>& columns, const QString& captionPath)
+    NewListStep(ListEditorWindow* editor, const QList<TextColumn>& columns, const QString& captionPath)
         : Step(editor), m_otherRows(columns)
     {
         // As New List leaves it: no file, the old file name handed back on leaving, rows to add to.
@@ -127,12 +127,11 @@ public:
     void undo() override { swap(m_selectedBefore); }
 
 private:
-    // The rows shown and the ones held change places, and so do the file states. The editor and the step
-    // share the lists as they pass (implicitly shared), so neither list is ever copied, and each is held
-    // once: a change of the rows shown does not copy them.
+    // The rows shown and the ones held change places, and so do the file states. The texts' blocks are
+    // shared as they pass, so each list's texts are held once.
     void swap(int selectRow)
     {
-        QList<QStringList> shown = m_editor->allRows();
+        QList<TextColumn> shown = m_editor->allRows();
         m_editor->setRows(m_otherRows);
         m_otherRows = std::move(shown);
         FileState file = m_editor->fileState();
@@ -141,7 +140,7 @@ private:
         m_editor->showStep(selectRow);
     }
 
-    QList<QStringList> m_otherRows; // the list not shown
+    QList<TextColumn> m_otherRows; // the list not shown
     FileState m_otherFile;
 };
 
@@ -177,14 +176,14 @@ void ListEditorWindow::replaceStep(int row, int column, const QString& text)
     m_history->push(new ReplaceStep(this, row, column, text));
 }
 
-void ListEditorWindow::appendStep(const QList<QStringList>& columns)
+void ListEditorWindow::appendStep(const QList<TextColumn>& columns)
 {
     if (columns.isEmpty() || columns.constFirst().isEmpty())
         return;
     m_history->push(new AppendStep(this, columns));
 }
 
-void ListEditorWindow::newListStep(const QList<QStringList>& columns, const QString& captionPath)
+void ListEditorWindow::newListStep(const QList<TextColumn>& columns, const QString& captionPath)
 {
     m_history->push(new NewListStep(this, columns, captionPath));
 }

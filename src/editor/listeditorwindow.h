@@ -22,7 +22,7 @@ struct ListFileContent
 {
     enum class Outcome { Read, WrongKind, NotAList };
     Outcome outcome = Outcome::NotAList;
-    QList<QStringList> columns;
+    QList<TextColumn> columns;
     // The first line with characters that could not be read exactly (a damaged UTF-16 file); 0: none.
     qint64 inexactLine = 0;
 };
@@ -136,10 +136,10 @@ protected:
     void removeStep(int row);
     void replaceStep(int row, int column, const QString& text);
     // Nothing for no rows.
-    void appendStep(const QList<QStringList>& columns);
+    void appendStep(const QList<TextColumn>& columns);
     // The rows replaced by a new list without a file, its caption naming captionPath: as New List and the
     // rows then read, but a step, so that Undo brings back the list and the file it replaced.
-    void newListStep(const QList<QStringList>& columns, const QString& captionPath);
+    void newListStep(const QList<TextColumn>& columns, const QString& captionPath);
 
     // The rows as the steps change them, one list a column in the editor's order. Each keeps the
     // duplicate index in step with the rows, and touches neither the selection, the word count nor the
@@ -149,16 +149,16 @@ protected:
     virtual void insertRow(int row, const QStringList& texts) = 0;
     virtual void removeRow(int row) = 0;
     virtual void replaceText(int row, int column, const QString& text) = 0;
-    virtual void appendRows(const QList<QStringList>& columns) = 0;
+    virtual void appendRows(const QList<TextColumn>& columns) = 0;
     virtual void truncateRows(int count) = 0; // keeps the first count rows
-    virtual QList<QStringList> allRows() const = 0;
-    virtual void setRows(const QList<QStringList>& columns) = 0;
+    virtual QList<TextColumn> allRows() const = 0;
+    virtual void setRows(const QList<TextColumn>& columns) = 0;
     // After a step was done, undone or redone: the word count, and the row then selected (-1: none).
     virtual void showStep(int row) = 0;
 
     // The list's own part.
     virtual ListFileContent readListFile(const QString& path) const = 0;
-    virtual void takeRows(QList<QStringList> columns, bool replace) = 0;
+    virtual void takeRows(QList<TextColumn> columns, bool replace) = 0;
     // Empties the rows and the entry fields and updates the word count.
     virtual void clearRows() = 0;
     virtual listFiles::WriteResult writeListFile(const QString& path) const = 0;

@@ -34,8 +34,8 @@ public:
     CommonDialog m_importDialog;
 
     int rowCount() const override;
-    const QStringList& answers() const;
-    const QStringList& questions() const;
+    const TextColumn& answers() const;
+    const TextColumn& questions() const;
     // The selected row of lstGerman, -1 when none.
     int selectedRow() const override;
 
@@ -62,21 +62,22 @@ public:
 
 protected:
     ListFileContent readListFile(const QString& path) const override;
-    void takeRows(QList<QStringList> columns, bool replace) override;
+    void takeRows(QList<TextColumn> columns, bool replace) override;
     void clearRows() override;
     listFiles::WriteResult writeListFile(const QString& path) const override;
     void refuseWrongKind(bool replace) override;
     void listLoaded(const QString& path) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The rows of the history's steps: column 0 the answers, 1 the questions.
     QStringList rowTexts(int row) const override;
     void insertRow(int row, const QStringList& texts) override;
     void removeRow(int row) override;
     void replaceText(int row, int column, const QString& text) override;
-    void appendRows(const QList<QStringList>& columns) override;
+    void appendRows(const QList<TextColumn>& columns) override;
     void truncateRows(int count) override;
-    QList<QStringList> allRows() const override;
-    void setRows(const QList<QStringList>& columns) override;
+    QList<TextColumn> allRows() const override;
+    void setRows(const QList<TextColumn>& columns) override;
     void showStep(int row) override;
 
 private:
@@ -97,12 +98,16 @@ private:
     PairListModel* m_questions;
     PairListModel* m_answers;
     PairedView* m_pairs;
+    // The duplicate index of the rows, brought up to date first when the rows were replaced since.
+    listEditing::PairIndex& index();
+
     listEditing::PairIndex m_index;
     // F9 and the Speak button: the entry field of the side the learner was last in (it shows the selected
     // pair's side), with that side's voice.
     SpeakControl* m_speak = nullptr;
     // While a step shows its row: the fields hold the learner's typing, which the selection must not replace.
     bool m_keepFields = false;
+    bool m_indexStale = false; // the rows were replaced and m_index is not yet made of them
 
 private:
     // Controls; each carries its name as its object name.

@@ -229,7 +229,7 @@ bool PairListEditor::importList(const QString& path)
         std::swap(answers, questions);
     // A new list without a file: Save asks for a name, and leaving without saving hands back the list
     // that was open before, never the imported file, which is no Lexomand list. Undo brings back that list.
-    newListStep({std::move(answers), std::move(questions)}, path);
+    newListStep({TextColumn(answers), TextColumn(questions)}, path);
     mnuExtract->setEnabled(true);
     emptyField(txtGerman);
     emptyField(txtEnglish);

@@ -115,7 +115,7 @@ private:
     // Whether a list may be opened now: no test runs and no list is being read.
     bool canOpenList() const { return !isTestRunning() && !m_holdingInput; }
     // Starts a test over the pairs read; a list deleted or spoilt since it was opened starts none.
-    void startTestWith(listFiles::PairList list);
+    void startTestWith(listFiles::PairColumns list);
 
     // The drill's view.
     void showPhase(Phase phase, Phase before) override;

@@ -29,13 +29,13 @@ using uiText::translate;
 void MainWindow::startTest()
 {
     const QString path = m_listDialog.FileName;
-    listFiles::PairList list;
+    listFiles::PairColumns list;
     if (listFiles::fileExists(path))
-        list = drillSession::readTestPairs(path, testOptions(), drillSession::vocabularyDrill, rnd);
+        list = drillSession::readTestColumns(path, testOptions(), drillSession::vocabularyDrill, rnd);
     startTestWith(std::move(list));
 }
 
-void MainWindow::startTestWith(listFiles::PairList list)
+void MainWindow::startTestWith(listFiles::PairColumns list)
 {
     if (list.status != listFiles::ReadStatus::Ok) {
         if (list.status == listFiles::ReadStatus::CannotOpen)

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include "core/largeblocks.h"
 #include "drill/memoryoptionsdialog.h"
 #include "drill/progressbackend.h"
 #include "drill/progressmodule.h"
@@ -79,6 +80,9 @@ void MainWindow::reviewDueWords()
 void MainWindow::showListReview(quint64 request, const ListReview& review)
 {
     const bool current = review.path == m_listDialog.FileName && isListOpen();
+    // The memory read the whole list on its thread for this; what that thread's allocator kept of it goes
+    // back to the system.
+    releaseFreedMemory();
     if (request == m_dueRequest || request == m_reviewRequest) {
         if (current)
             m_stats->showDue(review.known ? std::optional<int>(review.due) : std::nullopt);

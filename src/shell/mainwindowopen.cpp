@@ -187,7 +187,7 @@ void MainWindow::readListInBackground(const QString& path)
     struct Read
     {
         listFiles::ListSummary summary;
-        listFiles::PairList pairs;
+        listFiles::PairColumns pairs;
     };
     auto read = std::make_shared<Read>();
     // The worker draws from its own generator, seeded here: the program's one generator is not shared
@@ -198,9 +198,9 @@ void MainWindow::readListInBackground(const QString& path)
         read->summary = listFiles::summarizeList(path);
         if (read->summary.readable && read->summary.kind == QLatin1String("Double") &&
             read->summary.pairsValid)
-            read->pairs = drillSession::readTestPairs(path, options, drillSession::vocabularyDrill, [seeded] {
-                return double((*seeded)() >> 11) * 0x1.0p-53;
-            });
+            read->pairs =
+                drillSession::readTestColumns(path, options, drillSession::vocabularyDrill,
+                                              [seeded] { return double((*seeded)() >> 11) * 0x1.0p-53; });
     };
     auto done = [this, read, path, giveUp] {
         holdListInput(false);

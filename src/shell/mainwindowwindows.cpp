@@ -9,6 +9,7 @@
 #include "drill/multiplechoicedialog.h"
 #include "drill/highscoresdialog.h"
 #include "drill/testoptionsdialog.h"
+#include "core/largeblocks.h"
 #include "editor/pairlisteditor.h"
 #include "lookup/articlefinder.h"
 #include "lookup/wordfinder.h"
@@ -144,10 +145,18 @@ void MainWindow::stepAsideFor(QDialog* drill)
 
 void MainWindow::editList()
 {
+    // The editor reads the list itself: the pairs the last test left are not kept beside it.
+    m_drill->releaseLeftPairs();
     // The editor belongs to the background window, as this one does, and lives until it is closed. It is
     // shown before this window hides, so that it takes over the keyboard focus.
     auto* editor =
         new PairListEditor(parentWidget(), isListOpen() ? m_listDialog.FileName : QString(), m_largeText);
+    // It held the whole list: once it is gone, with its children (the rows' models), what the allocator
+    // keeps of that goes back to the system.
+    connect(editor, &QObject::destroyed, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [] { releaseFreedMemory(); }, Qt::QueuedConnection);
+    });
     connect(editor, &PairListEditor::listHandedBack, this, [this](const QString& path) {
         openList(path);
         show();

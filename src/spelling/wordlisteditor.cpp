@@ -176,7 +176,7 @@ int WordListEditor::rowCount() const
     return m_entries->rowCount();
 }
 
-const QStringList& WordListEditor::entries() const
+QStringList WordListEditor::entries() const
 {
     return m_entries->texts();
 }
@@ -267,7 +267,7 @@ ListFileContent WordListEditor::readListFile(const QString& path) const
     ListFileContent content;
     if (list.status == listFiles::ReadStatus::Ok) {
         content.outcome = ListFileContent::Outcome::Read;
-        content.columns = {std::move(list.entries)};
+        content.columns = {TextColumn(list.entries)};
         content.inexactLine = list.inexactLine;
     } else if (list.status == listFiles::ReadStatus::WrongKind && list.kind == QLatin1String("Double")) {
         content.outcome = ListFileContent::Outcome::WrongKind;
@@ -275,7 +275,7 @@ ListFileContent WordListEditor::readListFile(const QString& path) const
     return content;
 }
 
-void WordListEditor::takeRows(QList<QStringList> columns, bool replace)
+void WordListEditor::takeRows(QList<TextColumn> columns, bool replace)
 {
     if (replace)
         setRows(columns);
@@ -288,7 +288,7 @@ void WordListEditor::takeRows(QList<QStringList> columns, bool replace)
 void WordListEditor::clearRows()
 {
     m_index.clear();
-    m_entries->setTexts({});
+    m_entries->setTexts(TextColumn());
     emptyField(txtEnglish);
     updateWordCount();
 }
@@ -317,28 +317,31 @@ void WordListEditor::replaceText(int row, int, const QString& text)
     m_entries->replaceText(row, text);
 }
 
-void WordListEditor::appendRows(const QList<QStringList>& columns)
+void WordListEditor::appendRows(const QList<TextColumn>& columns)
 {
-    for (const QString& entry : columns.constFirst())
-        m_index.add(entry);
-    m_entries->appendTexts(columns.constFirst());
+    const TextColumn& added = columns.constFirst();
+    for (qsizetype row = 0; row < added.size(); ++row)
+        m_index.add(added.at(row));
+    m_entries->appendTexts(added);
 }
 
 void WordListEditor::truncateRows(int count)
 {
     for (int row = rowCount() - 1; row >= count; --row)
         m_index.remove(m_entries->text(row));
-    m_entries->setTexts(entries().first(count));
+    TextColumn kept = m_entries->column();
+    kept.truncate(count);
+    m_entries->setTexts(std::move(kept));
 }
 
-QList<QStringList> WordListEditor::allRows() const
+QList<TextColumn> WordListEditor::allRows() const
 {
-    return {entries()};
+    return {m_entries->column()};
 }
 
-void WordListEditor::setRows(const QList<QStringList>& columns)
+void WordListEditor::setRows(const QList<TextColumn>& columns)
 {
-    m_index.rebuild(columns.constFirst());
+    m_index.rebuild(columns.constFirst().toStringList());
     m_entries->setTexts(columns.constFirst());
 }
 

@@ -23,7 +23,7 @@ public:
     WordListEditor(QWidget* owner, const QString& listPath, const QString& lastList, bool largeText);
 
     int rowCount() const override;
-    const QStringList& entries() const;
+    QStringList entries() const;
     // The selected row, -1 when none.
     int selectedRow() const override;
 
@@ -45,7 +45,7 @@ public:
 
 protected:
     ListFileContent readListFile(const QString& path) const override;
-    void takeRows(QList<QStringList> columns, bool replace) override;
+    void takeRows(QList<TextColumn> columns, bool replace) override;
     void clearRows() override;
     listFiles::WriteResult writeListFile(const QString& path) const override;
     void refuseWrongKind(bool replace) override;
@@ -56,10 +56,10 @@ protected:
     void insertRow(int row, const QStringList& texts) override;
     void removeRow(int row) override;
     void replaceText(int row, int column, const QString& text) override;
-    void appendRows(const QList<QStringList>& columns) override;
+    void appendRows(const QList<TextColumn>& columns) override;
     void truncateRows(int count) override;
-    QList<QStringList> allRows() const override;
-    void setRows(const QList<QStringList>& columns) override;
+    QList<TextColumn> allRows() const override;
+    void setRows(const QList<TextColumn>& columns) override;
     void showStep(int row) override;
 
 private:

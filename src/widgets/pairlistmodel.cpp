@@ -4,8 +4,13 @@ PairListModel::PairListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void PairListModel::setTexts(const QStringList& texts)
 {
+    setTexts(TextColumn(texts));
+}
+
+void PairListModel::setTexts(TextColumn texts)
+{
     beginResetModel();
-    m_texts = texts;
+    m_texts = std::move(texts);
     endResetModel();
 }
 
@@ -17,7 +22,7 @@ QString PairListModel::text(int row) const
 int PairListModel::rowCount(const QModelIndex& parent) const
 {
     // A list has no children; a view asks with its rows as parents too. Row counts past int cannot occur:
-    // the lists are read as pairs into QStringLists of at most INT_MAX pairs.
+    // the lists are read as pairs of at most INT_MAX pairs.
     return parent.isValid() ? 0 : int(m_texts.size());
 }
 
@@ -38,6 +43,11 @@ Qt::ItemFlags PairListModel::flags(const QModelIndex& index) const
 }
 
 void PairListModel::appendTexts(const QStringList& texts)
+{
+    appendTexts(TextColumn(texts));
+}
+
+void PairListModel::appendTexts(const TextColumn& texts)
 {
     if (texts.isEmpty())
         return;
@@ -69,7 +79,7 @@ void PairListModel::replaceText(int row, const QString& text)
 {
     if (row < 0 || row >= m_texts.size())
         return;
-    m_texts[row] = text;
+    m_texts.replace(row, text);
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::ToolTipRole});
 }

@@ -559,14 +559,23 @@ void DrillSessionTest::readTestPairs()
     options.random = random;
     options.allPairs = all;
     options.chosenCount = count;
+    const drillSession::Policy& policy =
+        spelling ? drillSession::spellingDrill : drillSession::vocabularyDrill;
     FixedDraws fixed{draws};
-    const listFiles::PairList list = drillSession::readTestPairs(
-        path, options, spelling ? drillSession::spellingDrill : drillSession::vocabularyDrill,
-        fixed.function());
+    const listFiles::PairList list = drillSession::readTestPairs(path, options, policy, fixed.function());
     QCOMPARE(list.status, listFiles::ReadStatus::Ok);
     QCOMPARE(list.answers, expected);
     QCOMPARE(list.questions.size(), expected.size());
     QCOMPARE(fixed.used, draws.size());
+
+    // The main window's read: the same pairs in blocks, drawn alike.
+    FixedDraws again{draws};
+    const listFiles::PairColumns columns =
+        drillSession::readTestColumns(path, options, policy, again.function());
+    QCOMPARE(columns.status, listFiles::ReadStatus::Ok);
+    QCOMPARE(columns.answers.toStringList(), expected);
+    QCOMPARE(columns.questions.toStringList(), list.questions);
+    QCOMPARE(again.used, draws.size());
 }
 
 LEXOMAND_TEST(DrillSessionTest)

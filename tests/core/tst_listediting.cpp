@@ -9,8 +9,8 @@ using namespace listEditing;
 namespace {
 struct Rows
 {
-    QStringList answers;
-    QStringList questions;
+    TextColumn answers;
+    TextColumn questions;
     PairIndex index;
 
     Rows(const QStringList& a, const QStringList& q) : answers(a), questions(q)
@@ -169,8 +169,9 @@ void ListEditingTest::indexFollowsEveryChange()
             list.questions.insert(row, question);
         }
     };
-    const QStringList probes = {"der Hund", "das Hund", "die Katze", "der Katze", "das Haus", "die Maus",
-                                "dog",      "hound",    "cat",       "mouse",     "house",    "Hund"};
+    const QStringList probes = {"der Hund", "das Hund", "die Katze",   "der Katze", "das Haus",
+                                "die Maus", "dog",      "hound",       "cat",       "mouse",
+                                "house",    "Hund",     "das Tier 17", "animal 17", "der Tier 2999"};
     auto agrees = [&list, &probes] {
         for (const QString& probe : probes) {
             if (listEditing::answerRow(list.index, list.answers, probe) != list.answers.indexOf(probe))
@@ -178,7 +179,7 @@ void ListEditingTest::indexFollowsEveryChange()
             if (listEditing::questionRow(list.index, list.questions, probe) != list.questions.indexOf(probe))
                 return false;
             if (germanWords::isNoun(probe) && listEditing::nounInList(list.index, list.answers, probe) !=
-                                                  germanWords::nounInList(list.answers, probe))
+                                                  germanWords::nounInList(list.answers.toStringList(), probe))
                 return false;
         }
         return true;
@@ -192,16 +193,30 @@ void ListEditingTest::indexFollowsEveryChange()
     QVERIFY(!listEditing::nounInList(list.index, list.answers, "das Hund"));
     step(1, false, "das Haus", "house");
     QVERIFY(agrees());
-    list.index.replaceAnswer("die Katze", "die Maus");
-    list.answers[0] = "die Maus";
-    list.index.replaceQuestion("cat", "mouse");
-    list.questions[0] = "mouse";
+    list.index.replaceAnswer(u"die Katze", u"die Maus");
+    list.answers.replace(0, u"die Maus");
+    list.index.replaceQuestion(u"cat", u"mouse");
+    list.questions.replace(0, u"mouse");
     QVERIFY(agrees());
     QVERIFY(!listEditing::nounInList(list.index, list.answers, "der Katze"));
     QVERIFY(listEditing::nounInList(list.index, list.answers, "der Maus"));
+    // A whole list added at once (as Add List to Current does), large enough to be sorted in bulk.
+    QStringList animals;
+    QStringList names;
+    for (int i = 0; i < 3000; ++i) {
+        animals.append(QStringLiteral("das Tier %1").arg(i));
+        names.append(QStringLiteral("animal %1").arg(i));
+    }
+    list.index.addPairs(TextColumn(animals), TextColumn(names));
+    list.answers.append(TextColumn(animals));
+    list.questions.append(TextColumn(names));
+    QVERIFY(agrees());
+    QVERIFY(listEditing::nounInList(list.index, list.answers, "der Tier 2999"));
+    step(1, true, {}, {});
+    QVERIFY(agrees());
     list.index.clear();
-    list.answers.clear();
-    list.questions.clear();
+    list.answers = TextColumn();
+    list.questions = TextColumn();
     QVERIFY(agrees());
 }
 

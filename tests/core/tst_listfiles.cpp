@@ -570,6 +570,10 @@ void ListFilesTest::columnsReadAsPairs_data()
                                      "der A\u030A\u0301rger~ A\u0301\r\nq\r\n")
                                         .toUtf8();
     QTest::newRow("noun without its question") << QByteArray("Lexomand#\r\nder Hund\r\ndog\r\ndie Katze\r\n");
+    // Numbers change in GeneralValue mode only; a sign, a point or a digit alone and a number with a "~"
+    // do not.
+    QTest::newRow("numbers") << QByteArray("Lexomand#\r\n007\r\n+3.50\r\n-0\r\n.5\r\n5.\r\n-\r\n+\r\n.\r\n"
+                                           "1~5\r\n12 Uhr\r\n 0042 \r\n-007.100\r\n");
     QTest::newRow("windows-1252 line in utf-8") << QByteArray("Lexomand#\r\nder B\xc3\xa4r\r\nGr\xfc\xdf"
                                                               "e\r\ndie \xc3\x9c"
                                                               "bung\r\nx\r\n");
@@ -596,6 +600,17 @@ void ListFilesTest::columnsReadAsPairs()
     QCOMPARE(columns.kind, pairs.kind);
     QCOMPARE(columns.answers.toStringList(), pairs.answers);
     QCOMPARE(columns.questions.toStringList(), pairs.questions);
+
+    // A test's pairs, and the list editor's with the decode hook.
+    for (const bool editor : {false, true}) {
+        const FieldMode mode = editor ? FieldMode::Text : FieldMode::GeneralValue;
+        const PairList values = listFiles::readDoubleList(path, mode, editor);
+        const PairColumns valueColumns = listFiles::readPairColumns(path, mode, editor);
+        QCOMPARE(valueColumns.status, values.status);
+        QCOMPARE(valueColumns.answers.toStringList(), values.answers);
+        QCOMPARE(valueColumns.questions.toStringList(), values.questions);
+        QCOMPARE(valueColumns.inexactLine, values.inexactLine);
+    }
 
     // The Article Finder's nouns: the nouns among the answers of the whole pairs.
     const PairColumns nouns =
@@ -718,6 +733,12 @@ void ListFilesTest::writtenBytes()
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.error.isEmpty());
     QCOMPARE(contentsOf(path), bytes);
+    if (!single) {
+        // The list editor's columns, written to the same bytes.
+        QVERIFY(writeBytes(path, "an older file\r\n"));
+        QVERIFY(writeDoubleList(path, TextColumn(answers), TextColumn(questions)).ok);
+        QCOMPARE(contentsOf(path), bytes);
+    }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
 }
 

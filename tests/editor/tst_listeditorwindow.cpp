@@ -558,6 +558,35 @@ private slots:
         QTest::newRow("Yes") << "Yes" << false << 4;
     }
 
+    // While the editor holds the list, the main window holds no pairs of it: those a test left are given
+    // back (never while a test runs), and the next test reads the list again, whole.
+    void theEditorHoldsTheListAlone()
+    {
+        AppFixture app;
+        MainWindow* main = app.openList(tiere, {}, "Tiere.txt");
+        QVERIFY(main);
+        find<QAction>(main, "mnuStart")->trigger();
+        const qsizetype asked = main->drillState().answers.size();
+        QCOMPARE(asked, tiere.size());
+        main->drill().releaseLeftPairs();
+        QCOMPARE(main->drillState().answers.size(), asked);
+        find<QAction>(main, "mnuEnd")->trigger();
+        QVERIFY(!main->drillState().answers.isEmpty());
+
+        PairListEditor* editor = openEditorFrom(main);
+        QVERIFY(editor);
+        QPointer<PairListEditor> alive = editor;
+        QVERIFY(main->drillState().answers.isEmpty());
+        QVERIFY(main->drillState().questions.isEmpty());
+        QCOMPARE(pairsOf(editor), tiere);
+        find<QAction>(editor, "mnuExit")->trigger();
+        QTRY_VERIFY(alive.isNull());
+
+        find<QAction>(main, "mnuStart")->trigger();
+        QCOMPARE(main->drillState().answers.size(), tiere.size());
+        QCOMPARE(main->drillState().questions.size(), tiere.size());
+    }
+
     void leavingOffersToSave()
     {
         QFETCH(QString, answer);

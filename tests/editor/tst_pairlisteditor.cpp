@@ -311,8 +311,8 @@ private slots:
         if (!article.isEmpty())
             QCOMPARE(editor->article, article == u"none" ? QString() : article);
         QCOMPARE(pairsOf(editor.window), result);
-        QCOMPARE(rows(find<QListView>(editor, "lstGerman")), editor->answers());
-        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions());
+        QCOMPARE(rows(find<QListView>(editor, "lstGerman")), editor->answers().toStringList());
+        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions().toStringList());
         if (selectedAfter >= 0 || selected < 0)
             QCOMPARE(editor->selectedRow(), selectedAfter);
         QCOMPARE(find<QListView>(editor, "lstEnglish")->currentIndex().row(),
@@ -388,7 +388,7 @@ private slots:
         Pairs left = list;
         left.removeAt(selected);
         QCOMPARE(pairsOf(editor.window), left);
-        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions());
+        QCOMPARE(rows(find<QListView>(editor, "lstEnglish")), editor->questions().toStringList());
         QCOMPARE(editor->selectedRow(), selectedAfter);
         QCOMPARE(find<QListView>(editor, "lstEnglish")->selectionModel()->hasSelection(), selectedAfter >= 0);
         // The pair now selected shows in the fields, and the answer field has the focus.
@@ -407,6 +407,53 @@ private slots:
         QTest::mouseClick(find<QPushButton>(editor, "btnRemove"), Qt::LeftButton);
         QCOMPARE(pairsOf(editor.window), fivePairs());
         QVERIFY(!editor->mnuSave->isEnabled());
+    }
+
+    // The duplicate index of a list just read is made once the rows are painted, or at the first Add that
+    // comes before.
+    void duplicatesFoundBeforeAndAfterThePaint_data()
+    {
+        QTest::addColumn<bool>("painted");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("duplicate at once") << false << "word4"
+                                           << "Wort4"
+                                           << "Duplicate Words" << 5;
+        QTest::newRow("duplicate once painted") << true << "word4"
+                                                << "Wort4"
+                                                << "Duplicate Words" << 5;
+        QTest::newRow("known question at once") << false << "word2"
+                                                << "neu"
+                                                << "Change Entry?" << 5;
+        QTest::newRow("new pair at once") << false << "new"
+                                          << "neu"
+                                          << "" << 6;
+        QTest::newRow("new pair once painted") << true << "new"
+                                               << "neu"
+                                               << "" << 6;
+    }
+
+    void duplicatesFoundBeforeAndAfterThePaint()
+    {
+        QFETCH(bool, painted);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        QFETCH(QString, box);
+        QFETCH(int, rows);
+        Editor editor(fivePairs());
+        if (painted) {
+            QVERIFY(editor.active());
+            QCoreApplication::processEvents();
+        }
+        if (!box.isEmpty())
+            editor.fx.boxes().expect(box == u"Change Entry?" ? MsgResult::No : MsgResult::Ok);
+        find<QLineEdit>(editor, "txtEnglish")->setText(question);
+        find<QLineEdit>(editor, "txtGerman")->setText(answer);
+        editor->addEntry();
+        QCOMPARE(editor.fx.boxes().calls().isEmpty() ? QString() : editor.fx.boxes().lastCall().title, box);
+        QCOMPARE(editor->rowCount(), rows);
     }
 
     // A click in either list selects the pair in both and shows it; adding it again is then a duplicate.

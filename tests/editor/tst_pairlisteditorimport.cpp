@@ -130,8 +130,8 @@ private slots:
         Editor editor;
         editor.fx.boxes().expect(MsgResult::No);
         QVERIFY(editor->importList(fixture("kwordquiz-export.csv")));
-        QCOMPARE(editor->answers(), (QStringList{"dog", "cat", "horse", "bear"}));
-        QCOMPARE(editor->questions().first(), QStringLiteral("der Hund"));
+        QCOMPARE(editor->answers().toStringList(), (QStringList{"dog", "cat", "horse", "bear"}));
+        QCOMPARE(editor->questions().at(0), QStringLiteral("der Hund"));
     }
 
     // Cancel on the sides question, by its button, Escape or the close box, leaves the list as it was.
