@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "benchapp.h"
+#include "core/listexport.h"
 #include "core/listfiles.h"
 #include "editor/extractiondialog.h"
 #include "editor/pairlisteditor.h"
@@ -138,6 +139,26 @@ void saveList(benchmark::State& state)
     state.SetComplexityN(pairs);
 }
 
+// Export List after its file dialog: the editor's columns as plain lists, the file's bytes made and
+// written atomically; range(1) chooses .kvtml over tab-separated text.
+void exportList(benchmark::State& state)
+{
+    const qint64 pairs = state.range(0);
+    const bool kvtml = state.range(1) != 0;
+    PairListEditor editor(nullptr, listFile(pairs), true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kvtml ? QStringLiteral("out.kvtml") : QStringLiteral("out.tsv"));
+    for (auto _ : state) {
+        const QStringList answers = editor.answers().toStringList();
+        const QStringList questions = editor.questions().toStringList();
+        const QByteArray bytes = kvtml ? listExport::kvtml(answers, questions, QStringLiteral("bench"))
+                                       : listExport::tabSeparated(answers, questions);
+        if (!listFiles::writeFileBytes(path, bytes).ok)
+            state.SkipWithError("not written");
+    }
+    state.SetComplexityN(pairs);
+}
+
 // The extraction window on a copy of the editor's list, shown.
 void openExtract(benchmark::State& state)
 {
@@ -166,6 +187,7 @@ BENCHMARK(addPair)->Apply(withSizes);
 BENCHMARK(undoRedoAdd)->Apply(withSizes);
 BENCHMARK(refuseKnownNoun)->Apply(withSizes);
 BENCHMARK(saveList)->Apply(withSizes)->Iterations(3);
+BENCHMARK(exportList)->ArgsProduct({{1000000}, {0, 1}})->Iterations(3);
 BENCHMARK(openExtract)->Apply(withSizes)->Iterations(3);
 
 LEXOMAND_BENCH_MAIN()
