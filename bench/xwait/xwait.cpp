@@ -176,6 +176,14 @@ public:
         }
     }
 
+    // Handles every event the server has sent so far, so that none of them is taken for an answer to the
+    // next key.
+    void catchUp()
+    {
+        XSync(m_display, False);
+        pumpUntil(Clock::now(), [] { return false; });
+    }
+
     std::set<Window> shownWindows()
     {
         std::set<Window> shown;
@@ -446,6 +454,7 @@ int main(int argc, char** argv)
                 display.waitQuiet(quietMs, maxMs);
                 continue;
             }
+            display.catchUp();
             const std::set<Window> before = display.shownWindows();
             long server = display.serverCpu();
             long own = cpuMs(program);
