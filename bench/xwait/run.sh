@@ -2,27 +2,31 @@
 # The learner's wait when windows switch, from outside: a fresh Xvfb with the Openbox window manager,
 # ROUNDS runs of the program on the list, each in turn with a run of the floor program on the same list.
 #
-#   run.sh [-r ROUNDS] [-n] [-o RESULTS.tsv] PROGRAM LIST STEP...
+#   run.sh [-r ROUNDS] [-n] [-q QUIET_MS] [-o RESULTS.tsv] PROGRAM LIST STEP...
 #
 # LIST is a list file, a number of pairs (a list of that many is made), or "-" for none. Each STEP is
-# OPEN[:CLOSE] as xwait takes it (bench/xwait/README.md). -n leaves the floor out. xwait and xwait_floor
-# are taken from PROGRAM's folder unless XWAIT and FLOOR name them. Prints the medians; the lines of every
-# run stay in RESULTS.tsv.
+# OPEN[:CLOSE] as xwait takes it (bench/xwait/README.md). -n leaves the floor out; -q is how long no
+# window may paint for the display to count as quiet (400 ms; longer for a list read in the background).
+# xwait and xwait_floor are taken from PROGRAM's folder unless XWAIT and FLOOR name them (FLOOR may be
+# another build of the program, for a comparison). Prints the medians; the lines of every run stay in
+# RESULTS.tsv.
 set -euo pipefail
 
 rounds=7
 with_floor=1
 results=""
-while getopts "r:no:" option; do
+quiet=400
+while getopts "r:nq:o:" option; do
   case $option in
     r) rounds=$OPTARG ;;
     n) with_floor=0 ;;
+    q) quiet=$OPTARG ;;
     o) results=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -ge 3 ] || { echo "usage: run.sh [-r ROUNDS] [-n] [-o RESULTS.tsv] PROGRAM LIST STEP..." >&2; exit 2; }
+[ $# -ge 3 ] || { echo "usage: run.sh [-r ROUNDS] [-n] [-q QUIET_MS] [-o RESULTS.tsv] PROGRAM LIST STEP..." >&2; exit 2; }
 program=$(realpath "$1")
 list=$2
 shift 2
@@ -80,7 +84,7 @@ for round in $(seq "$rounds"); do
     command=("$program" "${arguments[@]}")
     [ "$who" = floor ] && command=("$floor" "${arguments[@]}")
     XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data XDG_RUNTIME_DIR=$work/home/runtime \
-      "$xwait" --label "$who" --server-pid "$server" "${steps[@]}" -- "${command[@]}" >>"$results" \
+      "$xwait" --label "$who" --server-pid "$server" --quiet "$quiet" "${steps[@]}" -- "${command[@]}" >>"$results" \
       || echo "run.sh: round $round of the $who failed" >&2
   done
 done
