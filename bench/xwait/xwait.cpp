@@ -8,7 +8,9 @@
 // A step opens a window with the key OPEN ("ctrl+w", "F6", "shift+F8", "space", or "click" for a click in
 // the middle of the window in front), waits for it to paint and the display to go quiet, then closes it with
 // CLOSE (Escape when left out; "none" leaves it open). A step "=KEY" only presses KEY and waits for the
-// display to go quiet (F5 to end the test a list starts with, say). One tab-separated line on standard
+// display to go quiet (F5 to end the test a list starts with, say); "~MS" waits MS milliseconds (for a list
+// read in the background, while a clock that ticks keeps the display from going quiet). One tab-separated
+// line on standard
 // output for each measured phase:
 //   label  step  phase  wait_ms  xserver_cpu_ms  program_cpu_ms
 // phase "start" is the program's start up to its first painted window, "open" the key up to the first paint
@@ -449,6 +451,11 @@ int main(int argc, char** argv)
             const Window front = display.waitActiveProgramWindow(maxMs);
             if (!front)
                 return stop((std::fprintf(stderr, "xwait: no window of the program is in front\n"), 1));
+            if (step.name[0] == '~') {
+                display.pumpUntil(Clock::now() + std::chrono::milliseconds(std::atoi(step.name.c_str() + 1)),
+                                  [] { return false; });
+                continue;
+            }
             if (step.name[0] == '=') {
                 display.press(step.name.substr(1), front);
                 display.waitQuiet(quietMs, maxMs);
