@@ -25,7 +25,7 @@ BackgroundWindow::BackgroundWindow() : QWidget(nullptr, Qt::Tool | Qt::WindowDoe
     setPalette(black);
 }
 
-void BackgroundWindow::showWithMainWindow(QWidget* mainWindow)
+void BackgroundWindow::prepare(QWidget* mainWindow)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
@@ -35,12 +35,20 @@ void BackgroundWindow::showWithMainWindow(QWidget* mainWindow)
         frame.moveCenter(screen->availableGeometry().center());
         mainWindow->move(frame.topLeft());
     }
-    // The main window is painted first and this one after it: a screen-sized window painted first holds
-    // back the window the learner waits for by a tenth of a second or more. Both are made native now, so
-    // that the main window is transient for this one from the start and stays above it.
+    // Both are made native now, so that the main window is transient for this one from the start and stays
+    // above it.
     winId();
     mainWindow->winId();
     keepAbove(mainWindow);
+    m_prepared = mainWindow;
+}
+
+void BackgroundWindow::showWithMainWindow(QWidget* mainWindow)
+{
+    // The main window is painted first and this one after it: a screen-sized window painted first holds
+    // back the window the learner waits for by a tenth of a second or more.
+    if (m_prepared != mainWindow)
+        prepare(mainWindow);
     m_mainWindow = mainWindow;
     mainWindow->installEventFilter(this);
     mainWindow->show();

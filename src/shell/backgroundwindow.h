@@ -12,6 +12,8 @@ class BackgroundWindow : public QWidget
 
 public:
     BackgroundWindow();
+    // Readies the main window owned by it to be shown: laid out, centred on the screen, made native.
+    void prepare(QWidget* mainWindow);
     // Shows the main window owned by it, then covers the screen behind it once the main window is painted.
     void showWithMainWindow(QWidget* mainWindow);
 
@@ -32,4 +34,5 @@ private:
     void keepAbove(QWidget* owned);
 
     QPointer<QWidget> m_mainWindow;
+    QPointer<QWidget> m_prepared;
 };

@@ -39,6 +39,8 @@ public:
 
     // Runs the load sequence; false when no language file exists and the program must end.
     bool load();
+    // Whether load() finds a language file, and so runs without a message.
+    static bool languageFileFound();
 
     // The drill, its state and the options of the next test; the drill's windows get copies or references.
     const DrillState& drillState() const { return m_drill->state(); }

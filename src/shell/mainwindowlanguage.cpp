@@ -59,17 +59,34 @@ bool MainWindow::load()
     return true;
 }
 
+namespace {
+// The stored language's file, when it is one and is there. A stored language whose file has gone, or a value
+// that is no language file's name, is treated as no choice at all: English, as at the first start.
+QString storedLanguageFileName()
+{
+    const QString fileName = settingsStore::getSetting(QStringLiteral("language"), QString());
+    if (!languageFiles::isLanguageFileName(fileName) || !listFiles::fileExists(programFilePath(fileName)))
+        return {};
+    return fileName;
+}
+
+bool englishFileFound()
+{
+    return listFiles::fileExists(programFilePath(QStringLiteral("lang-English.lng")));
+}
+} // namespace
+
+bool MainWindow::languageFileFound()
+{
+    return !storedLanguageFileName().isEmpty() || englishFileFound();
+}
+
 std::optional<QString> MainWindow::getLanguageFile()
 {
-    using namespace settingsStore;
-    QString fileName = getSetting(QStringLiteral("language"), QString());
-    // A stored language whose file has gone, or a value that is no language file's name, is treated as no
-    // choice at all: English, as at the first start.
-    if (!languageFiles::isLanguageFileName(fileName) || !listFiles::fileExists(programFilePath(fileName)))
-        fileName.clear();
+    QString fileName = storedLanguageFileName();
     if (!fileName.isEmpty()) {
         m_languageName = languageFiles::languageNameOf(fileName);
-    } else if (listFiles::fileExists(programFilePath(QStringLiteral("lang-English.lng")))) {
+    } else if (englishFileFound()) {
         setLanguageFile(QStringLiteral("English"));
         fileName = QStringLiteral("lang-English.lng");
     } else {

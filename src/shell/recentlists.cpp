@@ -61,6 +61,10 @@ QStringList stored()
 void noteOpened(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // The list opened last again (back from the list editor, say): nothing to write, and no wait for the
+    // disk.
+    if (stored().value(0) == absolute)
+        return;
     change([&](const QStringList& lists) { return withOpened(lists, absolute); });
 }
 

@@ -81,6 +81,16 @@ void SplashScreen::keyPressEvent(QKeyEvent*)
     closeSplash();
 }
 
+void SplashScreen::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Once the paint has gone to the screen.
+    QTimer::singleShot(0, this, &SplashScreen::painted);
+}
+
 bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {

@@ -13,8 +13,13 @@ class SplashScreen : public QDialog
 public:
     SplashScreen();
 
+signals:
+    // The splash has been painted on the screen for the first time.
+    void painted();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -29,6 +34,7 @@ private:
     QLabel* lblVersion;
     QLabel* lblWarning;
     QTimer* Timer1;
+    bool m_painted = false;
 };
 
 // "Version 4.00" for version 4.0.0: the revision follows the minor number directly.

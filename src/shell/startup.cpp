@@ -156,9 +156,20 @@ bool Startup::run(const QString& commandLine)
     }
     {
         SplashScreen splash;
+        // Once the splash is on the screen, the main window is made and readied behind it, so that the
+        // click closing the splash shows it at once. Not when loading it would tell of a missing language
+        // file: that message follows the splash.
+        QObject::connect(&splash, &SplashScreen::painted, &splash, [this] {
+            if (m_mainWindow || !MainWindow::languageFileFound())
+                return;
+            m_loadedBehindSplash = loadMainWindow();
+            if (!m_loadedBehindSplash)
+                return;
+            m_background->prepare(m_mainWindow);
+        });
         splash.exec();
     }
-    if (!loadMainWindow())
+    if (m_mainWindow ? !m_loadedBehindSplash : !loadMainWindow())
         return false;
     m_background->showWithMainWindow(m_mainWindow);
     preloadSoundsLater(m_mainWindow);

@@ -36,6 +36,7 @@ private:
     BackgroundWindow* m_background = nullptr;
     MainWindow* m_mainWindow = nullptr;
     SpellingWindow* m_spelling = nullptr;
+    bool m_loadedBehindSplash = false;
     std::unique_ptr<MainWindowLink> m_link;  // outlives the windows, which the background window owns
     std::unique_ptr<MemoryService> m_memory; // outlives them as well: its thread ends after they have gone
 };

@@ -46,7 +46,10 @@ bool AppFixture::start(const QString& commandLine, bool waitForList)
     m_startup = std::make_unique<Startup>();
     if (!Startup::namesList(commandLine)) {
         // The splash waits for a key; press one as soon as it shows.
-        ModalHelper::onNextModal([](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Space); });
+        if (m_splashAction)
+            ModalHelper::onNextModal(m_splashAction);
+        else
+            ModalHelper::onNextModal([](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Space); });
     }
     if (!m_startup->run(commandLine))
         return false;

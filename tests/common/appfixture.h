@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +32,8 @@ public:
     // A list on the command line is read in the background: start waits until it is read and its first
     // question shows, unless told not to.
     bool start(const QString& commandLine = QString(), bool waitForList = true);
+    // What start does with the splash when it shows, instead of closing it at once with a key.
+    void onSplash(std::function<void(QWidget* splash)> action) { m_splashAction = std::move(action); }
     // Waits until a list the main window is reading (from the command line or a drop) has been read.
     void waitForListRead() const;
     MainWindow* main() const;
@@ -66,4 +70,5 @@ private:
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     std::unique_ptr<ScriptedFileDialogs> m_dialogs;
     std::unique_ptr<Startup> m_startup;
+    std::function<void(QWidget* splash)> m_splashAction;
 };

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -36,6 +37,15 @@ const QList<std::pair<QString, QString>> animals = {
 QString storedLanguage()
 {
     return AppFixture::storedSetting(QStringLiteral("language"), QStringLiteral("<absent>"));
+}
+
+// The program's main window, shown or not, among the windows of the application.
+MainWindow* findMainWindow()
+{
+    for (QWidget* window : QApplication::allWidgets())
+        if (auto* main = qobject_cast<MainWindow*>(window))
+            return main;
+    return nullptr;
 }
 
 // The names of the menu entries and of the start button that are enabled, in a fixed order.
@@ -129,6 +139,44 @@ private slots:
         QCOMPARE(app.boxes().calls().size(), 1);
         QCOMPARE(app.boxes().calls().first().text, QStringLiteral("No language module installed!"));
         QCOMPARE(app.boxes().calls().first().title, QStringLiteral("FATAL ERROR"));
+    }
+
+    // While the splash shows, the main window is made, loaded and readied behind it, so that closing the
+    // splash shows it at once; it shows only then.
+    void mainWindowIsReadyBehindTheSplash()
+    {
+        AppFixture app;
+        QPointer<MainWindow> behind;
+        bool hiddenBehind = false;
+        app.onSplash([&](QWidget* splash) {
+            QTest::qWaitFor([&] { return (behind = findMainWindow()) != nullptr; });
+            hiddenBehind = behind && !behind->isVisible() && behind->windowHandle() &&
+                           find<QAction>(behind, "mnuOpenList")->text() == QStringLiteral("Open List");
+            QTest::keyClick(splash, Qt::Key_Space);
+        });
+        QVERIFY(app.start());
+        QVERIFY(hiddenBehind);
+        QCOMPARE(app.main(), behind.data());
+        QVERIFY(QTest::qWaitForWindowExposed(app.main()));
+    }
+
+    // Without a language file nothing is made behind the splash: the message comes after it has closed.
+    void noLanguageFileIsToldAfterTheSplash()
+    {
+        AppFixture app;
+        app.removeProgramFile(QStringLiteral("lang-English.lng"));
+        app.boxes().expect(MsgResult::Ok);
+        qsizetype boxesDuringSplash = -1;
+        app.onSplash([&](QWidget* splash) {
+            QVERIFY(QTest::qWaitForWindowExposed(splash));
+            QTest::qWait(100); // time for the splash's paint and anything it starts
+            boxesDuringSplash = app.boxes().calls().size();
+            QTest::keyClick(splash, Qt::Key_Space);
+        });
+        QVERIFY(!app.start());
+        QCOMPARE(boxesDuringSplash, 0);
+        QCOMPARE(app.boxes().calls().size(), 1);
+        QVERIFY(!findMainWindow() || !findMainWindow()->isVisible());
     }
 
     void storedLanguageIsUsed_data()
