@@ -149,9 +149,12 @@ private slots:
         QPointer<MainWindow> behind;
         bool hiddenBehind = false;
         app.onSplash([&](QWidget* splash) {
-            QTest::qWaitFor([&] { return (behind = findMainWindow()) != nullptr; });
-            hiddenBehind = behind && !behind->isVisible() && behind->windowHandle() &&
-                           find<QAction>(behind, "mnuOpenList")->text() == QStringLiteral("Open List");
+            if (QTest::qWaitFor([] { return findMainWindow() != nullptr; })) {
+                MainWindow* const made = findMainWindow();
+                behind = made;
+                hiddenBehind = !made->isVisible() && made->windowHandle() &&
+                               find<QAction>(made, "mnuOpenList")->text() == QStringLiteral("Open List");
+            }
             QTest::keyClick(splash, Qt::Key_Space);
         });
         QVERIFY(app.start());
