@@ -1,13 +1,11 @@
 #include "drill/progressmodule.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 
 #include <utility>
 
 #include "drill/progressbackend.h"
+#include "services/moduleloader.h"
 
 namespace {
 struct Module
@@ -22,17 +20,6 @@ Module& module()
     static Module loaded;
     return loaded;
 }
-
-// Beside the executable (a build, or a program folder copied as a whole), else where `cmake --install` puts
-// it, relative to the installed executable.
-QStringList candidates()
-{
-    const QString exeFolder = QCoreApplication::applicationDirPath();
-    const QString fileName = QStringLiteral(LEXOMAND_PROGRESS_MODULE_NAME);
-    return {QDir(exeFolder).filePath(fileName),
-            QDir::cleanPath(exeFolder + QLatin1Char('/') + QStringLiteral(LEXOMAND_PROGRESS_MODULE_FROM_BIN) +
-                            QLatin1Char('/') + fileName)};
-}
 } // namespace
 
 namespace progressModule {
@@ -41,18 +28,10 @@ ProgressBackend* backend()
     Module& loaded = module();
     if (std::exchange(loaded.tried, true))
         return loaded.backend;
-    for (const QString& candidate : candidates()) {
-        if (!QFileInfo::exists(candidate))
-            continue;
-        auto* loader = new QPluginLoader(candidate, QCoreApplication::instance());
-        loaded.backend = qobject_cast<ProgressBackend*>(loader->instance());
-        if (loaded.backend)
-            return loaded.backend;
-        loaded.problem = loader->errorString();
-    }
-    if (loaded.problem.isEmpty())
-        loaded.problem = QStringLiteral("%1 not found").arg(candidates().join(QStringLiteral(", ")));
-    return nullptr;
+    loaded.backend = moduleLoader::load<ProgressBackend>(QStringLiteral(LEXOMAND_PROGRESS_MODULE_NAME),
+                                                         QStringLiteral(LEXOMAND_PROGRESS_MODULE_FROM_BIN),
+                                                         loaded.problem);
+    return loaded.backend;
 }
 
 QString problem()

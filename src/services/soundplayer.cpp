@@ -1,11 +1,9 @@
 #include "services/soundplayer.h"
 
+#include "services/moduleloader.h"
 #include "services/soundbackend.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 
 namespace {
 std::function<void(const QString&)>& observer()
@@ -26,17 +24,6 @@ Module& module()
     static Module loaded;
     return loaded;
 }
-
-// Beside the executable (a build, or a program folder copied as a whole), else where `cmake --install` puts
-// it, relative to the installed executable.
-QStringList moduleCandidates()
-{
-    const QString exeFolder = QCoreApplication::applicationDirPath();
-    const QString fileName = QStringLiteral(LEXOMAND_SOUND_MODULE_NAME);
-    return {QDir(exeFolder).filePath(fileName),
-            QDir::cleanPath(exeFolder + QLatin1Char('/') + QStringLiteral(LEXOMAND_SOUND_MODULE_FROM_BIN) +
-                            QLatin1Char('/') + fileName)};
-}
 } // namespace
 
 namespace soundplayer {
@@ -50,18 +37,12 @@ bool prepare()
         loaded.problem = QStringLiteral("no application");
         return false;
     }
-    for (const QString& candidate : moduleCandidates()) {
-        if (!QFileInfo::exists(candidate))
-            continue;
-        // The loader is never unloaded: a sound may still be playing when the program ends.
-        auto* loader = new QPluginLoader(candidate, QCoreApplication::instance());
-        loaded.backend = qobject_cast<SoundBackend*>(loader->instance());
-        if (loaded.backend)
-            return true;
-        loaded.problem = loader->errorString();
-    }
-    if (loaded.problem.isEmpty())
-        loaded.problem = QStringLiteral("%1 not found").arg(moduleCandidates().join(QStringLiteral(", ")));
+    // Kept loaded: a sound may still be playing when the program ends.
+    loaded.backend =
+        moduleLoader::load<SoundBackend>(QStringLiteral(LEXOMAND_SOUND_MODULE_NAME),
+                                         QStringLiteral(LEXOMAND_SOUND_MODULE_FROM_BIN), loaded.problem);
+    if (loaded.backend)
+        return true;
     // Said once: the program goes on without sounds, as without a sound device.
     qWarning("Lexomand: no sounds: %s", qPrintable(loaded.problem));
     return false;

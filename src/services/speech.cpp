@@ -1,11 +1,9 @@
 #include "services/speech.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 #include <QPointer>
 
+#include "services/moduleloader.h"
 #include "services/settingsstore.h"
 
 namespace {
@@ -13,17 +11,6 @@ QPointer<Speech>& service()
 {
     static QPointer<Speech> made;
     return made;
-}
-
-// Beside the executable (a build, or a program folder copied as a whole), else where `cmake --install` puts
-// it, relative to the installed executable.
-QStringList moduleCandidates()
-{
-    const QString exeFolder = QCoreApplication::applicationDirPath();
-    const QString fileName = QStringLiteral(LEXOMAND_SPEECH_MODULE_NAME);
-    return {QDir(exeFolder).filePath(fileName),
-            QDir::cleanPath(exeFolder + QLatin1Char('/') + QStringLiteral(LEXOMAND_SPEECH_MODULE_FROM_BIN) +
-                            QLatin1Char('/') + fileName)};
 }
 
 const QStringList& voicesFor(const SpeechBackend::Voices& voices, SpeechLanguage language)
@@ -45,17 +32,11 @@ Speech& Speech::instance()
 SpeechBackend* Speech::loadModule()
 {
     QString problem;
-    for (const QString& candidate : moduleCandidates()) {
-        if (!QFileInfo::exists(candidate))
-            continue;
-        // Never unloaded: the engine's thread may still be ending when the program does.
-        auto* loader = new QPluginLoader(candidate, this);
-        if (auto* backend = qobject_cast<SpeechBackend*>(loader->instance()))
-            return backend;
-        problem = loader->errorString();
-    }
-    if (problem.isEmpty())
-        problem = QStringLiteral("%1 not found").arg(moduleCandidates().join(QStringLiteral(", ")));
+    // Kept loaded: the engine's thread may still be ending when the program does.
+    if (auto* backend =
+            moduleLoader::load<SpeechBackend>(QStringLiteral(LEXOMAND_SPEECH_MODULE_NAME),
+                                              QStringLiteral(LEXOMAND_SPEECH_MODULE_FROM_BIN), problem))
+        return backend;
     // Said once: the program goes on without speech, and the Speak buttons say why.
     qWarning("Lexomand: no speech: %s", qPrintable(problem));
     return nullptr;

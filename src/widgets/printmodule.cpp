@@ -1,12 +1,10 @@
 #include "widgets/printmodule.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 
 #include <utility>
 
+#include "services/moduleloader.h"
 #include "services/msgbox.h"
 #include "services/uitext.h"
 #include "widgets/printbackend.h"
@@ -25,17 +23,6 @@ Module& module()
 {
     static Module loaded;
     return loaded;
-}
-
-// Beside the executable (a build, or a program folder copied as a whole), else where `cmake --install` puts
-// it, relative to the installed executable.
-QStringList candidates()
-{
-    const QString exeFolder = QCoreApplication::applicationDirPath();
-    const QString fileName = QStringLiteral(LEXOMAND_PRINT_MODULE_NAME);
-    return {QDir(exeFolder).filePath(fileName),
-            QDir::cleanPath(exeFolder + QLatin1Char('/') + QStringLiteral(LEXOMAND_PRINT_MODULE_FROM_BIN) +
-                            QLatin1Char('/') + fileName)};
 }
 
 // The backend, or none after telling the learner why printing is not possible.
@@ -67,18 +54,10 @@ PrintBackend* backend()
     Module& loaded = module();
     if (std::exchange(loaded.tried, true))
         return loaded.backend;
-    for (const QString& candidate : candidates()) {
-        if (!QFileInfo::exists(candidate))
-            continue;
-        auto* loader = new QPluginLoader(candidate, QCoreApplication::instance());
-        loaded.backend = qobject_cast<PrintBackend*>(loader->instance());
-        if (loaded.backend)
-            return loaded.backend;
-        loaded.problem = loader->errorString();
-    }
-    if (loaded.problem.isEmpty())
-        loaded.problem = QStringLiteral("%1 not found").arg(candidates().join(QStringLiteral(", ")));
-    return nullptr;
+    loaded.backend =
+        moduleLoader::load<PrintBackend>(QStringLiteral(LEXOMAND_PRINT_MODULE_NAME),
+                                         QStringLiteral(LEXOMAND_PRINT_MODULE_FROM_BIN), loaded.problem);
+    return loaded.backend;
 }
 
 QString problem()
