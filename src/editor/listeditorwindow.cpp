@@ -103,6 +103,13 @@ ListEditorWindow::ListEditorWindow(QWidget* owner)
     m_history = new QUndoStack(this);
 }
 
+ListEditorWindow::~ListEditorWindow()
+{
+    // The history says it is clean as it goes, which must not reach this window half destroyed.
+    m_history->disconnect();
+    delete m_history;
+}
+
 QAction* ListEditorWindow::fileCommand(const char* name, const QString& caption, const QKeySequence& shortcut,
                                        QAction* before)
 {

@@ -38,6 +38,8 @@ class ListEditorWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    ~ListEditorWindow() override;
+
     // Its file name is the current file name: the file the edited list belongs to, empty for a new list.
     CommonDialog CommonDialog1;
     // The current file name while an Open or Add dialog has emptied it.
