@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -338,6 +339,11 @@ void assign(QWidget* window)
             carriers << label;
         else
             buttons << button;
+    }
+    // A label names the value box beside it ("New words a day [20]"): its key reaches the box.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->window() == window && qobject_cast<QAbstractSpinBox*>(label->buddy()))
+            carriers << label;
     }
     const QSet<QChar> reserved = window->findChild<QLineEdit*>() ? umlautLetters : QSet<QChar>();
     // The buttons first: their keys are the ones a learner looks for.

@@ -39,8 +39,8 @@ QString withoutKey(const QString& text);
 
 // Every button of the window (its menu bar's titles keep their keys and count as used); a key that two
 // texts have stays with the first. A button without a text of its own takes its key through the label
-// whose buddy it is. In a window with a text box, Alt+A, Alt+O, Alt+U and Alt+S type umlauts and ß, so
-// buttons there take those letters only when no other is left.
+// whose buddy it is. So does a value box (a spin box) through its label. In a window with a text box, Alt+A,
+// Alt+O, Alt+U and Alt+S type umlauts and ß, so buttons there take those letters only when no other is left.
 void assign(QWidget* window);
 // Every item of the menu.
 void assign(QMenu* menu);

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QDir>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include "dialogfixture.h"
 #include "drill/articledrilldialog.h"
 #include "drill/highscoresdialog.h"
+#include "drill/memoryoptionsdialog.h"
 #include "drill/playernamedialog.h"
 #include "drill/testoptionsdialog.h"
 #include "drill/correctiondialog.h"
@@ -148,6 +150,10 @@ QList<Group> groupsOf(QWidget* window)
         }
         buttons.texts << (text.isEmpty() ? button->objectName() + QStringLiteral(" (no text)") : text);
     }
+    for (const QLabel* label : labels) {
+        if (qobject_cast<const QAbstractSpinBox*>(label->buddy()) && label->isVisibleTo(window))
+            buttons.texts << label->text();
+    }
     groups << buttons;
     for (QMenu* menu : window->findChildren<QMenu*>()) {
         if (!bar || !bar->actions().contains(menu->menuAction()))
@@ -262,6 +268,10 @@ private slots:
             {"frmArticleDrill", false,
              [](DialogFixture& f, const QString& list) {
                  return new ArticleDrillDialog(f.owner(), list, false, [](bool) {});
+             }},
+            {"frmMemoryOptions", false,
+             [](DialogFixture& f, const QString&) {
+                 return new MemoryOptionsDialog(f.owner(), memoryOptions::Options{});
              }},
             {"frmSpellWrongWords", false,
              [](DialogFixture& f, const QString&) {
