@@ -1,9 +1,6 @@
 #include <QLabel>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
-
-#include <map>
 
 #include "benchapp.h"
 #include "core/articledrill.h"
@@ -20,32 +17,17 @@ constexpr qint64 sizes[] = {1'000, 100'000, 1'000'000};
 // verbs; one noun in fifty is a "See" that stands in the list under two articles, with its own question.
 QString listFile(qint64 pairs)
 {
-    static QTemporaryDir dir;
-    static std::map<qint64, QString> files;
-    if (auto found = files.find(pairs); found != files.end())
-        return found->second;
     static const QString articles[] = {QStringLiteral("der "), QStringLiteral("die "),
                                        QStringLiteral("das ")};
-    QStringList answers;
-    QStringList questions;
-    answers.reserve(pairs);
-    questions.reserve(pairs);
-    for (qint64 i = 0; i < pairs; ++i) {
-        if (i % 10 >= 7) {
-            answers << QStringLiteral("laufen %1").arg(i);
-            questions << QStringLiteral("to run %1").arg(i);
-        } else if (i % 50 == 0) {
-            answers << articles[i % 3] + QStringLiteral("See %1").arg(i / 100);
-            questions << QStringLiteral("the lake or sea %1").arg(i);
-        } else {
-            answers << articles[i % 3] + QStringLiteral("Bär %1").arg(i);
-            questions << QStringLiteral("the bear %1").arg(i);
-        }
-    }
-    const QString path = dir.filePath(QStringLiteral("nouns-%1.txt").arg(pairs));
-    if (!listFiles::writeDoubleList(path, answers, questions).ok)
-        return {};
-    return files.emplace(pairs, path).first->second;
+    return benchApp::listFile(QStringLiteral("nouns"), pairs, [](qint64 i) {
+        if (i % 10 >= 7)
+            return std::pair{QStringLiteral("laufen %1").arg(i), QStringLiteral("to run %1").arg(i)};
+        if (i % 50 == 0)
+            return std::pair{articles[i % 3] + QStringLiteral("See %1").arg(i / 100),
+                             QStringLiteral("the lake or sea %1").arg(i)};
+        return std::pair{articles[i % 3] + QStringLiteral("Bär %1").arg(i),
+                         QStringLiteral("the bear %1").arg(i)};
+    });
 }
 
 qint64 nounsIn(qint64 pairs)

@@ -1,9 +1,6 @@
 // Opening the Multiple Choice and Flash Cards drills on a list: built, the list read (and for Multiple
 // Choice the index of look-alike answers made), the first question asked, shown and painted once.
 #include <QStringList>
-#include <QTemporaryDir>
-
-#include <map>
 
 #include "benchapp.h"
 #include "core/listfiles.h"
@@ -15,33 +12,16 @@ namespace {
 // Nouns, verbs and adjectives of every length class, each pair distinct.
 QString listFile(qint64 pairs)
 {
-    static QTemporaryDir dir;
-    static std::map<qint64, QString> files;
-    if (auto found = files.find(pairs); found != files.end())
-        return found->second;
-    QStringList answers;
-    QStringList questions;
-    answers.reserve(pairs);
-    questions.reserve(pairs);
-    for (qint64 i = 0; i < pairs; ++i) {
+    return benchApp::listFile(QStringLiteral("words"), pairs, [](qint64 i) {
         switch (i % 3) {
         case 0:
-            answers << QStringLiteral("der Bär %1").arg(i);
-            questions << QStringLiteral("the bear %1").arg(i);
-            break;
+            return std::pair{QStringLiteral("der Bär %1").arg(i), QStringLiteral("the bear %1").arg(i)};
         case 1:
-            answers << QStringLiteral("laufen %1").arg(i);
-            questions << QStringLiteral("to run %1").arg(i);
-            break;
+            return std::pair{QStringLiteral("laufen %1").arg(i), QStringLiteral("to run %1").arg(i)};
         default:
-            answers << QStringLiteral("schön%1").arg(i);
-            questions << QStringLiteral("beautiful%1").arg(i);
+            return std::pair{QStringLiteral("schön%1").arg(i), QStringLiteral("beautiful%1").arg(i)};
         }
-    }
-    const QString path = dir.filePath(QStringLiteral("words-%1.txt").arg(pairs));
-    if (!listFiles::writeDoubleList(path, answers, questions).ok)
-        return {};
-    return files.emplace(pairs, path).first->second;
+    });
 }
 
 TestOptions everyPair()

@@ -2,10 +2,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
-
-#include <map>
 
 #include "benchapp.h"
 #include "core/listfiles.h"
@@ -14,19 +11,9 @@
 namespace {
 QString listFile(qint64 pairs)
 {
-    static QTemporaryDir dir;
-    static std::map<qint64, QString> files;
-    if (auto found = files.find(pairs); found != files.end())
-        return found->second;
-    QStringList answers;
-    QStringList questions;
-    for (qint64 i = 0; i < pairs; ++i) {
-        answers << QStringLiteral("der Bär %1").arg(i);
-        questions << QStringLiteral("the bear %1").arg(i);
-    }
-    const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    listFiles::writeDoubleList(path, answers, questions);
-    return files.emplace(pairs, path).first->second;
+    return benchApp::listFile(QStringLiteral("list"), pairs, [](qint64 i) {
+        return std::pair{QStringLiteral("der Bär %1").arg(i), QStringLiteral("the bear %1").arg(i)};
+    });
 }
 
 // One main window with the list open, kept for the whole run; nullptr, after marking the benchmark failed,

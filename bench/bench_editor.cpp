@@ -4,7 +4,6 @@
 #include <QListView>
 #include <QTemporaryDir>
 
-#include <map>
 #include <memory>
 
 #include "benchapp.h"
@@ -18,22 +17,9 @@ namespace {
 // A two-column list of nouns with umlauts (so Windows-1252, as most lists made on Windows), written once.
 QString listFile(qint64 pairs)
 {
-    static QTemporaryDir dir;
-    static std::map<qint64, QString> files;
-    if (auto found = files.find(pairs); found != files.end())
-        return found->second;
-    QStringList answers;
-    QStringList questions;
-    answers.reserve(pairs);
-    questions.reserve(pairs);
-    for (qint64 i = 0; i < pairs; ++i) {
-        answers << QStringLiteral("der Bär %1").arg(i);
-        questions << QStringLiteral("the bear %1").arg(i);
-    }
-    const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    if (!listFiles::writeDoubleList(path, answers, questions).ok)
-        return {};
-    return files.emplace(pairs, path).first->second;
+    return benchApp::listFile(QStringLiteral("list"), pairs, [](qint64 i) {
+        return std::pair{QStringLiteral("der Bär %1").arg(i), QStringLiteral("the bear %1").arg(i)};
+    });
 }
 
 // Opening the editor on a list as the main window does: reading it whole, the duplicate index, the

@@ -1,11 +1,9 @@
+#include "benchapp.h"
 #include "core/listfiles.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <map>
 
 #include <malloc.h>
 
@@ -16,23 +14,10 @@ constexpr qint64 sizes[] = {1'000, 100'000, 500'000, 1'000'000, 2'000'000};
 // file is Windows-1252 and every read tries UTF-8 first, as for most lists made on Windows.
 QString listFile(qint64 pairs)
 {
-    static QTemporaryDir dir;
-    static std::map<qint64, QString> files;
-    auto found = files.find(pairs);
-    if (found != files.end())
-        return found->second;
-    QStringList answers;
-    QStringList questions;
-    answers.reserve(pairs);
-    questions.reserve(pairs);
-    for (qint64 i = 0; i < pairs; ++i) {
-        answers << QStringLiteral("der Bär, braun %1").arg(i);
-        questions << (i % 10 == 0 ? QString::number(i) : QStringLiteral("the brown bear %1").arg(i));
-    }
-    const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    if (!listFiles::writeDoubleList(path, answers, questions).ok)
-        return {};
-    return files.emplace(pairs, path).first->second;
+    return benchApp::listFile(QStringLiteral("list"), pairs, [](qint64 i) {
+        return std::pair{QStringLiteral("der Bär, braun %1").arg(i),
+                         i % 10 == 0 ? QString::number(i) : QStringLiteral("the brown bear %1").arg(i)};
+    });
 }
 
 // Opening a list is done once, on memory the program has never touched. Between measurements the freed

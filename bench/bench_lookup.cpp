@@ -2,9 +2,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStringList>
-#include <QTemporaryDir>
-
-#include <map>
 
 #include "benchapp.h"
 #include "core/listfiles.h"
@@ -20,22 +17,9 @@ constexpr qint64 sizes[] = {1'000, 100'000, 1'000'000};
 // lists made on Windows are.
 QString listFile(qint64 pairs)
 {
-    static QTemporaryDir dir;
-    static std::map<qint64, QString> files;
-    if (auto found = files.find(pairs); found != files.end())
-        return found->second;
-    QStringList answers;
-    QStringList questions;
-    answers.reserve(pairs);
-    questions.reserve(pairs);
-    for (qint64 i = 0; i < pairs; ++i) {
-        answers << QStringLiteral("der Bär %1").arg(i);
-        questions << QStringLiteral("the bear %1").arg(i);
-    }
-    const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(pairs));
-    if (!listFiles::writeDoubleList(path, answers, questions).ok)
-        return {};
-    return files.emplace(pairs, path).first->second;
+    return benchApp::listFile(QStringLiteral("list"), pairs, [](qint64 i) {
+        return std::pair{QStringLiteral("der Bär %1").arg(i), QStringLiteral("the bear %1").arg(i)};
+    });
 }
 
 void useLanguage()

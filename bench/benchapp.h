@@ -10,9 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <map>
+#include <utility>
+
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include "core/listfiles.h"
 #include "services/programfolder.h"
 
 // Pages of memory the process has touched for the first time so far. On a virtual machine each costs
@@ -55,6 +60,32 @@ template <class T> T* find(const QObject* window, const char* name)
     if (!match)
         qFatal("no control named %s", name);
     return match;
+}
+
+// A two-column list file of the given number of pairs, pair i being pairAt(i) (answer, question); written
+// once for each name and size into a folder that lasts the run. Ends the program when it cannot be written,
+// since a benchmark on a missing list would measure nothing.
+inline QString listFile(const QString& name, qint64 pairs,
+                        const std::function<std::pair<QString, QString>(qint64)>& pairAt)
+{
+    static QTemporaryDir dir;
+    static std::map<QString, QString> files;
+    const QString path = dir.filePath(QStringLiteral("%1-%2.txt").arg(name).arg(pairs));
+    if (files.count(path))
+        return path;
+    QStringList answers;
+    QStringList questions;
+    answers.reserve(pairs);
+    questions.reserve(pairs);
+    for (qint64 i = 0; i < pairs; ++i) {
+        auto [answer, question] = pairAt(i);
+        answers << std::move(answer);
+        questions << std::move(question);
+    }
+    if (!listFiles::writeDoubleList(path, answers, questions).ok)
+        qFatal("cannot write %s", qPrintable(path));
+    files.emplace(path, path);
+    return path;
 }
 
 // A running timer fires now, as if its interval had passed; false, and nothing fires, when it is not running.
