@@ -448,9 +448,10 @@ void PairListEditor::appendRows(const QList<TextColumn>& columns)
 
 void PairListEditor::truncateRows(int count)
 {
-    listEditing::PairIndex& rows = index();
-    for (int row = rowCount() - 1; row >= count; --row)
-        rows.removePair(answers().view(row), questions().view(row));
+    // Many rows may go (Add List to Current undone), and taking each out of the sorted index would move it
+    // once a row: the index is made again from the rows left when it is next asked.
+    m_index.clear();
+    m_indexStale = true;
     TextColumn keptAnswers = answers();
     TextColumn keptQuestions = questions();
     keptAnswers.truncate(count);
