@@ -2,6 +2,7 @@
 #include "memory/memoryschema.h"
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,18 +23,39 @@ namespace {
 // SQLite's result codes for a damaged file and for a file that is not a database.
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
+constexpr int sqliteBusy = 5;
 // Another instance's transaction is short: waiting this long for it is enough, and never a freeze.
 constexpr int busyTimeoutMs = 3000;
 // The learner's speeds come from the newest right answers: this many at most, among this many newest answers.
 constexpr int speedAnswers = 4000;
 constexpr int speedWindow = 20000;
 
-bool isCorruption(const QSqlError& error)
+// An extended result code keeps the primary one in its low byte.
+int primaryCode(const QSqlError& error)
 {
     bool ok = false;
-    // An extended result code keeps the primary one in its low byte.
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == sqliteCorrupt || code == sqliteNotADatabase);
+    return ok ? code : -1;
+}
+
+bool isCorruption(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == sqliteCorrupt || code == sqliteNotADatabase;
+}
+
+// Switching the journal mode needs the file to itself, and SQLite then fails at once instead of calling the
+// busy handler: two instances opening a new file together would see "database is locked". Wait as the busy
+// timeout would.
+bool execWaitingForLock(QSqlQuery& query, const QString& sql)
+{
+    const QDeadlineTimer deadline(busyTimeoutMs);
+    while (!query.exec(sql)) {
+        if (primaryCode(query.lastError()) != sqliteBusy || deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 // Makes the folder and its parents. QDir::mkpath tells only that it failed: the first part of the path that
@@ -156,7 +179,7 @@ OpenResult MemoryStore::prepareFile()
     // With WAL a crash loses at most the last transaction, and NORMAL then syncs at checkpoints only.
     for (const char* pragma :
          {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
-        if (!query.exec(QString::fromLatin1(pragma)))
+        if (!execWaitingForLock(query, QString::fromLatin1(pragma)))
             return failure(query.lastError());
         query.finish();
     }

@@ -597,6 +597,8 @@ private slots:
         // Two instances open a new file at once and record at once: each waits for the other's transaction.
         const QString path = freshPath();
         const int answers = 150;
+        // Qt's SQL module sets itself up unguarded at first use: two threads at once may hang the exit.
+        QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")));
         std::atomic<int> ready = 0;
         const auto write = [&](const QString& name, int* recorded, QString* error) {
             memory::MemoryStore store(path, name);
