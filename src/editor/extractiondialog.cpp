@@ -14,6 +14,7 @@
 #include "widgets/layout.h"
 #include "widgets/pairedview.h"
 #include "widgets/pairlistmodel.h"
+#include "widgets/uniformlistview.h"
 
 using uiText::translate;
 
@@ -26,11 +27,10 @@ constexpr int listHeight = 3765;
 
 QListView* listView(QWidget* parent, const char* name, PairListModel* model)
 {
-    auto* list = named(new QListView(parent), name);
+    auto* list = named(new UniformListView(parent), name);
     list->setModel(model);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setUniformItemSizes(true);
     list->setFixedSize(px(listWidth), px(listHeight));
     return list;
 }

@@ -28,6 +28,7 @@
 #include "widgets/pairlistmodel.h"
 #include "widgets/speakcontrol.h"
 #include "widgets/umlautentry.h"
+#include "widgets/uniformlistview.h"
 
 using uiText::translate;
 
@@ -74,11 +75,10 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignm
 
 QListView* listView(QWidget* parent, const char* name, PairListModel* model)
 {
-    auto* list = named(new QListView(parent), name);
+    auto* list = named(new UniformListView(parent), name);
     list->setModel(model);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setUniformItemSizes(true);
     return list;
 }
 

@@ -21,6 +21,7 @@
 #include "widgets/speakcontrol.h"
 #include "widgets/listrowsmodel.h"
 #include "widgets/umlautentry.h"
+#include "widgets/uniformlistview.h"
 
 using uiText::translate;
 
@@ -50,7 +51,7 @@ QLabel* searchLabel(QWidget* parent, const char* name)
 
 QListView* resultList(QWidget* parent, const char* name, ListRowsModel* model)
 {
-    auto* list = named(new QListView(parent), name);
+    auto* list = named(new UniformListView(parent), name);
     list->setModel(model);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);

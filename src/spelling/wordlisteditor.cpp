@@ -22,6 +22,7 @@
 #include "widgets/speakcontrol.h"
 #include "widgets/pairlistmodel.h"
 #include "widgets/umlautentry.h"
+#include "widgets/uniformlistview.h"
 #include "widgets/wholeentries.h"
 
 using uiText::translate;
@@ -77,12 +78,11 @@ void WordListEditor::buildControls()
     lblNumWords->setGeometry(twipsRect(margin, countTop, columnWidth, countHeight));
 
     m_entries = new PairListModel(this);
-    lstEnglish = named(new QListView(client), "lstEnglish");
+    lstEnglish = named(new UniformListView(client), "lstEnglish");
     lstEnglish->setModel(m_entries);
     watchRows(m_entries);
     lstEnglish->setSelectionMode(QAbstractItemView::SingleSelection);
     lstEnglish->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstEnglish->setUniformItemSizes(true);
     wholeEntries::show(lstEnglish);
     lstEnglish->setGeometry(twipsRect(margin, listTop, columnWidth, listHeight));
 

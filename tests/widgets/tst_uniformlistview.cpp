@@ -1,0 +1,207 @@
+#include "widgets/uniformlistview.h"
+#include "testmain.h"
+
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QTest>
+
+#include <set>
+
+namespace {
+// Remembers which rows it painted.
+class RecordingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painted.insert(index.row());
+        if (option.state & QStyle::State_Selected)
+            selected.insert(index.row());
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+    mutable std::set<int> painted;
+    mutable std::set<int> selected;
+};
+
+// A list of 1,000 rows showing ten, scrolled by rows as the editors' lists are.
+struct List
+{
+    List()
+    {
+        QStringList rows;
+        for (int i = 0; i < 1000; ++i)
+            rows << QStringLiteral("row %1").arg(i);
+        model.setStringList(rows);
+        view.setModel(&model);
+        view.setItemDelegate(&delegate);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        view.resize(200, 10 * view.sizeHintForRow(0) + 2 * view.frameWidth());
+        view.show();
+    }
+
+    bool exposed() { return QTest::qWaitForWindowExposed(&view); }
+    int top() const { return view.verticalScrollBar()->value(); }
+    int rowsInView() const { return view.viewport()->height() / view.sizeHintForRow(0); }
+    QModelIndex index(int row) const { return model.index(row); }
+    bool inView(int row) const { return view.viewport()->rect().contains(view.visualRect(index(row))); }
+
+    QStringListModel model;
+    RecordingDelegate delegate;
+    UniformListView view;
+};
+} // namespace
+
+class UniformListViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pointsAndRowsAgreeAfterScrolling();
+    void scrollToShowsTheRow_data();
+    void scrollToShowsTheRow();
+    void rowsAddedAndRemovedReachTheScrollBar();
+    void keysMoveTheCurrentRow_data();
+    void keysMoveTheCurrentRow();
+    void clickSelectsTheRowUnderTheMouse();
+    void paintsTheRowsInViewWithTheirSelection();
+};
+
+void UniformListViewTest::pointsAndRowsAgreeAfterScrolling()
+{
+    List list;
+    QVERIFY(list.exposed());
+    list.view.verticalScrollBar()->setValue(500);
+    QCOMPARE(list.view.indexAt(QPoint(5, 1)), list.index(500));
+    for (int row : {500, 503, 500 + list.rowsInView() - 1}) {
+        const QRect rect = list.view.visualRect(list.index(row));
+        QCOMPARE(rect.height(), list.view.sizeHintForRow(0));
+        QCOMPARE(list.view.indexAt(rect.center()), list.index(row));
+        QCOMPARE(list.view.indexAt(rect.topLeft()), list.index(row));
+        QCOMPARE(list.view.indexAt(rect.bottomLeft()), list.index(row));
+    }
+    QCOMPARE(list.view.visualRect(list.index(499)).bottom(), -1);
+    // Past the last row there is no row.
+    list.view.verticalScrollBar()->setValue(list.view.verticalScrollBar()->maximum());
+    const QRect last = list.view.visualRect(list.index(999));
+    QVERIFY(list.inView(999));
+    QCOMPARE(list.view.indexAt(last.bottomLeft() + QPoint(0, 1)), QModelIndex());
+    list.view.verticalScrollBar()->setValue(0);
+    QCOMPARE(list.view.indexAt(QPoint(5, -1)), QModelIndex());
+}
+
+void UniformListViewTest::scrollToShowsTheRow_data()
+{
+    QTest::addColumn<int>("startTop");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("hint");
+    QTest::addColumn<int>("expectedTop"); // -1: any top that shows the row
+    QTest::newRow("below, ensure visible: last in view")
+        << 0 << 50 << int(QAbstractItemView::EnsureVisible) << 41;
+    QTest::newRow("above, ensure visible: first in view")
+        << 100 << 50 << int(QAbstractItemView::EnsureVisible) << 50;
+    QTest::newRow("in view: no scrolling") << 45 << 50 << int(QAbstractItemView::EnsureVisible) << 45;
+    QTest::newRow("at top") << 0 << 300 << int(QAbstractItemView::PositionAtTop) << 300;
+    QTest::newRow("at bottom") << 0 << 300 << int(QAbstractItemView::PositionAtBottom) << 291;
+    QTest::newRow("at centre") << 0 << 300 << int(QAbstractItemView::PositionAtCenter) << 295;
+    QTest::newRow("last row at top: as far as the list goes")
+        << 0 << 999 << int(QAbstractItemView::PositionAtTop) << 990;
+    QTest::newRow("first row at bottom") << 500 << 0 << int(QAbstractItemView::PositionAtBottom) << 0;
+}
+
+void UniformListViewTest::scrollToShowsTheRow()
+{
+    QFETCH(int, startTop);
+    QFETCH(int, row);
+    QFETCH(int, hint);
+    QFETCH(int, expectedTop);
+    List list;
+    QVERIFY(list.exposed());
+    QCOMPARE(list.rowsInView(), 10);
+    list.view.verticalScrollBar()->setValue(startTop);
+    list.view.scrollTo(list.index(row), QAbstractItemView::ScrollHint(hint));
+    QCOMPARE(list.top(), expectedTop);
+    QVERIFY(list.inView(row));
+}
+
+void UniformListViewTest::rowsAddedAndRemovedReachTheScrollBar()
+{
+    List list;
+    QVERIFY(list.exposed());
+    QCOMPARE(list.view.verticalScrollBar()->maximum(), 990);
+    // A row added and shown at once, before the view has had its pause: the scroll bar must reach it.
+    list.model.insertRows(1000, 5);
+    list.model.setData(list.index(1004), QStringLiteral("new last row"));
+    list.view.scrollTo(list.index(1004));
+    QCOMPARE(list.top(), 995);
+    QVERIFY(list.inView(1004));
+    list.model.removeRows(0, 500);
+    QTRY_COMPARE(list.view.verticalScrollBar()->maximum(), 495);
+    QCOMPARE(list.top(), 495);
+    list.model.removeRows(0, list.model.rowCount());
+    QTRY_COMPARE(list.view.verticalScrollBar()->maximum(), 0);
+    QCOMPARE(list.view.indexAt(QPoint(5, 5)), QModelIndex());
+}
+
+void UniformListViewTest::keysMoveTheCurrentRow_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("down") << 5 << int(Qt::Key_Down) << 6;
+    QTest::newRow("up") << 5 << int(Qt::Key_Up) << 4;
+    QTest::newRow("up at the first row stays") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("down at the last row stays") << 999 << int(Qt::Key_Down) << 999;
+    QTest::newRow("page down: the bottom row stays in view") << 5 << int(Qt::Key_PageDown) << 14;
+    QTest::newRow("page up stops at the first row") << 5 << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("end") << 5 << int(Qt::Key_End) << 999;
+    QTest::newRow("home") << 500 << int(Qt::Key_Home) << 0;
+}
+
+void UniformListViewTest::keysMoveTheCurrentRow()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    List list;
+    QVERIFY(list.exposed());
+    list.view.setFocus();
+    list.view.setCurrentIndex(list.index(from));
+    QTest::keyClick(&list.view, Qt::Key(key));
+    QCOMPARE(list.view.currentIndex().row(), expected);
+    QVERIFY(list.inView(expected));
+}
+
+void UniformListViewTest::clickSelectsTheRowUnderTheMouse()
+{
+    List list;
+    QVERIFY(list.exposed());
+    list.view.verticalScrollBar()->setValue(700);
+    QTest::mouseClick(list.view.viewport(), Qt::LeftButton, {},
+                      list.view.visualRect(list.index(703)).center());
+    QCOMPARE(list.view.currentIndex().row(), 703);
+    QCOMPARE(list.view.selectionModel()->selectedRows(), QModelIndexList{list.index(703)});
+    QCOMPARE(list.top(), 700);
+}
+
+void UniformListViewTest::paintsTheRowsInViewWithTheirSelection()
+{
+    List list;
+    QVERIFY(list.exposed());
+    list.view.setCurrentIndex(list.index(203));
+    list.view.verticalScrollBar()->setValue(200);
+    list.delegate.painted.clear();
+    list.delegate.selected.clear();
+    list.view.viewport()->repaint();
+    std::set<int> expected;
+    for (int row = 200; row < 210; ++row)
+        expected.insert(row);
+    // Rows partly in view at the bottom are painted too.
+    list.delegate.painted.erase(210);
+    QCOMPARE(list.delegate.painted, expected);
+    QCOMPARE(list.delegate.selected, std::set<int>{203});
+}
+
+LEXOMAND_TEST(UniformListViewTest)
+#include "tst_uniformlistview.moc"
