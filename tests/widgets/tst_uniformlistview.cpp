@@ -62,9 +62,11 @@ private slots:
     void scrollToShowsTheRow_data();
     void scrollToShowsTheRow();
     void rowsAddedAndRemovedReachTheScrollBar();
+    void aLargerFontMakesTallerRows();
     void keysMoveTheCurrentRow_data();
     void keysMoveTheCurrentRow();
     void clickSelectsTheRowUnderTheMouse();
+    void shiftClickSelectsFromARowOutOfView();
     void paintsTheRowsInViewWithTheirSelection();
 };
 
@@ -144,6 +146,19 @@ void UniformListViewTest::rowsAddedAndRemovedReachTheScrollBar()
     QCOMPARE(list.view.indexAt(QPoint(5, 5)), QModelIndex());
 }
 
+void UniformListViewTest::aLargerFontMakesTallerRows()
+{
+    List list;
+    QVERIFY(list.exposed());
+    const int before = list.view.visualRect(list.index(0)).height();
+    QFont font = list.view.font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    list.view.setFont(font);
+    QTRY_VERIFY(list.view.visualRect(list.index(0)).height() > before * 3 / 2);
+    QCOMPARE(list.view.visualRect(list.index(0)).height(), list.view.sizeHintForRow(0));
+    QCOMPARE(list.view.indexAt(list.view.visualRect(list.index(3)).center()), list.index(3));
+}
+
 void UniformListViewTest::keysMoveTheCurrentRow_data()
 {
     QTest::addColumn<int>("from");
@@ -183,6 +198,24 @@ void UniformListViewTest::clickSelectsTheRowUnderTheMouse()
     QCOMPARE(list.view.currentIndex().row(), 703);
     QCOMPARE(list.view.selectionModel()->selectedRows(), QModelIndexList{list.index(703)});
     QCOMPARE(list.top(), 700);
+}
+
+void UniformListViewTest::shiftClickSelectsFromARowOutOfView()
+{
+    List list;
+    QVERIFY(list.exposed());
+    list.view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QTest::mouseClick(list.view.viewport(), Qt::LeftButton, {}, list.view.visualRect(list.index(5)).center());
+    list.view.verticalScrollBar()->setValue(500);
+    QTest::mouseClick(list.view.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      list.view.visualRect(list.index(503)).center());
+    const QModelIndexList selected = list.view.selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 499);
+    QVERIFY(list.view.selectionModel()->isRowSelected(5, {}));
+    QVERIFY(list.view.selectionModel()->isRowSelected(503, {}));
+    QVERIFY(!list.view.selectionModel()->isRowSelected(504, {}));
+    QTest::keyClick(&list.view, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(list.view.selectionModel()->selectedRows().size(), 500);
 }
 
 void UniformListViewTest::paintsTheRowsInViewWithTheirSelection()
