@@ -4,10 +4,27 @@
 
 namespace listExport {
 namespace {
+// The texts of a column, from a list of strings or from an editor's column, read where they are.
+class Texts
+{
+public:
+    Texts(const QStringList& list) : m_list(&list) {}
+    Texts(const TextColumn& column) : m_column(&column) {}
+    qsizetype size() const { return m_list ? m_list->size() : m_column->size(); }
+    QStringView at(qsizetype row) const
+    {
+        return m_list ? QStringView(m_list->at(row)) : m_column->view(row);
+    }
+
+private:
+    const QStringList* m_list = nullptr;
+    const TextColumn* m_column = nullptr;
+};
+
 // A column as written: its texts, and the language it holds for a vocabulary file (no locale: unknown).
 struct Column
 {
-    const QStringList& texts;
+    Texts texts;
     QStringView name;
     const char* locale = nullptr;
 };
@@ -213,10 +230,27 @@ QByteArray vocabularyFile(std::initializer_list<Column> columns, const QString& 
 }
 } // namespace
 
-QByteArray tabSeparated(const QStringList& answers, const QStringList& questions)
+namespace {
+QByteArray pairsTabSeparated(Texts answers, Texts questions)
 {
     // Names our importer (and a person opening the file in a spreadsheet) takes for the columns' names.
     return delimited({{answers, u"German"}, {questions, u"English"}}, "German\tEnglish\r\n");
+}
+
+QByteArray pairsKvtml(Texts answers, Texts questions, const QString& title)
+{
+    return vocabularyFile({{answers, u"German", "de"}, {questions, u"English", "en"}}, title);
+}
+} // namespace
+
+QByteArray tabSeparated(const QStringList& answers, const QStringList& questions)
+{
+    return pairsTabSeparated(answers, questions);
+}
+
+QByteArray tabSeparated(const TextColumn& answers, const TextColumn& questions)
+{
+    return pairsTabSeparated(answers, questions);
 }
 
 QByteArray lines(const QStringList& entries)
@@ -226,7 +260,12 @@ QByteArray lines(const QStringList& entries)
 
 QByteArray kvtml(const QStringList& answers, const QStringList& questions, const QString& title)
 {
-    return vocabularyFile({{answers, u"German", "de"}, {questions, u"English", "en"}}, title);
+    return pairsKvtml(answers, questions, title);
+}
+
+QByteArray kvtml(const TextColumn& answers, const TextColumn& questions, const QString& title)
+{
+    return pairsKvtml(answers, questions, title);
 }
 
 QByteArray kvtml(const QStringList& entries, const QString& title)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/textcolumn.h"
+
 // A list written in the forms other programs read: tab-separated text for spreadsheets and trainers that
 // import it, and KDE's vocabulary format (.kvtml 2.0) that KWordQuiz and Parley open. A two-column list
 // reads back through listImport to the same pairs. Texts are written as the list holds them (a comma as a
@@ -14,11 +16,14 @@ namespace listExport {
 // line, answer then question, separated by a tab, lines ended by CR LF. A field that holds a tab, a double
 // quote, a CR or an LF is quoted with double quotes, its quotes doubled.
 QByteArray tabSeparated(const QStringList& answers, const QStringList& questions);
+// The same from an editor's columns, read where they are.
+QByteArray tabSeparated(const TextColumn& answers, const TextColumn& questions);
 
 // KDE vocabulary XML 2.0: two identifiers (German, English), one entry a pair with translation 0 the answer
 // and 1 the question, the title given. Every text escaped as XML requires; a character XML 1.0 cannot hold
 // (a control character other than tab, CR, LF) is left out.
 QByteArray kvtml(const QStringList& answers, const QStringList& questions, const QString& title);
+QByteArray kvtml(const TextColumn& answers, const TextColumn& questions, const QString& title);
 
 // A single-column list as plain text: one entry a line, written as a field of tabSeparated is (quoted only
 // when it holds a tab, a double quote, a CR or an LF), without a header line, so that every line is an

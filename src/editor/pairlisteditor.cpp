@@ -583,8 +583,8 @@ void PairListEditor::exportList()
         dialog.FileName =
             QFileInfo(CommonDialog1.FileName).dir().filePath(exportTitle() + QStringLiteral(".tsv"));
     exportRows(dialog, [this](bool kvtml) {
-        return kvtml ? listExport::kvtml(answers().toStringList(), questions().toStringList(), exportTitle())
-                     : listExport::tabSeparated(answers().toStringList(), questions().toStringList());
+        return kvtml ? listExport::kvtml(answers(), questions(), exportTitle())
+                     : listExport::tabSeparated(answers(), questions());
     });
 }
 

@@ -77,6 +77,15 @@ private slots:
             {"list.txt", listExport::tabSeparated(answers, questions)},
             {"list.kvtml", listExport::kvtml(answers, questions, QStringLiteral("Tiere"))},
         };
+        // An editor's columns, edited so that their rows name texts in both of a column's blocks, write the
+        // same bytes.
+        TextColumn answerColumn(QStringList{answers[0], QStringLiteral("x"), answers[2], answers[3]});
+        answerColumn.replace(1, text);
+        TextColumn questionColumn(QStringList{questions[0], questions[1], questions[3]});
+        questionColumn.insert(2, text);
+        QCOMPARE(listExport::tabSeparated(answerColumn, questionColumn), files[0].second);
+        QCOMPARE(listExport::kvtml(answerColumn, questionColumn, QStringLiteral("Tiere")), files[1].second);
+
         for (const auto& [name, bytes] : files) {
             const bool tsv = QByteArrayView(name).endsWith(".txt");
             const QString back = tsv ? fromTsv : fromKvtml;
