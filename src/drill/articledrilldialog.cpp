@@ -9,6 +9,7 @@
 #include "services/msgbox.h"
 #include "services/uitext.h"
 #include "widgets/layout.h"
+#include "widgets/wrappedlabel.h"
 #include "widgets/windowcaptions.h"
 #include "widgets/statisticspanels.h"
 
@@ -32,13 +33,6 @@ QLabel* lineBelowNoun(QWidget* parent, const char* name)
     return label;
 }
 
-// A wrapped text of a fixed width: as tall as its lines need.
-void setWrappedText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setMinimumHeight(label->heightForWidth(label->width()));
-}
-
 constexpr ChoiceDrillDialog::Texts texts{"Article Drill Keys", "Article Drill Correct", "Missed Nouns"};
 } // namespace
 
@@ -59,7 +53,7 @@ ArticleDrillDialog::ArticleDrillDialog(QWidget* owner, const QString& listPath, 
     addChoice("btnDer", QStringLiteral("&der"));
     addChoice("btnDie", QStringLiteral("d&ie"));
     addChoice("btnDas", QStringLiteral("d&as"));
-    setWrappedText(lblSeveral, translate(QStringLiteral("Article Drill Several")));
+    wrappedLabel::setText(lblSeveral, translate(QStringLiteral("Article Drill Several")));
     windowCaptions::setListCaption(this, translate(QStringLiteral("Article Drill")) + QStringLiteral(" - "),
                                    listPath);
     applyLargeText(largeText);
@@ -145,7 +139,7 @@ QString ArticleDrillDialog::presentQuestion(const DrillState& state)
 {
     const QString noun = articleDrill::bareNoun(state.answer);
     showQuestionText(noun, palette().color(QPalette::WindowText));
-    setWrappedText(lblHint, state.question);
+    wrappedLabel::setText(lblHint, state.question);
     lblSeveral->setVisible(m_drill->nounHasSeveralArticles(state));
     return state.question.isEmpty() ? noun : noun + QStringLiteral(", ") + state.question;
 }

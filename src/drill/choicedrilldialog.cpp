@@ -16,6 +16,7 @@
 #include "widgets/fittedtext.h"
 #include "widgets/keys.h"
 #include "widgets/layout.h"
+#include "widgets/wrappedlabel.h"
 #include "widgets/statisticspanels.h"
 
 using uiText::translate;
@@ -30,14 +31,6 @@ constexpr int smallestQuestionPt = 12;   // a question too long for its line shr
 constexpr int tallestQuestionLines = 10; // a question longer still shows whole in its tool tip
 
 const QColor wrongColour(0xC0, 0x00, 0x00);
-
-// A wrapped text of a fixed width: as tall as its lines need, so that no line is cut in a layout that
-// would give it one line's height.
-void setWrappedText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setMinimumHeight(label->heightForWidth(label->width()));
-}
 
 QLabel* wrappedLine(QWidget* parent, const char* name)
 {
@@ -208,7 +201,7 @@ void ChoiceDrillDialog::loadCaptions()
 
 void ChoiceDrillDialog::setHintLine(const char* key)
 {
-    setWrappedText(lblKeys, translate(QLatin1String(key)));
+    wrappedLabel::setText(lblKeys, translate(QLatin1String(key)));
 }
 
 void ChoiceDrillDialog::applyLargeText(bool large)
@@ -375,7 +368,7 @@ void ChoiceDrillDialog::showSummary()
     const DrillState& state = m_controller->state();
     const QString text = summaryText() + QLatin1Char('\n') + translate(QLatin1String(m_texts.missed)) +
                          QStringLiteral(": ") + QString::number(state.missedAnswers.size());
-    setWrappedText(lblSummary, text);
+    wrappedLabel::setText(lblSummary, text);
     lblSummary->show();
     m_stats->showRemaining(drillSession::remaining(state));
     // The summary takes the place of the question.

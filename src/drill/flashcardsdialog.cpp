@@ -21,6 +21,7 @@
 #include "widgets/fitlayout.h"
 #include "widgets/fittedtext.h"
 #include "widgets/layout.h"
+#include "widgets/wrappedlabel.h"
 #include "widgets/speakcontrol.h"
 #include "widgets/statisticspanels.h"
 #include "widgets/windowcaptions.h"
@@ -70,13 +71,6 @@ QString asAsked(const QString& field)
     if (first.isDigit() || first == u'+' || first == u'-' || first == u'.')
         return listFiles::generalValue(field);
     return field;
-}
-
-// A wrapped text of a fixed width: as tall as its lines need.
-void setWrappedText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setMinimumHeight(label->heightForWidth(label->width()));
 }
 
 // The card: a click on it, or Space while it has the focus, turns it.
@@ -273,7 +267,7 @@ void FlashCardsDialog::buildControls()
 
 void FlashCardsDialog::loadCaptions()
 {
-    setWrappedText(lblKeys, translate(QStringLiteral("Flash Cards Keys")));
+    wrappedLabel::setText(lblKeys, translate(QStringLiteral("Flash Cards Keys")));
     btnTurn->setText(translate(QStringLiteral("Flash Cards Turn")));
     // The digit in front names the key that grades as the button does.
     for (int i = 0; i < 4; ++i) {
@@ -518,7 +512,7 @@ void FlashCardsDialog::showSummary()
     const DrillState& state = m_controller->state();
     text += QLatin1Char('\n') + translate(QStringLiteral("Missed Cards")) + QStringLiteral(": ") +
             QString::number(state.missedAnswers.size());
-    setWrappedText(lblSummary, text);
+    wrappedLabel::setText(lblSummary, text);
     lblSummary->show();
     m_stats->showRemaining(drillSession::remaining(state));
     // The summary takes the place of the card.

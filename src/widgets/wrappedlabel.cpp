@@ -10,3 +10,8 @@ void wrappedLabel::setText(QLabel* label, const QString& text, int width)
     // An empty label has no height for a width (-1).
     label->setMinimumHeight(qMax(0, label->heightForWidth(width)));
 }
+
+void wrappedLabel::setText(QLabel* label, const QString& text)
+{
+    setText(label, text, label->width());
+}
