@@ -1,14 +1,11 @@
 #include "drill/choicedrilldialog.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/random.h"
-#include "drill/missedwordsdialog.h"
 #include "services/uitext.h"
 #include "widgets/accessiblename.h"
 #include "widgets/appearance.h"
@@ -61,16 +58,13 @@ ChoiceDrillDialog::ChoiceDrillDialog(QWidget* owner, const char* objectName, con
                                      const drillSession::Policy& policy, const TestOptions& options,
                                      const Texts& texts, ChoiceLayout choiceLayout,
                                      std::function<void(bool right)> sound)
-    : QDialog(owner, layout::fixedDialogFlags), m_texts(texts), m_sound(std::move(sound))
+    : DrillDialog(owner, objectName, policy), m_texts(texts), m_sound(std::move(sound))
 {
-    setObjectName(QLatin1String(objectName));
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_controller = new DrillController(*this, policy, rnd, this);
-    m_controller->setOptions(options);
+    controller().setOptions(options);
     lblQuestion = named(new QLabel(this), questionName);
     m_speak = new SpeakControl(this, this, [this] {
-        const DrillState& state = m_controller->state();
-        if (!m_controller->isTestRunning() || state.question.isEmpty())
+        const DrillState& state = controller().state();
+        if (!controller().isTestRunning() || state.question.isEmpty())
             return SpeakControl::Spoken{};
         return spokenQuestion(state);
     });
@@ -105,21 +99,7 @@ void ChoiceDrillDialog::buildControls(ChoiceLayout choiceLayout)
     }
 
     lblKeys = wrappedLine(this, "lblKeys");
-
-    // The panels stand in a row at the sizes their contents need; loadCaptions grows one whose texts do not
-    // fit.
-    using Panel = StatisticsPanels::Panel;
-    const Panel panels[] = {Panel::BasicStats, Panel::Streak, Panel::ElapsedTime, Panel::ListInfo};
-    m_panelRow = new QWidget(this);
-    m_stats = new StatisticsPanels(m_panelRow, QList<Panel>(std::begin(panels), std::end(panels)),
-                                   StatisticsPanels::Colours{});
-    auto* statsRow = new QHBoxLayout(m_panelRow);
-    statsRow->setContentsMargins(0, 0, 0, 0);
-    for (Panel panel : panels) {
-        QGroupBox* frame = m_stats->frame(panel);
-        frame->setFixedSize(frame->size());
-        statsRow->addWidget(frame, 0, Qt::AlignTop);
-    }
+    makePanelRow();
 
     lblSummary = wrappedLine(this, "lblSummary");
     lblSummary->setTextFormat(Qt::PlainText);
@@ -154,7 +134,7 @@ void ChoiceDrillDialog::buildControls(ChoiceLayout choiceLayout)
     column->addLayout(m_choiceBox);
     column->addWidget(lblKeys, 0, Qt::AlignHCenter);
     column->addWidget(lblSummary, 0, Qt::AlignHCenter);
-    column->addWidget(m_panelRow);
+    column->addWidget(panelRow());
     column->addLayout(closeRow);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -194,9 +174,9 @@ void ChoiceDrillDialog::loadCaptions()
     setHintLine(m_texts.keys);
     btnMissed->setText(withAccessKey(translate(QLatin1String(m_texts.missed))));
     btnClose->setText(withAccessKey(translate(QStringLiteral("Close"))));
-    m_stats->loadCaptions();
+    stats().loadCaptions();
     m_speak->refresh();
-    fitLayout::growToFit(m_panelRow);
+    fitLayout::growToFit(panelRow());
 }
 
 void ChoiceDrillDialog::setHintLine(const char* key)
@@ -275,7 +255,7 @@ void ChoiceDrillDialog::choose(int index)
     if (index < 0 || index >= m_choices.size() || !m_choices.at(index)->isVisibleTo(this) ||
         !m_choices.at(index)->isEnabled())
         return;
-    m_controller->submitChoice(isRightChoice(index), choiceText(index));
+    controller().submitChoice(isRightChoice(index), choiceText(index));
 }
 
 bool ChoiceDrillDialog::answerKey(int keyCode, int modifierMask)
@@ -302,7 +282,7 @@ void ChoiceDrillDialog::showPhase(drillSession::Phase /*phase*/, drillSession::P
 
 void ChoiceDrillDialog::showQuestion(const DrillState& state)
 {
-    m_stats->showRemaining(drillSession::remaining(state));
+    stats().showRemaining(drillSession::remaining(state));
     for (QPushButton* button : std::as_const(m_choices))
         button->setEnabled(true);
     setHintLine(m_texts.keys);
@@ -341,36 +321,14 @@ void ChoiceDrillDialog::hideMark()
     imgWrong->hide();
 }
 
-void ChoiceDrillDialog::showStats(const drillSession::Stats& stats)
-{
-    m_stats->showStats(stats);
-    m_stats->showRemaining(drillSession::remaining(m_controller->state()));
-}
-
-void ChoiceDrillDialog::showClock(const QString& text)
-{
-    m_stats->showClock(text);
-}
-
-void ChoiceDrillDialog::showEnd(std::optional<qint64> /*score*/)
-{
-    showSummary();
-}
-
-void ChoiceDrillDialog::showReview(const QStringList& answers, const QStringList& questions)
-{
-    MissedWordsDialog review(this, answers, questions);
-    review.exec();
-}
-
 void ChoiceDrillDialog::showSummary()
 {
-    const DrillState& state = m_controller->state();
+    const DrillState& state = controller().state();
     const QString text = summaryText() + QLatin1Char('\n') + translate(QLatin1String(m_texts.missed)) +
                          QStringLiteral(": ") + QString::number(state.missedAnswers.size());
     wrappedLabel::setText(lblSummary, text);
     lblSummary->show();
-    m_stats->showRemaining(drillSession::remaining(state));
+    stats().showRemaining(drillSession::remaining(state));
     // The summary takes the place of the question.
     lblQuestion->hide();
     m_mark->hide();
@@ -389,19 +347,4 @@ void ChoiceDrillDialog::showSummary()
     btnClose->setDefault(true);
     (btnMissed->isEnabled() ? btnMissed : btnClose)->setFocus();
     announce(text);
-}
-
-void ChoiceDrillDialog::showMissed()
-{
-    const DrillState& state = m_controller->state();
-    if (!state.missedAnswers.isEmpty())
-        showReview(state.missedAnswers, state.missedQuestions);
-}
-
-void ChoiceDrillDialog::reject()
-{
-    // Closing during a drill first shows the pairs missed so far, as ending a test does.
-    m_controller->endTest();
-    m_controller->stopTimers();
-    QDialog::reject();
 }

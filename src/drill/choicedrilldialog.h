@@ -1,25 +1,22 @@
 #pragma once
 
-#include <QDialog>
-
 #include <functional>
 #include <optional>
 
-#include "core/drillcontroller.h"
+#include "drill/drilldialog.h"
 #include "widgets/speakcontrol.h"
 
 class QBoxLayout;
 class QColor;
 class QLabel;
 class QPushButton;
-class StatisticsPanels;
 
 // The window of a drill answered by choosing: the question in a label, a few choice buttons answered by the
 // keys 1 to N (and any keys a drill adds) or the mouse, the tick and the cross, the statistics panels, and at
 // the end a summary with the missed pairs' review. A wrong choice shows the right one, which the learner then
-// picks to go on. A screen reader hears each question and each verdict on the focused control. Modeless;
-// deleted when it closes, and reports its end by finished(), however it is closed.
-class ChoiceDrillDialog : public QDialog, protected DrillView
+// picks to go on. A screen reader hears each question and each verdict on the focused control. Reports its
+// end by finished(), however it is closed.
+class ChoiceDrillDialog : public DrillDialog
 {
     Q_OBJECT
 
@@ -36,19 +33,10 @@ public:
 
     ~ChoiceDrillDialog() override;
 
-    DrillController& controller() { return *m_controller; }
-    const DrillState& drillState() const { return m_controller->state(); }
-
     // The choice at this place (from 0), given by key or button; nothing when no question waits for it.
     void choose(int index);
     // A key that gives a choice answers; every other key goes its usual way.
     bool answerKey(int keyCode, int modifierMask);
-    // The review of the pairs missed in this test, from which they can be saved as a list.
-    void showMissed();
-
-public slots:
-    // Closing during a drill first shows the pairs missed so far, as ending a test does.
-    void reject() override;
 
 protected:
     // questionName is the object name of the question's label.
@@ -68,7 +56,6 @@ protected:
 
     QLabel* questionLabel() const { return lblQuestion; }
     const QList<QPushButton*>& choiceButtons() const { return m_choices; }
-    StatisticsPanels& stats() { return *m_stats; }
     // Shows a question or a correction: a long text steps down to a floor size and then wraps at whole words,
     // the window growing with it, never cut.
     void showQuestionText(const QString& text, const QColor& colour);
@@ -95,30 +82,23 @@ protected:
     void showRight() override;
     void showWrong(const drillSession::Answer& answer, const QString& given) override;
     void hideMark() override;
-    void showStats(const drillSession::Stats& stats) override;
-    void showClock(const QString& text) override;
-    void showEnd(std::optional<qint64> score) override;
-    void showReview(const QStringList& answers, const QStringList& questions) override;
+    void showSummary() override;
 
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls(ChoiceLayout choiceLayout);
     void loadCaptions();
-    void showSummary();
     void setHintLine(const char* key);
 
-    DrillController* m_controller;
     Texts m_texts;
     std::function<void(bool)> m_sound;
     QList<QPushButton*> m_choices;
     QBoxLayout* m_choiceBox = nullptr; // holds the choice buttons
     QBoxLayout* m_belowQuestion = nullptr;
-    QWidget* m_mark = nullptr;           // holds the tick and the cross
-    QWidget* m_panelRow = nullptr;       // holds the statistics panels
-    StatisticsPanels* m_stats = nullptr; // the panels of the answers, the clock and the pairs
-    SpeakControl* m_speak = nullptr;     // F9 and the Speak button beside the question
-    int m_questionPoints = 24;           // a long question is shown smaller than this
+    QWidget* m_mark = nullptr;       // holds the tick and the cross
+    SpeakControl* m_speak = nullptr; // F9 and the Speak button beside the question
+    int m_questionPoints = 24;       // a long question is shown smaller than this
     int m_textPoints = 11;
 
     // Controls; each carries its name as its object name.

@@ -1,7 +1,6 @@
 #include "drill/flashcardsdialog.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,8 +10,6 @@
 #include "core/drillsession.h"
 #include "core/listfiles.h"
 #include "core/memoryitem.h"
-#include "core/random.h"
-#include "drill/missedwordsdialog.h"
 #include "memory/memoryservice.h"
 #include "services/msgbox.h"
 #include "services/uitext.h"
@@ -117,18 +114,15 @@ QPushButton* drillButton(QWidget* parent, const char* name)
 
 FlashCardsDialog::FlashCardsDialog(QWidget* owner, const QString& listPath, const TestOptions& options,
                                    bool largeText, std::function<void(bool right)> sound)
-    : QDialog(owner, layout::fixedDialogFlags), m_sound(std::move(sound))
+    : DrillDialog(owner, "frmFlashCards", policy), m_sound(std::move(sound))
 {
-    setObjectName(QStringLiteral("frmFlashCards"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_controller = new DrillController(*this, policy, rnd, this);
     TestOptions drillOptions = options;
     drillOptions.practice = true; // a card graded Again comes back
-    m_controller->setOptions(drillOptions);
+    controller().setOptions(drillOptions);
     m_speak = new SpeakControl(this, this, [this]() -> SpeakControl::Spoken {
-        if (!m_controller->isAsking())
+        if (!controller().isAsking())
             return {};
-        const DrillState& state = m_controller->state();
+        const DrillState& state = controller().state();
         if (m_turned)
             return {m_answer, answerLanguage(state)};
         return {m_question, questionLanguage(state)};
@@ -146,7 +140,7 @@ FlashCardsDialog::FlashCardsDialog(QWidget* owner, const QString& listPath, cons
     connect(btnEasy, &QPushButton::clicked, this, [this] { grade(Grade::Easy); });
     connect(btnMissed, &QPushButton::clicked, this, &FlashCardsDialog::showMissed);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_controller, &DrillController::answerBooked, this, [this](const BookedAnswer& answer) {
+    connect(&controller(), &DrillController::answerBooked, this, [this](const BookedAnswer& answer) {
         MemoryService* memory = MemoryService::instance();
         if (!memory || !m_given)
             return;
@@ -203,21 +197,7 @@ void FlashCardsDialog::buildControls()
     lblKeys->setAlignment(Qt::AlignCenter);
     lblKeys->setWordWrap(true);
     lblKeys->setFixedWidth(px(cardWidth));
-
-    // The panels stand in a row at the sizes their contents need; loadCaptions grows one whose texts do not
-    // fit.
-    using Panel = StatisticsPanels::Panel;
-    const Panel panels[] = {Panel::BasicStats, Panel::Streak, Panel::ElapsedTime, Panel::ListInfo};
-    m_panelRow = new QWidget(this);
-    m_stats = new StatisticsPanels(m_panelRow, QList<Panel>(std::begin(panels), std::end(panels)),
-                                   StatisticsPanels::Colours{});
-    auto* statsRow = new QHBoxLayout(m_panelRow);
-    statsRow->setContentsMargins(0, 0, 0, 0);
-    for (Panel panel : panels) {
-        QGroupBox* frame = m_stats->frame(panel);
-        frame->setFixedSize(frame->size());
-        statsRow->addWidget(frame, 0, Qt::AlignTop);
-    }
+    makePanelRow();
 
     lblSummary = named(new QLabel(this), "lblSummary");
     lblSummary->setAlignment(Qt::AlignCenter);
@@ -250,7 +230,7 @@ void FlashCardsDialog::buildControls()
     column->addLayout(gradeRow);
     column->addWidget(lblKeys, 0, Qt::AlignHCenter);
     column->addWidget(lblSummary, 0, Qt::AlignHCenter);
-    column->addWidget(m_panelRow);
+    column->addWidget(panelRow());
     column->addLayout(closeRow);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -282,8 +262,8 @@ void FlashCardsDialog::loadCaptions()
     m_speak->refresh();
     // The texts come without marks: every language gets keys that do not clash.
     accessKeys::assign(this);
-    m_stats->loadCaptions();
-    fitLayout::growToFit(m_panelRow);
+    stats().loadCaptions();
+    fitLayout::growToFit(panelRow());
 }
 
 void FlashCardsDialog::applyLargeText(bool large)
@@ -335,9 +315,9 @@ bool FlashCardsDialog::loadPairs(const QString& listPath)
         return false;
     }
     const int pairs = int(list.answers.size());
-    m_stats->showPairCount(pairs);
-    m_controller->openList(pairs);
-    m_controller->startTest(std::move(list.answers), std::move(list.questions));
+    stats().showPairCount(pairs);
+    controller().openList(pairs);
+    controller().startTest(std::move(list.answers), std::move(list.questions));
     return true;
 }
 
@@ -364,7 +344,7 @@ void FlashCardsDialog::setGradeButtons(bool on)
 
 bool FlashCardsDialog::canTurn() const
 {
-    return m_controller->isAsking() && !m_turned;
+    return controller().isAsking() && !m_turned;
 }
 
 void FlashCardsDialog::turn()
@@ -384,17 +364,17 @@ void FlashCardsDialog::turn()
 
 void FlashCardsDialog::grade(Grade given)
 {
-    if (!m_turned || !m_controller->isAsking())
+    if (!m_turned || !controller().isAsking())
         return;
     ++m_gradeCounts[size_t(given) - 1];
     m_gradeSaid = gradeName(given);
     m_given = given;
     if (given == Grade::Again) {
         // Booked as a wrong answer, then corrected at once: the card comes back after the others.
-        m_controller->submitChoice(false, m_gradeSaid);
-        m_controller->submitChoice(true, m_answer);
+        controller().submitChoice(false, m_gradeSaid);
+        controller().submitChoice(true, m_answer);
     } else {
-        m_controller->submitChoice(true, m_answer);
+        controller().submitChoice(true, m_answer);
     }
     m_given.reset();
 }
@@ -428,7 +408,7 @@ void FlashCardsDialog::showPhase(drillSession::Phase /*phase*/, drillSession::Ph
 
 void FlashCardsDialog::showQuestion(const DrillState& state)
 {
-    m_stats->showRemaining(drillSession::remaining(state));
+    stats().showRemaining(drillSession::remaining(state));
     m_question = asAsked(state.question);
     m_answer = asAsked(state.answer);
     m_turned = false;
@@ -481,40 +461,18 @@ void FlashCardsDialog::showWrong(const drillSession::Answer& /*answer*/, const Q
 
 void FlashCardsDialog::hideMark() {}
 
-void FlashCardsDialog::showStats(const drillSession::Stats& stats)
-{
-    m_stats->showStats(stats);
-    m_stats->showRemaining(drillSession::remaining(m_controller->state()));
-}
-
-void FlashCardsDialog::showClock(const QString& text)
-{
-    m_stats->showClock(text);
-}
-
-void FlashCardsDialog::showEnd(std::optional<qint64> /*score*/)
-{
-    showSummary();
-}
-
-void FlashCardsDialog::showReview(const QStringList& answers, const QStringList& questions)
-{
-    MissedWordsDialog review(this, answers, questions);
-    review.exec();
-}
-
 void FlashCardsDialog::showSummary()
 {
     QString text = translate(QStringLiteral("Flash Cards Done"));
     for (Grade given : grades)
         text += QLatin1Char('\n') + gradeName(given) + QStringLiteral(": ") +
                 QString::number(m_gradeCounts[size_t(given) - 1]);
-    const DrillState& state = m_controller->state();
+    const DrillState& state = controller().state();
     text += QLatin1Char('\n') + translate(QStringLiteral("Missed Cards")) + QStringLiteral(": ") +
             QString::number(state.missedAnswers.size());
     wrappedLabel::setText(lblSummary, text);
     lblSummary->show();
-    m_stats->showRemaining(drillSession::remaining(state));
+    stats().showRemaining(drillSession::remaining(state));
     // The summary takes the place of the card.
     fraCard->hide();
     lblKeys->hide();
@@ -530,19 +488,4 @@ void FlashCardsDialog::showSummary()
     QPushButton* first = btnMissed->isEnabled() ? btnMissed : btnClose;
     first->setFocus();
     accessibleName::announce(first, text);
-}
-
-void FlashCardsDialog::showMissed()
-{
-    const DrillState& state = m_controller->state();
-    if (!state.missedAnswers.isEmpty())
-        showReview(state.missedAnswers, state.missedQuestions);
-}
-
-void FlashCardsDialog::reject()
-{
-    // Closing during a drill first shows the cards missed so far, as ending a test does.
-    m_controller->endTest();
-    m_controller->stopTimers();
-    QDialog::reject();
 }

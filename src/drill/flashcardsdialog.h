@@ -1,28 +1,26 @@
 #pragma once
 
-#include <QDialog>
 #include <QElapsedTimer>
 
 #include <array>
 #include <functional>
 #include <optional>
 
-#include "core/drillcontroller.h"
 #include "core/drillstate.h"
 #include "core/fsrs.h"
+#include "drill/drilldialog.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class SpeakControl;
-class StatisticsPanels;
 
 // Drills the pairs of a two-column list as flash cards: the card shows its question, Space, a click on the
 // card or Turn shows the answer, and the learner grades how well it was known with 1 Again, 2 Hard, 3 Good or
 // 4 Easy (keys or buttons). Again brings the card back after the others; the grade goes to the learner's
-// memory as given. Modeless; it reads the list file itself when it opens, is deleted when it closes and
-// reports its end by finished(), however it is closed.
-class FlashCardsDialog : public QDialog, private DrillView
+// memory as given. It reads the list file itself when it opens and reports its end by finished(), however
+// it is closed.
+class FlashCardsDialog : public DrillDialog
 {
     Q_OBJECT
 
@@ -34,21 +32,15 @@ public:
                      std::function<void(bool right)> sound);
     ~FlashCardsDialog() override;
 
-    DrillController& controller() { return *m_controller; }
     // A card is on screen with its answer hidden.
     bool canTurn() const;
     // The card on screen shows its answer and waits for a grade.
-    bool isTurned() const { return m_turned && m_controller->isAsking(); }
+    bool isTurned() const { return m_turned && controller().isAsking(); }
 
     // Shows the answer of the card on screen; nothing when there is none or it is turned already.
     void turn();
     // Grades the turned card; nothing before the turn.
     void grade(fsrs::Grade given);
-    void showMissed();
-
-public slots:
-    // Closing during a drill first shows the cards missed so far, as ending a test does.
-    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -63,7 +55,6 @@ private:
     void keepFocusOnCard();
     // Tells a screen reader what the drill shows now, on the control that has the focus.
     void announce(const QString& text);
-    void showSummary();
 
     // The drill's view.
     void showPhase(drillSession::Phase phase, drillSession::Phase before) override;
@@ -71,14 +62,8 @@ private:
     void showRight() override;
     void showWrong(const drillSession::Answer& answer, const QString& given) override;
     void hideMark() override;
-    void showStats(const drillSession::Stats& stats) override;
-    void showClock(const QString& text) override;
-    void showEnd(std::optional<qint64> score) override;
-    void showReview(const QStringList& answers, const QStringList& questions) override;
+    void showSummary() override;
 
-    DrillController* m_controller;
-    QWidget* m_panelRow = nullptr;
-    StatisticsPanels* m_stats = nullptr;
     SpeakControl* m_speak =
         nullptr; // F9 and the Speak button: the card's question, after the turn its answer
     std::function<void(bool)> m_sound;
