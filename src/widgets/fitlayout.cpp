@@ -18,15 +18,22 @@ QString shownText(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-int widestExtra(const QWidget* control, const QString& text)
+// The width a label needs for its widest text, measured as a label measures its text (which can be a pixel
+// wider than its advance), with what the label puts round its text. That is what its hint adds to its own
+// text; an empty label's hint has a floor of its own, so there it is the frame and the margins.
+int widestWidth(const QLabel* label)
 {
-    const QString widest = control->property(fitLayout::widestTextProperty).toString();
+    const QString widest = label->property(fitLayout::widestTextProperty).toString();
     if (widest.isEmpty())
         return 0;
-    // Measured as a label measures its text, which can be a pixel wider than its advance.
-    const QFontMetrics metrics(control->font());
-    return qMax(0, metrics.boundingRect(QRect(), Qt::AlignLeft, widest).width() -
-                       metrics.boundingRect(QRect(), Qt::AlignLeft, text).width());
+    const QFontMetrics metrics(label->font());
+    const auto measured = [&metrics](const QString& text) {
+        return metrics.boundingRect(QRect(), Qt::AlignLeft, text).width();
+    };
+    const QMargins margins = label->contentsMargins();
+    const int around = label->text().isEmpty() ? margins.left() + margins.right() + 2 * label->margin()
+                                               : label->sizeHint().width() - measured(label->text());
+    return around + measured(widest);
 }
 
 QSize labelNeeds(const QLabel* label)
@@ -36,7 +43,8 @@ QSize labelNeeds(const QLabel* label)
         return {};
     if (label->wordWrap())
         return {label->width(), label->heightForWidth(label->width())};
-    return label->sizeHint() + QSize(widestExtra(label, label->text()), 0);
+    const QSize hint = label->sizeHint();
+    return {qMax(hint.width(), widestWidth(label)), hint.height()};
 }
 
 QSize pushButtonNeeds(const QPushButton* button)

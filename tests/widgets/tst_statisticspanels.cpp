@@ -192,6 +192,38 @@ private slots:
         }
     }
 
+    // The count boxes of the list's panel stand in a column of one width, whether a figure is known (the
+    // pairs, "0") or not yet (the pairs due, empty until the memory answers): each grows to hold seven
+    // digits.
+    void countBoxesKeepOneWidth_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9pt") << 9;
+        QTest::newRow("13pt") << 13;
+        QTest::newRow("20pt") << 20;
+    }
+
+    void countBoxesKeepOneWidth()
+    {
+        QFETCH(int, points);
+        const QFont before = QApplication::font();
+        QFont font = before;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        const LanguageFixture texts(QStringLiteral("Deutsch"));
+        QWidget client;
+        StatisticsPanels stats(&client, {Panel::ListInfo}, givenColours, RunTitles::OnFrame,
+                               StatisticsPanels::DueRow::Shown);
+        stats.loadCaptions();
+        stats.showPairCount(54);
+        stats.showDue(std::nullopt);
+        fitLayout::growToFit(&client);
+        QApplication::setFont(before);
+        const int width = widgetTesting::find<QLabel>(&client, "numWordsd")->width();
+        QCOMPARE(widgetTesting::find<QLabel>(&client, "lblRemaining")->width(), width);
+        QCOMPARE(widgetTesting::find<QLabel>(&client, "lblDue")->width(), width);
+    }
+
     // The figures of a list with no test, of the answers as they come (an empty seconds per word keeps the
     // last one shown), of the clock, and of a new test, which keeps the list's counts. A window without a
     // panel shows the rest of the figures all the same.
