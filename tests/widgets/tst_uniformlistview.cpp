@@ -25,10 +25,11 @@ public:
     mutable std::set<int> selected;
 };
 
-// A list of 1,000 rows showing ten, scrolled by rows as the editors' lists are.
+// A list of 1,000 rows showing ten, scrolled by rows as the editors' lists are (or by pixels, as some
+// desktop styles ask).
 struct List
 {
-    List()
+    explicit List(QAbstractItemView::ScrollMode mode = QAbstractItemView::ScrollPerItem)
     {
         QStringList rows;
         for (int i = 0; i < 1000; ++i)
@@ -36,13 +37,19 @@ struct List
         model.setStringList(rows);
         view.setModel(&model);
         view.setItemDelegate(&delegate);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        view.setVerticalScrollMode(mode);
         view.resize(200, 10 * view.sizeHintForRow(0) + 2 * view.frameWidth());
         view.show();
     }
 
     bool exposed() { return QTest::qWaitForWindowExposed(&view); }
-    int top() const { return view.verticalScrollBar()->value(); }
+    bool byPixel() const { return view.verticalScrollMode() == QAbstractItemView::ScrollPerPixel; }
+    // The row at the top of the view, and scrolling to have one there.
+    int top() const { return view.verticalScrollBar()->value() / (byPixel() ? view.sizeHintForRow(0) : 1); }
+    void scrollToTop(int row)
+    {
+        view.verticalScrollBar()->setValue(row * (byPixel() ? view.sizeHintForRow(0) : 1));
+    }
     int rowsInView() const { return view.viewport()->height() / view.sizeHintForRow(0); }
     QModelIndex index(int row) const { return model.index(row); }
     bool inView(int row) const { return view.viewport()->rect().contains(view.visualRect(index(row))); }
@@ -95,36 +102,45 @@ void UniformListViewTest::pointsAndRowsAgreeAfterScrolling()
 
 void UniformListViewTest::scrollToShowsTheRow_data()
 {
+    QTest::addColumn<QAbstractItemView::ScrollMode>("mode");
     QTest::addColumn<int>("startTop");
     QTest::addColumn<int>("row");
-    QTest::addColumn<int>("hint");
-    QTest::addColumn<int>("expectedTop"); // -1: any top that shows the row
-    QTest::newRow("below, ensure visible: last in view")
-        << 0 << 50 << int(QAbstractItemView::EnsureVisible) << 41;
-    QTest::newRow("above, ensure visible: first in view")
-        << 100 << 50 << int(QAbstractItemView::EnsureVisible) << 50;
-    QTest::newRow("in view: no scrolling") << 45 << 50 << int(QAbstractItemView::EnsureVisible) << 45;
-    QTest::newRow("at top") << 0 << 300 << int(QAbstractItemView::PositionAtTop) << 300;
-    QTest::newRow("at bottom") << 0 << 300 << int(QAbstractItemView::PositionAtBottom) << 291;
-    QTest::newRow("at centre") << 0 << 300 << int(QAbstractItemView::PositionAtCenter) << 295;
-    QTest::newRow("last row at top: as far as the list goes")
-        << 0 << 999 << int(QAbstractItemView::PositionAtTop) << 990;
-    QTest::newRow("first row at bottom") << 500 << 0 << int(QAbstractItemView::PositionAtBottom) << 0;
+    QTest::addColumn<QAbstractItemView::ScrollHint>("hint");
+    QTest::addColumn<int>("expectedTop");
+    using View = QAbstractItemView;
+    for (const View::ScrollMode mode : {View::ScrollPerItem, View::ScrollPerPixel}) {
+        const char* by = mode == View::ScrollPerItem ? "by rows" : "by pixels";
+        const auto add = [&](const char* name, int startTop, int shown, View::ScrollHint hint,
+                             int expectedTop) {
+            QTest::addRow("%s, %s", by, name) << mode << startTop << shown << hint << expectedTop;
+        };
+        add("below, ensure visible: last in view", 0, 50, View::EnsureVisible, 41);
+        add("above, ensure visible: first in view", 100, 50, View::EnsureVisible, 50);
+        add("in view: no scrolling", 45, 50, View::EnsureVisible, 45);
+        add("at top", 0, 300, View::PositionAtTop, 300);
+        add("at bottom", 0, 300, View::PositionAtBottom, 291);
+        add("at centre", 0, 300, View::PositionAtCenter, 295);
+        add("last row at top: as far as the list goes", 0, 999, View::PositionAtTop, 990);
+        add("first row at bottom", 500, 0, View::PositionAtBottom, 0);
+    }
 }
 
 void UniformListViewTest::scrollToShowsTheRow()
 {
+    QFETCH(QAbstractItemView::ScrollMode, mode);
     QFETCH(int, startTop);
     QFETCH(int, row);
-    QFETCH(int, hint);
+    QFETCH(QAbstractItemView::ScrollHint, hint);
     QFETCH(int, expectedTop);
-    List list;
+    List list(mode);
     QVERIFY(list.exposed());
     QCOMPARE(list.rowsInView(), 10);
-    list.view.verticalScrollBar()->setValue(startTop);
-    list.view.scrollTo(list.index(row), QAbstractItemView::ScrollHint(hint));
+    list.scrollToTop(startTop);
+    list.view.scrollTo(list.index(row), hint);
     QCOMPARE(list.top(), expectedTop);
     QVERIFY(list.inView(row));
+    const QRect shown = list.view.visualRect(list.index(row));
+    QCOMPARE(list.view.indexAt(shown.center()), list.index(row));
 }
 
 void UniformListViewTest::rowsAddedAndRemovedReachTheScrollBar()
