@@ -81,7 +81,7 @@ void search(benchmark::State& state, bool answers, const QString& typed, qint64 
         answerList->doItemsLayout();
         questionList->doItemsLayout();
         benchmark::DoNotOptimize(finder.grab());
-        if (finder.germanRows().texts().size() != expected)
+        if (finder.germanRows().rowCount() != expected)
             state.SkipWithError("wrong number of rows found");
     }
     state.SetComplexityN(pairs);
