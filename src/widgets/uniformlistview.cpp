@@ -146,29 +146,32 @@ void UniformListView::scrollTo(const QModelIndex& index, ScrollHint hint)
         return;
     // Rows added a moment ago are not yet in the scroll bar's range.
     doItemsLayout();
-    const int row = index.row();
-    const int inView = rowsInView();
-    const int top = topRow();
-    int newTop = top;
+    // In the scroll bar's units (rows, or pixels): where the row begins, its size and the view's.
+    const bool byRow = scrollsByRow();
+    const qint64 first = byRow ? index.row() : qint64(index.row()) * rowHeight();
+    const qint64 size = byRow ? 1 : rowHeight();
+    const qint64 view = byRow ? rowsInView() : viewport()->height();
+    const qint64 value = verticalScrollBar()->value();
+    qint64 target = value;
     switch (hint) {
     case EnsureVisible:
-        if (row < top)
-            newTop = row;
-        else if (row >= top + inView)
-            newTop = row - inView + 1;
+        if (first < value)
+            target = first;
+        else if (first + size > value + view)
+            target = first + size - view;
         break;
     case PositionAtTop:
-        newTop = row;
+        target = first;
         break;
     case PositionAtBottom:
-        newTop = row - inView + 1;
+        target = first + size - view;
         break;
     case PositionAtCenter:
-        newTop = row - inView / 2;
+        target = first - (view - size + 1) / 2;
         break;
     }
-    if (newTop != top)
-        verticalScrollBar()->setValue(scrollsByRow() ? newTop : newTop * rowHeight());
+    if (target != value)
+        verticalScrollBar()->setValue(int(std::clamp<qint64>(target, 0, INT_MAX)));
 }
 
 QModelIndex UniformListView::moveCursor(CursorAction action, Qt::KeyboardModifiers)

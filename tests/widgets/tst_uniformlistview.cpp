@@ -68,6 +68,7 @@ private slots:
     void pointsAndRowsAgreeAfterScrolling();
     void scrollToShowsTheRow_data();
     void scrollToShowsTheRow();
+    void partlyHiddenRowsScrollWhole();
     void rowsAddedAndRemovedReachTheScrollBar();
     void aLargerFontMakesTallerRows();
     void keysMoveTheCurrentRow_data();
@@ -141,6 +142,22 @@ void UniformListViewTest::scrollToShowsTheRow()
     QVERIFY(list.inView(row));
     const QRect shown = list.view.visualRect(list.index(row));
     QCOMPARE(list.view.indexAt(shown.center()), list.index(row));
+}
+
+void UniformListViewTest::partlyHiddenRowsScrollWhole()
+{
+    // Scrolled by pixels, half of the top row above the view and half of the row below the last whole one.
+    List list(QAbstractItemView::ScrollPerPixel);
+    QVERIFY(list.exposed());
+    const int height = list.view.sizeHintForRow(0);
+    QScrollBar* bar = list.view.verticalScrollBar();
+    bar->setValue(50 * height + height / 2);
+    list.view.scrollTo(list.index(50));
+    QCOMPARE(bar->value(), 50 * height);
+    bar->setValue(50 * height + height / 2);
+    list.view.scrollTo(list.index(60));
+    QCOMPARE(bar->value(), 61 * height - list.view.viewport()->height());
+    QVERIFY(list.inView(60));
 }
 
 void UniformListViewTest::rowsAddedAndRemovedReachTheScrollBar()
