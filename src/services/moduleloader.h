@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // The program's modules: shared libraries loaded when first needed, so that the start does not pay for the
 // Qt libraries under them (sounds, speech, printing, the Progress window's charts).
@@ -22,4 +23,32 @@ Interface* load(const QString& fileName, const QString& fromBin, QString& proble
     return qobject_cast<Interface*>(load(
         fileName, fromBin, [](QObject* root) { return qobject_cast<Interface*>(root) != nullptr; }, problem));
 }
+
+// A module loaded at the first ask and kept for the run: every later ask gives what the first one found, the
+// root object or none with the reason.
+template <typename Interface> class Once
+{
+public:
+    Once(QString fileName, QString fromBin) : m_fileName(std::move(fileName)), m_fromBin(std::move(fromBin))
+    {
+    }
+
+    Interface* backend()
+    {
+        if (!std::exchange(m_tried, true))
+            m_backend = load<Interface>(m_fileName, m_fromBin, m_problem);
+        return m_backend;
+    }
+    // Without loading: what the first ask found, none before it.
+    Interface* loaded() const { return m_backend; }
+    bool tried() const { return m_tried; }
+    const QString& problem() const { return m_problem; }
+
+private:
+    QString m_fileName;
+    QString m_fromBin;
+    bool m_tried = false;
+    Interface* m_backend = nullptr; // owned by the plugin loader, which keeps the module for the run
+    QString m_problem;
+};
 } // namespace moduleLoader

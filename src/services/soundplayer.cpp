@@ -12,16 +12,10 @@ std::function<void(const QString&)>& observer()
     return installed;
 }
 
-struct Module
+moduleLoader::Once<SoundBackend>& module()
 {
-    bool tried = false;
-    SoundBackend* backend = nullptr; // owned by the plugin loader, which keeps the module for the whole run
-    QString problem;
-};
-
-Module& module()
-{
-    static Module loaded;
+    static moduleLoader::Once<SoundBackend> loaded(QStringLiteral(LEXOMAND_SOUND_MODULE_NAME),
+                                                   QStringLiteral(LEXOMAND_SOUND_MODULE_FROM_BIN));
     return loaded;
 }
 } // namespace
@@ -29,28 +23,22 @@ Module& module()
 namespace soundplayer {
 bool prepare()
 {
-    Module& loaded = module();
-    if (loaded.tried)
-        return loaded.backend != nullptr;
-    loaded.tried = true;
-    if (!QCoreApplication::instance()) {
-        loaded.problem = QStringLiteral("no application");
-        return false;
-    }
+    auto& loaded = module();
+    if (loaded.tried())
+        return loaded.loaded() != nullptr;
+    if (!QCoreApplication::instance())
+        return false; // nothing to play into yet
     // Kept loaded: a sound may still be playing when the program ends.
-    loaded.backend =
-        moduleLoader::load<SoundBackend>(QStringLiteral(LEXOMAND_SOUND_MODULE_NAME),
-                                         QStringLiteral(LEXOMAND_SOUND_MODULE_FROM_BIN), loaded.problem);
-    if (loaded.backend)
+    if (loaded.backend())
         return true;
     // Said once: the program goes on without sounds, as without a sound device.
-    qWarning("Lexomand: no sounds: %s", qPrintable(loaded.problem));
+    qWarning("Lexomand: no sounds: %s", qPrintable(loaded.problem()));
     return false;
 }
 
 bool isLoaded()
 {
-    return module().backend != nullptr;
+    return module().loaded() != nullptr;
 }
 
 void play(const QString& path, bool loop)
@@ -58,7 +46,7 @@ void play(const QString& path, bool loop)
     if (const auto notify = observer())
         notify(path);
     if (prepare())
-        module().backend->play(path, loop);
+        module().loaded()->play(path, loop);
 }
 
 void setObserver(std::function<void(const QString& path)> observer_)

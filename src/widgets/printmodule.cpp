@@ -1,9 +1,5 @@
 #include "widgets/printmodule.h"
 
-#include <QCoreApplication>
-
-#include <utility>
-
 #include "services/moduleloader.h"
 #include "services/msgbox.h"
 #include "services/uitext.h"
@@ -12,16 +8,10 @@
 using uiText::translate;
 
 namespace {
-struct Module
+moduleLoader::Once<PrintBackend>& module()
 {
-    bool tried = false;
-    PrintBackend* backend = nullptr; // owned by the plugin loader, which keeps the module for the run
-    QString problem;
-};
-
-Module& module()
-{
-    static Module loaded;
+    static moduleLoader::Once<PrintBackend> loaded(QStringLiteral(LEXOMAND_PRINT_MODULE_NAME),
+                                                   QStringLiteral(LEXOMAND_PRINT_MODULE_FROM_BIN));
     return loaded;
 }
 
@@ -51,18 +41,12 @@ listPrinting::PrintOn telling(QWidget* owner, const listPrinting::PrintOn& print
 namespace printModule {
 PrintBackend* backend()
 {
-    Module& loaded = module();
-    if (std::exchange(loaded.tried, true))
-        return loaded.backend;
-    loaded.backend =
-        moduleLoader::load<PrintBackend>(QStringLiteral(LEXOMAND_PRINT_MODULE_NAME),
-                                         QStringLiteral(LEXOMAND_PRINT_MODULE_FROM_BIN), loaded.problem);
-    return loaded.backend;
+    return module().backend();
 }
 
 QString problem()
 {
-    return module().problem;
+    return module().problem();
 }
 
 listPrinting::Outcome print(const listPrinting::Printout& printout, QPrinter& printer, QWidget* owner)
