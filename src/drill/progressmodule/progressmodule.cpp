@@ -5,18 +5,7 @@
 #include <QObject>
 
 #include "drill/progresswindow.h"
-#include "services/uitext.h"
-
-namespace {
-ProgressBackend::Translate hostTranslate = nullptr;
-} // namespace
-
-// The window's texts come from the program's lookup: the module has no language files of its own, and the
-// program's copy of this function is not visible to it.
-QString uiText::translate(const QString& key)
-{
-    return hostTranslate ? hostTranslate(key) : key;
-}
+#include "services/moduletexts/hosttexts.h"
 
 class ProgressModule : public QObject, public ProgressBackend
 {
@@ -27,7 +16,7 @@ class ProgressModule : public QObject, public ProgressBackend
 public:
     QDialog* createWindow(QWidget* owner, Translate translate) override
     {
-        hostTranslate = translate;
+        hostTexts::use(translate);
         return new ProgressWindow(owner);
     }
 

@@ -4,18 +4,7 @@
 
 #include <QObject>
 
-#include "services/uitext.h"
-
-namespace {
-PrintBackend::Translate hostTranslate = nullptr;
-} // namespace
-
-// The texts come from the program's lookup: the module has no language files of its own, and the
-// program's copy of this function is not visible to it.
-QString uiText::translate(const QString& key)
-{
-    return hostTranslate ? hostTranslate(key) : key;
-}
+#include "services/moduletexts/hosttexts.h"
 
 class PrintModule : public QObject, public PrintBackend
 {
@@ -27,7 +16,7 @@ public:
     listPrinting::Outcome print(const listPrinting::Printout& printout, QPrinter& printer, QWidget* owner,
                                 Translate translate) override
     {
-        hostTranslate = translate;
+        hostTexts::use(translate);
         return listPrinting::print(printout, printer, owner);
     }
 
